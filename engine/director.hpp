@@ -1,0 +1,108 @@
+#pragma once
+// The scene director. Go to N: the current name becomes N; the scene on screen runs exit; N is
+// built afresh (create, with the parameters), which discards every other scene; the transition
+// runs (a 500 ms cross-fade, or instant); N runs enter and listens; the old scene is destroyed.
+// At most two scenes are alive. An unknown name is a console diagnostic and nothing else.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display.hpp"
+#include "engine/drag.hpp"
+#include "engine/timer.hpp"
+#include "engine/tween.hpp"
+
+namespace engine {
+
+class Engine;
+
+using Params = std::map<std::string, std::string>;
+
+enum class Transition { CrossFade, Instant };
+inline constexpr double kCrossFadeMs = 500;
+
+// A scene: one visit of one screen. Everything it starts through these helpers (objects,
+// tweens, timers, listeners, event handlers) belongs to it and ends with it.
+class Scene {
+public:
+    virtual ~Scene();
+    virtual void create(const Params& params);
+    virtual void enter(const Params& params);
+    virtual void exit();
+    virtual void destroy();
+
+    const std::string& name() const { return name_; }
+    Group& layer() { return *layer_; }
+    Engine& engine() { return *engine_; }
+    bool isListening() const { return listening_; }
+
+protected:
+    Scene() = default;
+
+    Image& image(const std::string& path, double left, double top);
+    Image& image(Group& parent, const std::string& path, double left, double top);
+    Text& text(const std::string& content, double left, double top, const TextStyle& style = {});
+    Group& group();
+
+    // Binds a touch handler; the object listens while the scene does (from enter to exit).
+    void bind(Node& node, TouchHandler handler);
+    void draggable(Node& node, DragOptions options);
+    TweenHandle tween(Node& node, const TweenTo& to, TweenOptions options = {});
+    TimerHandle after(double ms, std::function<void()> action);
+    void on(const std::string& event, std::function<void()> handler);
+    void gotoScene(const std::string& target, Transition transition = Transition::CrossFade,
+                   Params params = {});
+
+private:
+    friend class Director;
+    void setListening(bool listening);
+
+    Engine* engine_ = nullptr;
+    std::string name_;
+    Group* layer_ = nullptr;
+    bool listening_ = false;
+    std::vector<std::pair<Node*, std::weak_ptr<const bool>>> bound_;
+};
+
+using SceneFactory = std::function<std::unique_ptr<Scene>()>;
+
+class Director {
+public:
+    explicit Director(Engine& engine) : engine_(engine) {}
+    ~Director();
+
+    void registerScene(const std::string& name, SceneFactory factory);
+    bool hasScene(const std::string& name) const;
+    std::vector<std::string> sceneNames() const;  // sorted
+
+    void gotoScene(const std::string& target, Transition transition = Transition::CrossFade,
+                   Params params = {});
+    // Empty until the first go-to.
+    const std::string& currentName() const { return currentName_; }
+    Scene* current() { return onScreen_.get(); }
+    bool inTransition() const { return inTransition_; }
+    int aliveScenes() const;
+
+    // Frees scenes destroyed during the last call; the engine calls it at safe points.
+    void collectGarbage();
+
+private:
+    void finishTransition();
+    void destroyScene(std::unique_ptr<Scene> scene);
+
+    Engine& engine_;
+    std::map<std::string, SceneFactory> registry_;
+    std::string currentName_;
+    std::unique_ptr<Scene> onScreen_;
+    std::unique_ptr<Scene> leaving_;
+    Params enterParams_;
+    bool inTransition_ = false;
+    TweenHandle fadeIn_, fadeOut_;
+    std::vector<std::unique_ptr<Scene>> graveyard_;
+    std::vector<std::unique_ptr<Node>> graveyardLayers_;
+};
+
+}  // namespace engine

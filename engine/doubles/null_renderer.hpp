@@ -1,0 +1,33 @@
+#pragma once
+// A renderer that draws nothing: picture sizes come from the files' headers, text sizes from a
+// fixed approximation of the font's metrics. Used by tests and the windowless runs without
+// screenshots.
+
+#include <filesystem>
+#include <set>
+
+#include "engine/interfaces.hpp"
+
+namespace engine {
+
+Size approximateTextSize(const TextStyle& style, const std::string& content);
+
+class NullRenderer : public Renderer {
+public:
+    NullRenderer(std::filesystem::path assets, Console& console)
+        : assets_(std::move(assets)), console_(console) {}
+    std::shared_ptr<const Texture> loadImage(const std::string& path) override;
+    std::shared_ptr<const Texture> renderText(const TextStyle& style,
+                                              const std::string& content) override;
+    void present(const Stage&) override {}
+    bool screenshot(const Stage&, const std::filesystem::path&) override { return false; }
+
+    static constexpr Size kPlaceholderSize{64, 64};
+
+private:
+    std::filesystem::path assets_;
+    Console& console_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// The 2D platform every scene stands on: one thread, driven one display frame at a time. The
+// game clock advances by display frames (60 a second), never by wall time, so a headless run is
+// deterministic and as fast as the machine allows.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/director.hpp"
+#include "engine/display.hpp"
+#include "engine/drag.hpp"
+#include "engine/events.hpp"
+#include "engine/interfaces.hpp"
+#include "engine/random.hpp"
+#include "engine/stage.hpp"
+#include "engine/timer.hpp"
+#include "engine/tween.hpp"
+
+namespace engine {
+
+enum class AppEvent { Start, Suspend, Resume, Exit };
+
+class Engine {
+public:
+    Engine(Renderer& renderer, Audio& audio, Video& video, Console& console);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Renderer& renderer() { return renderer_; }
+    Audio& audio() { return audio_; }
+    Video& video() { return video_; }
+    Console& console() { return console_; }
+    Stage& stage() { return stage_; }
+    Tweens& tweens() { return tweens_; }
+    Timers& timers() { return timers_; }
+    EventBus& events() { return events_; }
+    Director& director() { return director_; }
+    Random& random() { return random_; }
+
+    // The clock: game time is the number of display frames times 1000 / 60 ms.
+    double now() const;
+    std::int64_t frameCount() const { return frame_; }
+    void advanceFrame();
+
+    // Input, in stage coordinates. During a video, or for scene objects during a transition,
+    // nothing takes the touch.
+    void touch(TouchPhase phase, double x, double y);
+    // The rest of the current touch goes to `node` alone; null releases it. A touch that ends
+    // releases the focus by itself.
+    void setFocus(Node* node);
+    Node* focus() const;
+
+    // Display objects. Pictures are placed by their top-left corner at scale 1; later moves set
+    // the centre. Frame animations and sprites are placed by their centre.
+    Group& newGroup(Group& parent);
+    Image& newImage(Group& parent, const std::string& path, double left, double top);
+    Image& newImageRect(Group& parent, const std::string& path, double left, double top,
+                        Size size);
+    Text& newText(Group& parent, const std::string& content, double left, double top,
+                  const TextStyle& style = {});
+    FrameAnimation& newFrameAnimation(Group& parent, const std::vector<std::string>& frames,
+                                      Vec2 centre);
+    Sprite& newSprite(Group& parent, const std::vector<std::string>& frames, Size frameSize,
+                      Vec2 centre, double speed);
+
+    // Unowned tweens and timers (the process-wide units); scenes use their own helpers.
+    TweenHandle tween(Node& node, const TweenTo& to, TweenOptions options = {},
+                      const void* owner = nullptr);
+    TimerHandle after(double ms, std::function<void()> action, const void* owner = nullptr);
+
+    void makeDraggable(Node& node, DragOptions options);
+    void stopDragging(Node& node);
+
+    void setAppEventHandler(std::function<void(AppEvent)> handler);
+    void appEvent(AppEvent event);
+
+    // Cancels every tween, timer and event listener tagged with `owner`.
+    void releaseOwnedBy(const void* owner);
+
+private:
+    void tickAnimations(Group& group);
+
+    Renderer& renderer_;
+    Audio& audio_;
+    Video& video_;
+    Console& console_;
+    Stage stage_;
+    Tweens tweens_;
+    Timers timers_;
+    EventBus events_;
+    Random random_;
+    Director director_;
+    std::int64_t frame_ = 0;
+    Node* focus_ = nullptr;
+    std::weak_ptr<const bool> focusLife_;
+    std::function<void(AppEvent)> appEventHandler_;
+};
+
+}  // namespace engine

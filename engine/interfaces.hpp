@@ -1,0 +1,107 @@
+#pragma once
+// The narrow seams between the engine and a platform. The desktop backend (engine/sdl) and the
+// test doubles (engine/doubles) implement them; nothing above the engine sees a platform type.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/geometry.hpp"
+
+namespace engine {
+
+class Stage;
+
+struct Color {
+    std::uint8_t r = 255, g = 255, b = 255;
+    bool operator==(const Color&) const = default;
+};
+
+struct TextStyle {
+    std::string font = "Verdana";
+    int size = 24;
+    Color color{255, 255, 255};
+};
+
+// A picture the renderer can draw: a loaded image or a rendered text. Shared by every display
+// object showing it and released with the last of them, so a scene's pictures go with the scene.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    Size size;
+    bool missing = false;  // drawn as a placeholder
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // `path` is relative to the assets folder ("Images/BlackFrame.jpg"). Never null: a missing
+    // or broken file gives a placeholder texture with `missing` set, reported once.
+    virtual std::shared_ptr<const Texture> loadImage(const std::string& path) = 0;
+    // Explicit line breaks only; lines left-aligned. Never null.
+    virtual std::shared_ptr<const Texture> renderText(const TextStyle& style,
+                                                      const std::string& content) = 0;
+    // Draws one display frame of the stage (and a playing video above it).
+    virtual void present(const Stage& stage) = 0;
+    // Writes the stage as a 1024 x 600 PNG. False when it could not be written.
+    virtual bool screenshot(const Stage& stage, const std::filesystem::path& file) = 0;
+};
+
+// Channel 1 is the music channel; effects play on any other free channel.
+inline constexpr int kMusicChannel = 1;
+
+using SoundId = std::int64_t;  // a loaded effect; 0 = none
+using StreamId = std::int64_t;  // a loaded music stream; 0 = none
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual SoundId loadSound(const std::string& path) = 0;
+    virtual void playSound(SoundId sound) = 0;
+    virtual StreamId loadStream(const std::string& path) = 0;
+    // Plays the stream on `channel`, looping without end.
+    virtual void playStream(StreamId stream, int channel) = 0;
+    virtual void setVolume(int channel, double volume) = 0;
+    // Fades the channel's volume to `volume`; a negative time means the default fade time.
+    virtual void fadeVolume(int channel, double volume, double timeMs) = 0;
+    virtual double volume(int channel) const = 0;
+    virtual void stopAll() = 0;
+    virtual void releaseStream(StreamId stream) = 0;
+    // Called once a display frame with the game time, for fades.
+    virtual void update(double nowMs) = 0;
+
+    static constexpr double kDefaultFadeMs = 1000;
+};
+
+class Video {
+public:
+    virtual ~Video() = default;
+    // False in the no-video mode: a cut-scene then waits 1500 ms instead.
+    virtual bool canPlayVideo() const = 0;
+    // Plays `path` full-screen, once, above everything; `onComplete` runs when it has ended (or
+    // 1500 ms later when it cannot be played).
+    virtual void play(const std::string& path, std::function<void()> onComplete) = 0;
+    virtual bool isPlaying() const = 0;
+    // Called once a display frame with the game time.
+    virtual void update(double nowMs) = 0;
+
+    static constexpr double kNoVideoMs = 1500;
+};
+
+// Console diagnostics: the touch coordinates, "Destroy" and the like are printed only when
+// verbose; warnings (a missing asset) always.
+class Console {
+public:
+    explicit Console(bool verbose = false) : verbose_(verbose) {}
+    void setVerbose(bool verbose) { verbose_ = verbose; }
+    bool verbose() const { return verbose_; }
+    void diagnostic(const std::string& line) const;
+    void warn(const std::string& line) const;
+
+private:
+    bool verbose_;
+};
+
+}  // namespace engine

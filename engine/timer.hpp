@@ -1,0 +1,39 @@
+#pragma once
+// One-shot timers in game milliseconds. A timer fires in the first display frame whose time
+// reaches its end.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct TimerState;
+
+class TimerHandle {
+public:
+    TimerHandle() = default;
+    explicit TimerHandle(std::weak_ptr<TimerState> state) : state_(std::move(state)) {}
+    void cancel();
+    bool isPending() const;
+
+private:
+    std::weak_ptr<TimerState> state_;
+};
+
+class Timers {
+public:
+    TimerHandle start(double delayMs, std::function<void()> action, double nowMs,
+                      const void* owner = nullptr);
+    void update(double nowMs);
+    void cancelOwnedBy(const void* owner);
+    void cancelAll();
+    std::size_t pendingCount() const;
+
+private:
+    std::vector<std::shared_ptr<TimerState>> timers_;
+    std::uint64_t counter_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The text overlay: one text at a time, drawn as a pair (white over a black copy one point right
+// and down) in the overlay layer, above every scene and across scene changes.
+
+#include <string>
+
+#include "engine/engine.hpp"
+
+namespace overlay {
+
+class TextOverlay {
+public:
+    explicit TextOverlay(engine::Engine& engine);
+
+    void displayTalkingText(const std::string& text);
+    void displayTalkingTextSlow(const std::string& text);
+    void displayTextFadeOn(const std::string& text);
+    void displayTextFadeOnR(const std::string& text);
+    void displayTextFadeOnRight(const std::string& text);
+    void displayTextFadeTextMiddle(const std::string& text);
+    // Removes the current pair at once (no fade).
+    void fadeOutText();
+
+    bool isShown() const;
+    // The text shown since the last display call, or "" when none is shown.
+    std::string currentText() const;
+
+    // y of the talking calls by the text's length in bytes.
+    static double talkingY(const std::string& text);
+};
+
+}  // namespace overlay

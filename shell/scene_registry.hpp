@@ -1,0 +1,33 @@
+#pragma once
+// Every scene of the game registers here under its name, with what it declares: the scenes it
+// can go to and the assets it uses, which the lint checks.
+
+#include <string>
+#include <vector>
+
+#include "engine/director.hpp"
+
+namespace shell {
+
+struct SceneInfo {
+    std::string name;
+    std::string kind;                  // "slide", "cut-scene", "menu", ...
+    std::vector<std::string> targets;  // scenes it can go to
+    std::vector<std::string> assets;   // asset files it uses, relative to the assets folder
+};
+
+class SceneRegistry {
+public:
+    explicit SceneRegistry(engine::Director& director) : director_(director) {}
+
+    void add(SceneInfo info, engine::SceneFactory factory);
+    const std::vector<SceneInfo>& scenes() const { return scenes_; }
+    const SceneInfo* find(const std::string& name) const;
+    bool has(const std::string& name) const { return find(name) != nullptr; }
+
+private:
+    engine::Director& director_;
+    std::vector<SceneInfo> scenes_;
+};
+
+}  // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+// The sound bank: the effects loaded at start-up and kept for the whole run.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/interfaces.hpp"
+
+namespace shell {
+
+class SoundBank {
+public:
+    explicit SoundBank(engine::Audio& audio);
+
+    engine::SoundId footStepASFX, caseOpenSFX, caseClosedSFX, beep4SFX, beep3SFX, zingSFX,
+        buzzerSFX, droneSFX, zingSwishSFX, echoSwooshSFX, waterSplashSFX, clickSFX;
+
+    // Plays an effect once on a free channel other than the music channel.
+    void play(engine::SoundId sound) { audio_.playSound(sound); }
+    // Loads an effect a scene needs beyond the bank.
+    engine::SoundId load(const std::string& file) { return audio_.loadSound(file); }
+
+    // (global name, file) of every effect in the bank, for the asset checks.
+    static const std::vector<std::pair<std::string, std::string>>& files();
+
+private:
+    engine::Audio& audio_;
+};
+
+}  // namespace shell

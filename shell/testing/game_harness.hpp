@@ -1,0 +1,44 @@
+#pragma once
+// The whole game, headless, for scenario tests: the engine harness (manual clock, recording
+// audio, no video), a temporary save folder, the services and every registered scene, booted as
+// the program boots (so the start menu is on screen).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/testing/harness.hpp"
+#include "shell/scene_registry.hpp"
+#include "shell/services.hpp"
+
+namespace shell::testing {
+
+struct GameOptions {
+    bool boot = true;                 // go to the start menu as start-up does
+    std::filesystem::path saveDir;    // empty: a fresh temporary folder, removed afterwards
+};
+
+class GameHarness {
+public:
+    explicit GameHarness(GameOptions options = {});
+    ~GameHarness();
+
+    engine::testing::Harness& harness();
+    engine::Engine& engine();
+    Services& services();
+    SceneRegistry& registry();
+    const std::filesystem::path& saveDir() const;
+
+    // Shorthands of the engine harness.
+    void advance(double ms);
+    void tap(double x, double y);
+    void touch(engine::TouchPhase phase, double x, double y);
+    std::string scene();  // the director's current scene name
+    void gotoScene(const std::string& name);  // instant, as --scene does
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace shell::testing

@@ -1,0 +1,34 @@
+#pragma once
+// The asset generator's catalogue: every asset the game names, each with a recipe. An asset is
+// re-made only when its recipe's fingerprint (a text that changes when its content would) or the
+// generator's own version changes, or when the file is missing.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct Asset {
+    std::string path;         // relative to the assets folder: "Images/BlackFrame.jpg"
+    std::string fingerprint;  // any text that changes whenever the recipe's output would
+    // Writes the asset to `out` (a temporary path with the same extension).
+    std::function<void(const std::filesystem::path& out)> make;
+};
+
+class Catalog {
+public:
+    void add(Asset asset) { assets_.push_back(std::move(asset)); }
+    const std::vector<Asset>& assets() const { return assets_; }
+
+private:
+    std::vector<Asset> assets_;
+};
+
+// Each family of assets adds its recipes in a file of its own.
+void addPictures(Catalog& catalog);
+void addSounds(Catalog& catalog);  // effects and songs
+void addVideos(Catalog& catalog);
+
+}  // namespace assetgen
