@@ -67,7 +67,7 @@ protected:
 
 private:
     friend class Group;
-    friend class Drag;
+    friend class Engine;
     NodeKind kind_;
     Group* parent_ = nullptr;
     TouchHandler handler_;

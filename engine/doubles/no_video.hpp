@@ -24,7 +24,6 @@ private:
     double now_ = 0;
     double due_ = 0;
     bool pending_ = false;
-    bool started_ = false;
 };
 
 }  // namespace engine

@@ -38,7 +38,6 @@ public:
 private:
     struct Fade {
         double from, to, time, start;
-        bool pendingStart;
     };
     std::vector<std::string> log_;
     std::vector<std::string> effects_;

@@ -1,0 +1,160 @@
+#include "engine/engine.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+Engine::Engine(Renderer& renderer, Audio& audio, Video& video, Console& console)
+    : renderer_(renderer), audio_(audio), video_(video), console_(console), director_(*this) {}
+
+Engine::~Engine() {
+    tweens_.cancelAll();
+    timers_.cancelAll();
+}
+
+double Engine::now() const { return static_cast<double>(frame_) * 1000.0 / kFramesPerSecond; }
+
+void Engine::advanceFrame() {
+    director_.collectGarbage();
+    ++frame_;
+    const double t = now();
+    // The platform hears the new time first, so that what the frame's handlers start on it
+    // (a fade, a video) counts from this frame.
+    audio_.update(t);
+    video_.update(t);
+    timers_.update(t);
+    tweens_.update(t);
+    tickAnimations(stage_.root());
+    director_.collectGarbage();
+}
+
+void Engine::tickAnimations(Group& group) {
+    for (const auto& child : group.children()) {
+        switch (child->kind()) {
+            case NodeKind::Group: tickAnimations(static_cast<Group&>(*child)); break;
+            case NodeKind::FrameAnimation: static_cast<FrameAnimation&>(*child).tick(); break;
+            case NodeKind::Sprite: static_cast<Sprite&>(*child).tick(); break;
+            default: break;
+        }
+    }
+}
+
+Node* Engine::focus() const {
+    auto alive = focusLife_.lock();
+    return alive && *alive ? focus_ : nullptr;
+}
+
+void Engine::setFocus(Node* node) {
+    focus_ = node;
+    focusLife_ = node != nullptr ? node->lifeToken() : std::weak_ptr<const bool>{};
+}
+
+void Engine::touch(TouchPhase phase, double x, double y) {
+    const bool finishes = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    if (video_.isPlaying()) {
+        if (finishes) setFocus(nullptr);
+        return;
+    }
+    if (Node* focused = focus()) {
+        focused->deliverTouch({phase, x, y, focused});
+        if (finishes) setFocus(nullptr);
+        director_.collectGarbage();
+        return;
+    }
+    // Later handlers may change the stage; each candidate is checked to be alive before it is
+    // offered the touch.
+    std::vector<std::pair<Node*, std::weak_ptr<const bool>>> candidates;
+    for (Node* n : stage_.touchCandidates({x, y}, !director_.inTransition())) {
+        candidates.emplace_back(n, n->lifeToken());
+    }
+    for (auto& [node, life] : candidates) {
+        auto alive = life.lock();
+        if (!alive || !*alive || !node->isListening() || node->alpha <= 0) continue;
+        if (node->deliverTouch({phase, x, y, node})) break;
+        if (focus() != nullptr) break;
+    }
+    if (finishes) setFocus(nullptr);
+    director_.collectGarbage();
+}
+
+Group& Engine::newGroup(Group& parent) { return parent.adopt(std::make_unique<Group>()); }
+
+Image& Engine::newImage(Group& parent, const std::string& path, double left, double top) {
+    auto texture = renderer_.loadImage(path);
+    const Size size = texture->size;
+    return newImageRect(parent, path, left, top, size);
+}
+
+Image& Engine::newImageRect(Group& parent, const std::string& path, double left, double top,
+                            Size size) {
+    auto image = std::make_unique<Image>(renderer_.loadImage(path), size);
+    image->name = path;
+    image->x = left + size.width / 2;
+    image->y = top + size.height / 2;
+    return parent.adopt(std::move(image));
+}
+
+Text& Engine::newText(Group& parent, const std::string& content, double left, double top,
+                      const TextStyle& style) {
+    auto text = std::make_unique<Text>(renderer_, content, style);
+    text->name = content;
+    text->x = left + text->size().width / 2;
+    text->y = top + text->size().height / 2;
+    return parent.adopt(std::move(text));
+}
+
+namespace {
+
+std::vector<std::shared_ptr<const Texture>> loadFrames(Renderer& renderer,
+                                                       const std::vector<std::string>& frames) {
+    std::vector<std::shared_ptr<const Texture>> textures;
+    textures.reserve(frames.size());
+    for (const auto& f : frames) textures.push_back(renderer.loadImage(f));
+    if (textures.empty()) textures.push_back(renderer.loadImage(""));
+    return textures;
+}
+
+}  // namespace
+
+FrameAnimation& Engine::newFrameAnimation(Group& parent, const std::vector<std::string>& frames,
+                                          Vec2 centre) {
+    auto anim = std::make_unique<FrameAnimation>(loadFrames(renderer_, frames));
+    anim->name = frames.empty() ? std::string() : frames.front();
+    anim->x = centre.x;
+    anim->y = centre.y;
+    return parent.adopt(std::move(anim));
+}
+
+Sprite& Engine::newSprite(Group& parent, const std::vector<std::string>& frames, Size frameSize,
+                          Vec2 centre, double speed) {
+    auto sprite = std::make_unique<Sprite>(loadFrames(renderer_, frames), frameSize, speed);
+    sprite->name = frames.empty() ? std::string() : frames.front();
+    sprite->x = centre.x;
+    sprite->y = centre.y;
+    return parent.adopt(std::move(sprite));
+}
+
+TweenHandle Engine::tween(Node& node, const TweenTo& to, TweenOptions options, const void* owner) {
+    return tweens_.start(node, to, std::move(options), now(), owner);
+}
+
+TimerHandle Engine::after(double ms, std::function<void()> action, const void* owner) {
+    return timers_.start(ms, std::move(action), now(), owner);
+}
+
+void Engine::setAppEventHandler(std::function<void(AppEvent)> handler) {
+    appEventHandler_ = std::move(handler);
+}
+
+void Engine::appEvent(AppEvent event) {
+    if (appEventHandler_) appEventHandler_(event);
+    director_.collectGarbage();
+}
+
+void Engine::releaseOwnedBy(const void* owner) {
+    tweens_.cancelOwnedBy(owner);
+    timers_.cancelOwnedBy(owner);
+    events_.offOwnedBy(owner);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/stage.hpp"
+
+namespace engine {
+
+Stage::Stage() {
+    root_.name = "stage";
+    auto scenes = std::make_unique<Group>();
+    scenes->name = "scenes";
+    scenes_ = &root_.adopt(std::move(scenes));
+    auto overlay = std::make_unique<Group>();
+    overlay->name = "overlay";
+    overlay_ = &root_.adopt(std::move(overlay));
+}
+
+namespace {
+
+// Topmost first: later children before earlier ones, a group's children in its place.
+void collect(const Group& group, Vec2 point, std::vector<Node*>& out) {
+    if (!group.isVisible) return;
+    const auto& children = group.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Node& node = **it;
+        if (node.kind() == NodeKind::Group) {
+            collect(static_cast<const Group&>(node), point, out);
+        }
+        if (!node.hasTouchHandler() || !node.isListening() || !node.isVisible) continue;
+        if (node.alpha <= 0) continue;  // alpha exactly 0 takes no touch
+        if (node.contains(point)) out.push_back(&node);
+    }
+}
+
+}  // namespace
+
+std::vector<Node*> Stage::touchCandidates(Vec2 point, bool includeScenes) const {
+    std::vector<Node*> out;
+    collect(*overlay_, point, out);
+    if (includeScenes) collect(*scenes_, point, out);
+    return out;
+}
+
+}  // namespace engine

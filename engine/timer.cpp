@@ -1,0 +1,66 @@
+#include "engine/timer.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+struct TimerState {
+    double due;
+    std::uint64_t order;
+    std::function<void()> action;
+    const void* owner;
+    bool done = false;
+};
+
+void TimerHandle::cancel() {
+    if (auto s = state_.lock()) s->done = true;
+}
+
+bool TimerHandle::isPending() const {
+    auto s = state_.lock();
+    return s && !s->done;
+}
+
+TimerHandle Timers::start(double delayMs, std::function<void()> action, double nowMs,
+                          const void* owner) {
+    auto state = std::make_shared<TimerState>(
+        TimerState{nowMs + std::max(0.0, delayMs), ++counter_, std::move(action), owner});
+    timers_.push_back(state);
+    return TimerHandle(state);
+}
+
+void Timers::update(double nowMs) {
+    constexpr double kEpsilon = 1e-6;
+    // Only timers that exist now can fire in this frame; those they start wait for the next.
+    std::vector<std::shared_ptr<TimerState>> due;
+    for (const auto& t : timers_) {
+        if (!t->done && t->due <= nowMs + kEpsilon) due.push_back(t);
+    }
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a->due != b->due ? a->due < b->due : a->order < b->order;
+    });
+    for (const auto& t : due) {
+        if (t->done) continue;  // cancelled by a timer that fired before it
+        t->done = true;
+        auto action = std::move(t->action);
+        if (action) action();
+    }
+    std::erase_if(timers_, [](const auto& t) { return t->done; });
+}
+
+void Timers::cancelOwnedBy(const void* owner) {
+    for (auto& t : timers_) {
+        if (t->owner == owner) t->done = true;
+    }
+}
+
+void Timers::cancelAll() {
+    for (auto& t : timers_) t->done = true;
+}
+
+std::size_t Timers::pendingCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->done; }));
+}
+
+}  // namespace engine
