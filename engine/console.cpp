@@ -8,6 +8,8 @@ void Console::diagnostic(const std::string& line) const {
     if (verbose_) std::cout << line << '\n';
 }
 
-void Console::warn(const std::string& line) const { std::cerr << line << '\n'; }
+void Console::warn(const std::string& line) const {
+    std::cerr << line << '\n';
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@ Scene::~Scene() = default;
 void Scene::create(const Params&) {}
 void Scene::enter(const Params&) {}
 void Scene::exit() {}
-void Scene::destroy() { engine().console().diagnostic("Destroy"); }
+void Scene::destroy() {
+    engine().console().diagnostic("Destroy");
+}
 
 Image& Scene::image(const std::string& path, double left, double top) {
     return engine().newImage(layer(), path, left, top);
@@ -26,7 +28,9 @@ Text& Scene::text(const std::string& content, double left, double top, const Tex
     return engine().newText(layer(), content, left, top, style);
 }
 
-Group& Scene::group() { return engine().newGroup(layer()); }
+Group& Scene::group() {
+    return engine().newGroup(layer());
+}
 
 void Scene::bind(Node& node, TouchHandler handler) {
     node.setTouchHandler(std::move(handler));
@@ -81,7 +85,9 @@ void Director::registerScene(const std::string& name, SceneFactory factory) {
     registry_[name] = std::move(factory);
 }
 
-bool Director::hasScene(const std::string& name) const { return registry_.count(name) > 0; }
+bool Director::hasScene(const std::string& name) const {
+    return registry_.count(name) > 0;
+}
 
 std::vector<std::string> Director::sceneNames() const {
     std::vector<std::string> names;
@@ -89,7 +95,9 @@ std::vector<std::string> Director::sceneNames() const {
     return names;
 }
 
-int Director::aliveScenes() const { return (onScreen_ ? 1 : 0) + (leaving_ ? 1 : 0); }
+int Director::aliveScenes() const {
+    return (onScreen_ ? 1 : 0) + (leaving_ ? 1 : 0);
+}
 
 void Director::gotoScene(const std::string& target, Transition transition, Params params) {
     auto found = registry_.find(target);

@@ -27,7 +27,7 @@ inline constexpr double kCrossFadeMs = 500;
 // A scene: one visit of one screen. Everything it starts through these helpers (objects,
 // tweens, timers, listeners, event handlers) belongs to it and ends with it.
 class Scene {
-public:
+  public:
     virtual ~Scene();
     virtual void create(const Params& params);
     virtual void enter(const Params& params);
@@ -39,7 +39,7 @@ public:
     Engine& engine() { return *engine_; }
     bool isListening() const { return listening_; }
 
-protected:
+  protected:
     Scene() = default;
 
     Image& image(const std::string& path, double left, double top);
@@ -56,7 +56,7 @@ protected:
     void gotoScene(const std::string& target, Transition transition = Transition::CrossFade,
                    Params params = {});
 
-private:
+  private:
     friend class Director;
     void setListening(bool listening);
 
@@ -70,7 +70,7 @@ private:
 using SceneFactory = std::function<std::unique_ptr<Scene>()>;
 
 class Director {
-public:
+  public:
     explicit Director(Engine& engine) : engine_(engine) {}
     ~Director();
 
@@ -89,7 +89,7 @@ public:
     // Frees scenes destroyed during the last call; the engine calls it at safe points.
     void collectGarbage();
 
-private:
+  private:
     void finishTransition();
     void destroyScene(std::unique_ptr<Scene> scene);
 

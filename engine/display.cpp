@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Node::~Node() { *life_ = false; }
+Node::~Node() {
+    *life_ = false;
+}
 
 void Node::removeSelf() {
     if (parent_ != nullptr) parent_->remove(*this);
@@ -69,7 +71,9 @@ void Group::insert(Node& node) {
     insertOwned(from->detach(node));
 }
 
-void Group::remove(Node& node) { detach(node).reset(); }
+void Group::remove(Node& node) {
+    detach(node).reset();
+}
 
 void Group::clear() {
     while (!children_.empty()) children_.pop_back();
@@ -114,7 +118,9 @@ void Text::setText(std::string content) {
 FrameAnimation::FrameAnimation(std::vector<std::shared_ptr<const Texture>> frames)
     : Node(NodeKind::FrameAnimation), frames_(std::move(frames)) {}
 
-Size FrameAnimation::size() const { return frames_.empty() ? Size{} : texture().size; }
+Size FrameAnimation::size() const {
+    return frames_.empty() ? Size{} : texture().size;
+}
 
 void FrameAnimation::setFrame(int frame) {
     frame_ = std::clamp(frame, 1, std::max(1, frameCount()));

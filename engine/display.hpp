@@ -21,7 +21,7 @@ struct DragState;
 enum class NodeKind { Group, Image, Text, FrameAnimation, Sprite };
 
 class Node {
-public:
+  public:
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -62,10 +62,10 @@ public:
     // Goes false when the object is destroyed; tweens and timers hold it to see that.
     std::weak_ptr<const bool> lifeToken() const { return life_; }
 
-protected:
+  protected:
     explicit Node(NodeKind kind) : kind_(kind) {}
 
-private:
+  private:
     friend class Group;
     friend class Engine;
     NodeKind kind_;
@@ -77,7 +77,7 @@ private:
 };
 
 class Group : public Node {
-public:
+  public:
     Group() : Node(NodeKind::Group) {}
     ~Group() override;
 
@@ -103,20 +103,20 @@ public:
     Node* find(const std::string& name) const;
     void findAll(const std::string& name, std::vector<Node*>& out) const;
 
-private:
+  private:
     void insertOwned(std::unique_ptr<Node> child);
     std::vector<std::unique_ptr<Node>> children_;
 };
 
 class Image : public Node {
-public:
+  public:
     // `size` is the drawn size (the file's own size unless given when created).
     Image(std::shared_ptr<const Texture> texture, Size size)
         : Node(NodeKind::Image), texture_(std::move(texture)), size_(size) {}
     Size size() const override { return size_; }
     const Texture& texture() const { return *texture_; }
 
-private:
+  private:
     std::shared_ptr<const Texture> texture_;
     Size size_;
 };
@@ -124,7 +124,7 @@ private:
 class Renderer;
 
 class Text : public Node {
-public:
+  public:
     Text(Renderer& renderer, std::string content, TextStyle style);
     Size size() const override { return texture_->size; }
     const std::string& text() const { return content_; }
@@ -133,7 +133,7 @@ public:
     void setText(std::string content);
     const Texture& texture() const { return *texture_; }
 
-private:
+  private:
     Renderer& renderer_;
     std::string content_;
     TextStyle style_;
@@ -143,7 +143,7 @@ private:
 // An object made of a list of frame images, showing one at a time (frames count from 1).
 // By default it advances one frame a display frame when playing.
 class FrameAnimation : public Node {
-public:
+  public:
     explicit FrameAnimation(std::vector<std::shared_ptr<const Texture>> frames);
     Size size() const override;
     int frameCount() const { return static_cast<int>(frames_.size()); }
@@ -159,7 +159,7 @@ public:
 
     void tick();  // one display frame; the engine calls it
 
-private:
+  private:
     std::vector<std::shared_ptr<const Texture>> frames_;
     int frame_ = 1;
     int from_ = 1;
@@ -172,7 +172,7 @@ private:
 // The sprite animator: every frame drawn at one size around a centre; once started it shows the
 // next frame every ceil(speed x 30) display frames and wraps.
 class Sprite : public Node {
-public:
+  public:
     Sprite(std::vector<std::shared_ptr<const Texture>> frames, Size frameSize, double speed);
     Size size() const override { return frameSize_; }
     int frameCount() const { return static_cast<int>(frames_.size()); }
@@ -184,7 +184,7 @@ public:
 
     void tick();  // one display frame; the engine calls it
 
-private:
+  private:
     std::vector<std::shared_ptr<const Texture>> frames_;
     Size frameSize_;
     int period_;

@@ -12,7 +12,9 @@ Engine::~Engine() {
     timers_.cancelAll();
 }
 
-double Engine::now() const { return static_cast<double>(frame_) * 1000.0 / kFramesPerSecond; }
+double Engine::now() const {
+    return static_cast<double>(frame_) * 1000.0 / kFramesPerSecond;
+}
 
 void Engine::advanceFrame() {
     director_.collectGarbage();
@@ -31,10 +33,17 @@ void Engine::advanceFrame() {
 void Engine::tickAnimations(Group& group) {
     for (const auto& child : group.children()) {
         switch (child->kind()) {
-            case NodeKind::Group: tickAnimations(static_cast<Group&>(*child)); break;
-            case NodeKind::FrameAnimation: static_cast<FrameAnimation&>(*child).tick(); break;
-            case NodeKind::Sprite: static_cast<Sprite&>(*child).tick(); break;
-            default: break;
+            case NodeKind::Group:
+                tickAnimations(static_cast<Group&>(*child));
+                break;
+            case NodeKind::FrameAnimation:
+                static_cast<FrameAnimation&>(*child).tick();
+                break;
+            case NodeKind::Sprite:
+                static_cast<Sprite&>(*child).tick();
+                break;
+            default:
+                break;
         }
     }
 }
@@ -77,7 +86,9 @@ void Engine::touch(TouchPhase phase, double x, double y) {
     director_.collectGarbage();
 }
 
-Group& Engine::newGroup(Group& parent) { return parent.adopt(std::make_unique<Group>()); }
+Group& Engine::newGroup(Group& parent) {
+    return parent.adopt(std::make_unique<Group>());
+}
 
 Image& Engine::newImage(Group& parent, const std::string& path, double left, double top) {
     auto texture = renderer_.loadImage(path);

@@ -23,7 +23,7 @@ namespace engine {
 enum class AppEvent { Start, Suspend, Resume, Exit };
 
 class Engine {
-public:
+  public:
     Engine(Renderer& renderer, Audio& audio, Video& video, Console& console);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -57,8 +57,7 @@ public:
     // the centre. Frame animations and sprites are placed by their centre.
     Group& newGroup(Group& parent);
     Image& newImage(Group& parent, const std::string& path, double left, double top);
-    Image& newImageRect(Group& parent, const std::string& path, double left, double top,
-                        Size size);
+    Image& newImageRect(Group& parent, const std::string& path, double left, double top, Size size);
     Text& newText(Group& parent, const std::string& content, double left, double top,
                   const TextStyle& style = {});
     FrameAnimation& newFrameAnimation(Group& parent, const std::vector<std::string>& frames,
@@ -80,7 +79,7 @@ public:
     // Cancels every tween, timer and event listener tagged with `owner`.
     void releaseOwnedBy(const void* owner);
 
-private:
+  private:
     void tickAnimations(Group& group);
 
     Renderer& renderer_;

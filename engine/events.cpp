@@ -4,8 +4,7 @@
 
 namespace engine {
 
-ListenerId EventBus::on(const std::string& name, std::function<void()> handler,
-                        const void* owner) {
+ListenerId EventBus::on(const std::string& name, std::function<void()> handler, const void* owner) {
     const ListenerId id = next_++;
     listeners_.push_back({id, name, std::move(handler), owner});
     return id;

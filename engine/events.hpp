@@ -11,14 +11,14 @@ namespace engine {
 using ListenerId = std::uint64_t;
 
 class EventBus {
-public:
+  public:
     ListenerId on(const std::string& name, std::function<void()> handler,
                   const void* owner = nullptr);
     void off(ListenerId id);
     void offOwnedBy(const void* owner);
     void dispatch(const std::string& name);
 
-private:
+  private:
     struct Listener {
         ListenerId id;
         std::string name;

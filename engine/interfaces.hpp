@@ -28,14 +28,14 @@ struct TextStyle {
 // A picture the renderer can draw: a loaded image or a rendered text. Shared by every display
 // object showing it and released with the last of them, so a scene's pictures go with the scene.
 class Texture {
-public:
+  public:
     virtual ~Texture() = default;
     Size size;
     bool missing = false;  // drawn as a placeholder
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // `path` is relative to the assets folder ("Images/BlackFrame.jpg"). Never null: a missing
     // or broken file gives a placeholder texture with `missing` set, reported once.
@@ -52,11 +52,11 @@ public:
 // Channel 1 is the music channel; effects play on any other free channel.
 inline constexpr int kMusicChannel = 1;
 
-using SoundId = std::int64_t;  // a loaded effect; 0 = none
+using SoundId = std::int64_t;   // a loaded effect; 0 = none
 using StreamId = std::int64_t;  // a loaded music stream; 0 = none
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual SoundId loadSound(const std::string& path) = 0;
     virtual void playSound(SoundId sound) = 0;
@@ -76,7 +76,7 @@ public:
 };
 
 class Video {
-public:
+  public:
     virtual ~Video() = default;
     // False in the no-video mode: a cut-scene then waits 1500 ms instead.
     virtual bool canPlayVideo() const = 0;
@@ -93,14 +93,14 @@ public:
 // Console diagnostics: the touch coordinates, "Destroy" and the like are printed only when
 // verbose; warnings (a missing asset) always.
 class Console {
-public:
+  public:
     explicit Console(bool verbose = false) : verbose_(verbose) {}
     void setVerbose(bool verbose) { verbose_ = verbose; }
     bool verbose() const { return verbose_; }
     void diagnostic(const std::string& line) const;
     void warn(const std::string& line) const;
 
-private:
+  private:
     bool verbose_;
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : generator_(seed) {}
     void seed(std::uint64_t seed) { generator_.seed(seed); }
     // a..b, both ends included (the ends are swapped when a > b).
@@ -21,7 +21,7 @@ public:
     const std::string& forceError() const { return forceError_; }
     void clearForceError() { forceError_.clear(); }
 
-private:
+  private:
     std::mt19937_64 generator_;
     std::deque<int> forced_;
     std::string forceError_;

@@ -11,7 +11,7 @@ inline constexpr double kStageHeight = 600;
 inline constexpr int kFramesPerSecond = 60;
 
 class Stage {
-public:
+  public:
     Stage();
     Group& root() { return root_; }
     const Group& root() const { return root_; }
@@ -24,7 +24,7 @@ public:
     // `includeScenes` false leaves the scene layers out (during a transition).
     std::vector<Node*> touchCandidates(Vec2 point, bool includeScenes) const;
 
-private:
+  private:
     Group root_;
     Group* scenes_;
     Group* overlay_;

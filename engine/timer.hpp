@@ -12,18 +12,18 @@ namespace engine {
 struct TimerState;
 
 class TimerHandle {
-public:
+  public:
     TimerHandle() = default;
     explicit TimerHandle(std::weak_ptr<TimerState> state) : state_(std::move(state)) {}
     void cancel();
     bool isPending() const;
 
-private:
+  private:
     std::weak_ptr<TimerState> state_;
 };
 
 class Timers {
-public:
+  public:
     TimerHandle start(double delayMs, std::function<void()> action, double nowMs,
                       const void* owner = nullptr);
     void update(double nowMs);
@@ -31,7 +31,7 @@ public:
     void cancelAll();
     std::size_t pendingCount() const;
 
-private:
+  private:
     std::vector<std::shared_ptr<TimerState>> timers_;
     std::uint64_t counter_ = 0;
 };

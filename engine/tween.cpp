@@ -44,12 +44,18 @@ enum Property { kX, kY, kAlpha, kRotation, kXScale, kYScale, kPropertyCount };
 
 double* property(Node& node, int p) {
     switch (p) {
-        case kX: return &node.x;
-        case kY: return &node.y;
-        case kAlpha: return &node.alpha;
-        case kRotation: return &node.rotation;
-        case kXScale: return &node.xScale;
-        default: return &node.yScale;
+        case kX:
+            return &node.x;
+        case kY:
+            return &node.y;
+        case kAlpha:
+            return &node.alpha;
+        case kRotation:
+            return &node.rotation;
+        case kXScale:
+            return &node.xScale;
+        default:
+            return &node.yScale;
     }
 }
 
@@ -136,7 +142,8 @@ void Tweens::update(double nowMs) {
         const bool done = t->options.time <= 0 || elapsed + kEpsilon >= t->options.time;
         const double k = done ? 1.0 : ease(t->options.ease, elapsed / t->options.time);
         for (int p = 0; p < kPropertyCount; ++p) {
-            if (t->target[p]) *property(*t->node, p) = t->from[p] + (*t->target[p] - t->from[p]) * k;
+            if (t->target[p])
+                *property(*t->node, p) = t->from[p] + (*t->target[p] - t->from[p]) * k;
         }
         if (done) {
             t->finished = true;

@@ -32,18 +32,18 @@ struct TweenState;
 
 // A handle to a tween; cancelling a finished or cancelled tween does nothing.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<TweenState> state) : state_(std::move(state)) {}
     void cancel();
     bool isActive() const;
 
-private:
+  private:
     std::weak_ptr<TweenState> state_;
 };
 
 class Tweens {
-public:
+  public:
     // `owner` tags the tween so that everything a scene started can be cancelled with it.
     TweenHandle start(Node& node, const TweenTo& to, TweenOptions options, double nowMs,
                       const void* owner = nullptr);
@@ -52,7 +52,7 @@ public:
     void cancelAll();
     std::size_t activeCount() const;
 
-private:
+  private:
     std::vector<std::shared_ptr<TweenState>> tweens_;
     std::uint64_t startCounter_ = 0;
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class NoVideo : public Video {
-public:
+  public:
     bool canPlayVideo() const override { return false; }
     void play(const std::string& path, std::function<void()> onComplete) override;
     bool isPlaying() const override { return pending_; }
@@ -18,7 +18,7 @@ public:
 
     const std::vector<std::string>& played() const { return played_; }
 
-private:
+  private:
     std::vector<std::string> played_;
     std::function<void()> onComplete_;
     double now_ = 0;

@@ -13,7 +13,7 @@ namespace engine {
 Size approximateTextSize(const TextStyle& style, const std::string& content);
 
 class NullRenderer : public Renderer {
-public:
+  public:
     NullRenderer(std::filesystem::path assets, Console& console)
         : assets_(std::move(assets)), console_(console) {}
     std::shared_ptr<const Texture> loadImage(const std::string& path) override;
@@ -24,7 +24,7 @@ public:
 
     static constexpr Size kPlaceholderSize{64, 64};
 
-private:
+  private:
     std::filesystem::path assets_;
     Console& console_;
     std::set<std::string> reported_;

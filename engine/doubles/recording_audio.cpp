@@ -107,6 +107,8 @@ std::string RecordingAudio::streamOn(int channel) const {
     return s == streams_.end() ? "" : s->second;
 }
 
-int RecordingAudio::liveStreams() const { return static_cast<int>(streams_.size()); }
+int RecordingAudio::liveStreams() const {
+    return static_cast<int>(streams_.size());
+}
 
 }  // namespace engine

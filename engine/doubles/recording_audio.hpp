@@ -14,7 +14,7 @@
 namespace engine {
 
 class RecordingAudio : public Audio {
-public:
+  public:
     SoundId loadSound(const std::string& path) override;
     void playSound(SoundId sound) override;
     StreamId loadStream(const std::string& path) override;
@@ -35,15 +35,15 @@ public:
     // Streams loaded and not yet released.
     int liveStreams() const;
 
-private:
+  private:
     struct Fade {
         double from, to, time, start;
     };
     std::vector<std::string> log_;
     std::vector<std::string> effects_;
-    std::vector<std::string> sounds_;                  // by SoundId - 1
-    std::map<StreamId, std::string> streams_;          // loaded, not released
-    std::map<int, StreamId> playing_;                  // channel -> stream
+    std::vector<std::string> sounds_;          // by SoundId - 1
+    std::map<StreamId, std::string> streams_;  // loaded, not released
+    std::map<int, StreamId> playing_;          // channel -> stream
     std::map<int, double> volumes_;
     std::map<int, Fade> fades_;
     StreamId nextStream_ = 1;

@@ -12,7 +12,9 @@ std::filesystem::path testAssetsDir() {
 }
 
 Harness::Harness(std::filesystem::path assets, bool verbose)
-    : console_(verbose), renderer_(std::move(assets), console_), engine_(renderer_, audio_, video_, console_) {}
+    : console_(verbose),
+      renderer_(std::move(assets), console_),
+      engine_(renderer_, audio_, video_, console_) {}
 
 void Harness::advance(double ms) {
     target_ = std::max(target_, engine_.now()) + ms;
@@ -20,7 +22,9 @@ void Harness::advance(double ms) {
     while (engine_.now() + kFrameMs <= target_ + 1e-6) engine_.advanceFrame();
 }
 
-void Harness::touch(TouchPhase phase, double x, double y) { engine_.touch(phase, x, y); }
+void Harness::touch(TouchPhase phase, double x, double y) {
+    engine_.touch(phase, x, y);
+}
 
 void Harness::tap(double x, double y) {
     touch(TouchPhase::Began, x, y);
@@ -44,14 +48,17 @@ void Harness::drag(const std::vector<Vec2>& path, double ms) {
         std::size_t i = 1;
         while (i + 1 < path.size() && lengths[i] < along) ++i;
         const double span = std::max(1e-9, lengths[i] - lengths[i - 1]);
-        const double k = path.size() == 1 ? 0 : std::clamp((along - lengths[i - 1]) / span, 0.0, 1.0);
+        const double k =
+            path.size() == 1 ? 0 : std::clamp((along - lengths[i - 1]) / span, 0.0, 1.0);
         const Vec2 a = path[i - 1], b = path.size() == 1 ? path[0] : path[i];
         touch(TouchPhase::Moved, a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k);
     }
     touch(TouchPhase::Ended, path.back().x, path.back().y);
 }
 
-Node* Harness::find(const std::string& name) { return engine_.stage().root().find(name); }
+Node* Harness::find(const std::string& name) {
+    return engine_.stage().root().find(name);
+}
 
 std::vector<Node*> Harness::findAll(const std::string& name) {
     std::vector<Node*> out;

@@ -19,7 +19,7 @@ namespace engine::testing {
 std::filesystem::path testAssetsDir();
 
 class Harness {
-public:
+  public:
     explicit Harness(std::filesystem::path assets = testAssetsDir(), bool verbose = false);
 
     Engine& engine() { return engine_; }
@@ -42,7 +42,7 @@ public:
     // On screen: alive, visible, and drawn with alpha above 0.
     bool isShown(const std::string& name);
 
-private:
+  private:
     Console console_;
     NullRenderer renderer_;
     RecordingAudio audio_;
