@@ -2,10 +2,17 @@
 // The briefcase inventory: the items held, shown as a briefcase at the bottom left that opens
 // into a strip of five slots.
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "overlay/item_window.hpp"
+#include "overlay/layout.hpp"
+#include "overlay/text_pair.hpp"
 #include "shell/sound_bank.hpp"
 #include "store/store.hpp"
 
@@ -15,8 +22,9 @@ inline constexpr const char* kNoSelection = "NA";  // getSelectedItem when nothi
 // getSelectedItem is "" when an empty slot was chosen.
 
 class Inventory {
-public:
+  public:
     Inventory(engine::Engine& engine, store::Store& store, shell::SoundBank& sounds);
+    ~Inventory();
 
     void displayInventory();
     void addObject(const std::string& item);
@@ -34,6 +42,58 @@ public:
     const std::vector<std::string>& items() const;
     bool isBuilt() const;
     bool isOpen() const;
+
+  private:
+    using Slots = std::array<engine::Image*, layout::kSlots>;
+
+    void build();
+    void bindTouch(engine::Node& node, std::function<void()> action);
+    engine::Image& newImage(const std::string& path, engine::Vec2 topLeft, double alpha);
+    engine::TweenHandle fade(engine::Node& node, double alpha, double time, double delay);
+    void fadeIn(engine::Node& node, double time, double delay);
+
+    void openAnimation();
+    void closeAnimation();
+    void refresh();
+    void makeItemImage(int slot);
+    void removeItemImages();
+    void setBriefcase(double closedAlpha, double openAlpha);
+    void showSelectionLine(const std::string& text);
+    // Sets the state every show, hide and shut leaves behind.
+    void closeState();
+
+    void touchClosedCase();
+    void touchOpenCase();
+    void touchSlot(int slot);
+    void page(bool right);
+    void openMapJigsaw();
+
+    engine::Engine& engine_;
+    store::Store& store_;
+    shell::SoundBank& sounds_;
+    ItemWindow window_;
+    bool built_ = false;
+    bool open_ = false;
+    std::string selection_ = kNoSelection;
+
+    engine::Image* leftArrow_ = nullptr;
+    engine::Image* rightArrow_ = nullptr;
+    engine::Image* closedCase_ = nullptr;
+    engine::Image* openCase_ = nullptr;
+    Slots boxes_{};
+    Slots selectedBoxes_{};
+    Slots itemImages_{};  // null where the slot is empty
+
+    // Fade-ins of the strip still under way, which closing stops so that nothing it started
+    // reappears after the strip has gone.
+    std::vector<engine::TweenHandle> stripFadeIns_;
+    // The grow-in of a newly added item, per slot; closing finishes its scale at once.
+    std::array<engine::TweenHandle, layout::kSlots> growIns_;
+    // The briefcase's own fades, which a switch "at once" overrides.
+    engine::TweenHandle closedCaseFade_, openCaseFade_;
+    std::unique_ptr<TextPair> selectionLine_;
+    // The objects whose touch handlers call back into this unit.
+    std::vector<std::pair<engine::Node*, std::weak_ptr<const bool>>> touchable_;
 };
 
 }  // namespace overlay

@@ -2,15 +2,18 @@
 // The text overlay: one text at a time, drawn as a pair (white over a black copy one point right
 // and down) in the overlay layer, above every scene and across scene changes.
 
+#include <memory>
 #include <string>
 
 #include "engine/engine.hpp"
+#include "overlay/text_pair.hpp"
 
 namespace overlay {
 
 class TextOverlay {
-public:
+  public:
     explicit TextOverlay(engine::Engine& engine);
+    ~TextOverlay();
 
     void displayTalkingText(const std::string& text);
     void displayTalkingTextSlow(const std::string& text);
@@ -27,6 +30,14 @@ public:
 
     // y of the talking calls by the text's length in bytes.
     static double talkingY(const std::string& text);
+
+  private:
+    // Replaces the current pair with a new one at `topLeft` that fades in over `fadeInMs`.
+    void show(const std::string& text, engine::Vec2 topLeft, double fadeInMs);
+    void showTalking(const std::string& text, double fadeInMs);
+
+    engine::Engine& engine_;
+    std::unique_ptr<TextPair> pair_;  // the current pair; null when none is shown
 };
 
 }  // namespace overlay

@@ -1,0 +1,349 @@
+#include "overlay/inventory.hpp"
+
+#include "overlay/items.hpp"
+
+namespace overlay {
+
+namespace {
+
+constexpr const char* kMapJigsaw = "MapForPit";
+// The hub's butterfly scene has no way out of its own: leaving the jigsaw opened there plays
+// the slides that follow it instead.
+constexpr const char* kButterflyScene = "PathAHandButteryfly";
+constexpr const char* kAfterButterfly = "pathConversation22";
+
+// Slot k's part of the animations starts this much after slot 1's.
+constexpr double stagger(int slot) {
+    return 100.0 * (slot - 1);
+}
+
+}  // namespace
+
+Inventory::Inventory(engine::Engine& engine, store::Store& store, shell::SoundBank& sounds)
+    : engine_(engine), store_(store), sounds_(sounds) {}
+
+Inventory::~Inventory() {
+    // The strip stays in the overlay layer, which may outlive us; it must not call back.
+    for (auto& [node, life] : touchable_) {
+        auto alive = life.lock();
+        if (alive && *alive) node->setTouchHandler({});
+    }
+}
+
+// ---- building ----
+
+engine::Image& Inventory::newImage(const std::string& path, engine::Vec2 topLeft, double alpha) {
+    engine::Image& image = engine_.newImage(engine_.stage().overlay(), path, topLeft.x, topLeft.y);
+    image.alpha = alpha;
+    return image;
+}
+
+void Inventory::bindTouch(engine::Node& node, std::function<void()> action) {
+    node.setTouchHandler([action = std::move(action)](const engine::TouchEvent& event) {
+        if (event.phase != engine::TouchPhase::Began) return false;
+        action();
+        return true;
+    });
+    node.setListening(true);
+    touchable_.emplace_back(&node, node.lifeToken());
+}
+
+void Inventory::build() {
+    if (built_) return;
+    std::vector<std::string> saved;
+    store_.getInventoryData(saved);
+    for (const std::string& item : saved) window_.add(item);  // a damaged file may repeat lines
+
+    leftArrow_ = &newImage(layout::kArrowLeftImage, layout::kLeftArrow, 0);
+    for (int slot = 1; slot <= layout::kSlots; ++slot) {
+        boxes_[slot - 1] = &newImage(layout::kBoxImage, layout::boxAt(slot), 0);
+    }
+    rightArrow_ = &newImage(layout::kArrowRightImage, layout::kRightArrow, 0);
+    for (int slot = 1; slot <= layout::kSlots; ++slot) {
+        selectedBoxes_[slot - 1] = &newImage(layout::kBoxSelectedImage, layout::boxAt(slot), 0);
+    }
+    for (int slot = 1; slot <= layout::kSlots; ++slot) makeItemImage(slot);
+    closedCase_ =
+        &newImage(layout::kClosedCaseImage, layout::kClosedCase, window_.count() > 0 ? 1 : 0);
+    openCase_ = &newImage(layout::kOpenCaseImage, layout::kOpenCase, 0);
+
+    bindTouch(*leftArrow_, [this] { page(false); });
+    for (int slot = 1; slot <= layout::kSlots; ++slot) {
+        bindTouch(*boxes_[slot - 1], [this, slot] { touchSlot(slot); });
+    }
+    bindTouch(*rightArrow_, [this] { page(true); });
+    bindTouch(*closedCase_, [this] { touchClosedCase(); });
+    bindTouch(*openCase_, [this] { touchOpenCase(); });
+    built_ = true;
+}
+
+void Inventory::makeItemImage(int slot) {
+    const auto item = window_.itemInSlot(slot);
+    itemImages_[slot - 1] = item ? &newImage(itemPicture(*item), layout::itemAt(slot), 0) : nullptr;
+}
+
+void Inventory::removeItemImages() {
+    for (int slot = 1; slot <= layout::kSlots; ++slot) {
+        growIns_[slot - 1].cancel();
+        if (engine::Image* image = itemImages_[slot - 1]) image->removeSelf();
+        itemImages_[slot - 1] = nullptr;
+    }
+}
+
+// ---- animations ----
+
+engine::TweenHandle Inventory::fade(engine::Node& node, double alpha, double time, double delay) {
+    return engine_.tween(node, {.alpha = alpha}, {.time = time, .delay = delay});
+}
+
+void Inventory::fadeIn(engine::Node& node, double time, double delay) {
+    std::erase_if(stripFadeIns_, [](const engine::TweenHandle& h) { return !h.isActive(); });
+    stripFadeIns_.push_back(fade(node, 1, time, delay));
+}
+
+void Inventory::openAnimation() {
+    if (window_.canPageLeft()) fadeIn(*leftArrow_, 200, 0);
+    if (window_.canPageRight()) fadeIn(*rightArrow_, 200, 550);
+    for (int slot = 1; slot <= layout::kSlots; ++slot) {
+        fadeIn(*boxes_[slot - 1], 200, stagger(slot));
+    }
+    for (int slot = 1; slot <= layout::kSlots; ++slot) {
+        if (engine::Image* image = itemImages_[slot - 1]) fadeIn(*image, 200, 50 + stagger(slot));
+    }
+}
+
+void Inventory::closeAnimation() {
+    // A fade-in still waiting for its delay would bring a part of the strip back after it closed.
+    for (engine::TweenHandle& h : stripFadeIns_) h.cancel();
+    stripFadeIns_.clear();
+    for (int slot = 1; slot <= layout::kSlots; ++slot) {
+        engine::TweenHandle& grow = growIns_[slot - 1];
+        if (!grow.isActive()) continue;
+        grow.cancel();
+        // The next opening shows the item at its full size.
+        itemImages_[slot - 1]->xScale = 1;
+        itemImages_[slot - 1]->yScale = 1;
+    }
+    fade(*leftArrow_, 0, 100, 50);
+    for (int slot = 1; slot <= layout::kSlots; ++slot) {
+        fade(*boxes_[slot - 1], 0, 100, 50 + stagger(slot));
+        fade(*selectedBoxes_[slot - 1], 0, 100, 50 + stagger(slot));
+    }
+    for (int slot = 1; slot <= layout::kSlots; ++slot) {
+        if (engine::Image* image = itemImages_[slot - 1]) fade(*image, 0, 100, stagger(slot));
+    }
+    fade(*rightArrow_, 0, 100, 400);
+}
+
+void Inventory::refresh() {
+    engine_.console().diagnostic("Update inventory " + std::to_string(window_.start()));
+    removeItemImages();
+    for (int slot = 1; slot <= layout::kSlots; ++slot) makeItemImage(slot);
+    // A closed briefcase keeps its strip hidden: items and arrows without their boxes would
+    // float on the scene.
+    const bool shown = open_;
+    stripFadeIns_.push_back(fade(*leftArrow_, shown && window_.canPageLeft() ? 1 : 0, 200, 0));
+    stripFadeIns_.push_back(fade(*rightArrow_, shown && window_.canPageRight() ? 1 : 0, 200, 0));
+    if (!shown) return;
+    for (int slot = 1; slot <= layout::kSlots; ++slot) {
+        if (engine::Image* image = itemImages_[slot - 1]) fadeIn(*image, 200, 50 + stagger(slot));
+    }
+}
+
+void Inventory::setBriefcase(double closedAlpha, double openAlpha) {
+    closedCaseFade_.cancel();
+    openCaseFade_.cancel();
+    closedCase_->alpha = closedAlpha;
+    openCase_->alpha = openAlpha;
+}
+
+void Inventory::showSelectionLine(const std::string& text) {
+    if (selectionLine_) selectionLine_->retire(50);
+    selectionLine_ = std::make_unique<TextPair>(engine_, text, layout::kSelectionLine);
+    selectionLine_->fade(1, 1000, 350);
+}
+
+void Inventory::closeState() {
+    open_ = false;
+    selection_ = kNoSelection;
+}
+
+// ---- touches ----
+
+void Inventory::touchClosedCase() {
+    sounds_.play(sounds_.caseOpenSFX);
+    open_ = true;
+    displayInventory();
+    setBriefcase(0, 1);
+}
+
+void Inventory::touchOpenCase() {
+    sounds_.play(sounds_.caseClosedSFX);
+    open_ = false;
+    displayInventory();
+    setBriefcase(1, 0);
+    showSelectionLine("");
+}
+
+void Inventory::page(bool right) {
+    sounds_.play(sounds_.clickSFX);
+    if (right) {
+        window_.pageRight();
+    } else {
+        window_.pageLeft();
+    }
+    refresh();
+}
+
+void Inventory::touchSlot(int slot) {
+    sounds_.play(sounds_.clickSFX);
+    selection_ = window_.itemInSlot(slot).value_or("");
+    showSelectionLine(selectionMessage(selection_));
+    if (opensMapJigsaw(selection_)) {
+        openMapJigsaw();
+    } else {
+        if (engine::Image* image = itemImages_[slot - 1]) {
+            engine_.tween(*image, {.xScale = 1.1, .yScale = 1.1}, {.time = 200, .delay = 50});
+        }
+        std::erase_if(stripFadeIns_, [](const engine::TweenHandle& h) { return !h.isActive(); });
+        stripFadeIns_.push_back(fade(*selectedBoxes_[slot - 1], 1, 200, 50));
+    }
+    for (int other = 1; other <= layout::kSlots; ++other) {
+        if (other == slot) continue;
+        if (engine::Image* image = itemImages_[other - 1]) {
+            engine_.tween(*image, {.xScale = 1, .yScale = 1}, {.time = 200, .delay = 50});
+        }
+        fade(*selectedBoxes_[other - 1], 0, 200, 50);
+    }
+}
+
+void Inventory::openMapJigsaw() {
+    engine_.console().diagnostic("IsMapPiece");
+    std::string back = engine_.director().currentName();
+    if (back == kButterflyScene) back = kAfterButterfly;
+    engine_.director().gotoScene(kMapJigsaw, engine::Transition::CrossFade, {{"returnVar", back}});
+    closeAnimation();
+    openCaseFade_.cancel();
+    openCaseFade_ = fade(*openCase_, 0, 200, 50);
+}
+
+// ---- operations ----
+
+void Inventory::displayInventory() {
+    build();
+    if (open_) {
+        openAnimation();
+    } else {
+        closeAnimation();
+    }
+}
+
+void Inventory::addObject(const std::string& item) {
+    sounds_.play(sounds_.zingSFX);
+    build();
+    if (item.empty() || window_.holds(item)) return;
+    if (item == kPuzzleAs) removePuzzleA();
+    if (!open_) {
+        openAnimation();
+        open_ = true;
+        setBriefcase(0, 1);
+    }
+    window_.add(item);
+    store_.saveInventory(window_.items());
+
+    const int slot = window_.lastSlot();
+    if (slot >= 1 && slot <= layout::kSlots) {
+        if (engine::Image* old = itemImages_[slot - 1]) old->removeSelf();
+        engine::Image& image = newImage(itemPicture(item), layout::itemAt(slot), 0);
+        image.xScale = 0.1;
+        image.yScale = 0.1;
+        itemImages_[slot - 1] = &image;
+        growIns_[slot - 1] = engine_.tween(image, {.alpha = 1, .xScale = 1, .yScale = 1},
+                                           {.time = 400, .delay = 50 + stagger(slot)});
+    }
+    engine_.console().diagnostic("first item " + window_.items().front());
+    engine_.console().diagnostic("items " + std::to_string(window_.count()));
+}
+
+bool Inventory::checkForObject(const std::string& item) const {
+    return window_.holds(item);
+}
+
+void Inventory::removeObject(const std::string& item) {
+    build();
+    if (const auto position = window_.remove(item)) {
+        engine_.console().diagnostic("removed item at " + std::to_string(*position));
+        // A choice of an item no longer held must not open a door for it.
+        if (selection_ == item) selection_ = kNoSelection;
+    }
+    refresh();
+    shutInventory();
+}
+
+void Inventory::removePuzzleA() {
+    removeObject(kPuzzleA);
+}
+
+void Inventory::puzzleAFinished() {
+    removeObject(kPuzzleAs);
+}
+
+std::string Inventory::getSelectedItem() const {
+    return selection_;
+}
+
+void Inventory::shutInventory() {
+    if (!open_) return;
+    closeAnimation();
+    setBriefcase(1, 0);
+    closeState();
+    showSelectionLine("");
+}
+
+void Inventory::hideInventory() {
+    build();
+    closeAnimation();
+    setBriefcase(0, 0);
+    closeState();
+}
+
+void Inventory::showInventory() {
+    build();
+    closeAnimation();
+    setBriefcase(1, 0);
+    closeState();
+}
+
+void Inventory::showSmooth() {
+    build();
+    closeAnimation();
+    setBriefcase(closedCase_->alpha, 0);
+    closedCaseFade_ = fade(*closedCase_, 1, 500, 0);
+    closeState();
+}
+
+void Inventory::reset() {
+    window_.clear();
+    // A new game starts with its first item in slot 1, whatever page the last one ended on.
+    window_.rewind();
+    if (built_) {
+        refresh();
+        hideInventory();
+    } else {
+        closeState();
+    }
+}
+
+const std::vector<std::string>& Inventory::items() const {
+    return window_.items();
+}
+
+bool Inventory::isBuilt() const {
+    return built_;
+}
+
+bool Inventory::isOpen() const {
+    return open_;
+}
+
+}  // namespace overlay

@@ -1,0 +1,45 @@
+#include "overlay/items.hpp"
+
+#include <algorithm>
+
+#include "overlay/layout.hpp"
+
+namespace overlay {
+
+const std::vector<ItemInfo>& knownItems() {
+    static const std::vector<ItemInfo> items = {
+        {kPuzzleA, ""},
+        {kPuzzleAs, ""},
+        {"MapComplete", "Map selected"},
+        {"shovel", "Shovel selected"},
+        {"screwDriver", "Screwdriver selected"},
+        {"I_PitKeyA", "Key selected"},
+    };
+    return items;
+}
+
+std::string itemPicture(const std::string& item) {
+    return "Objects/" + item + ".png";
+}
+
+std::string selectionMessage(const std::string& item) {
+    const auto& items = knownItems();
+    auto it = std::find_if(items.begin(), items.end(),
+                           [&](const ItemInfo& info) { return info.name == item; });
+    return it != items.end() ? it->message : std::string();
+}
+
+bool opensMapJigsaw(const std::string& item) {
+    return item == kPuzzleA || item == kPuzzleAs;
+}
+
+std::vector<std::string> assetNames() {
+    std::vector<std::string> names = {
+        layout::kArrowLeftImage,   layout::kArrowRightImage, layout::kBoxImage,
+        layout::kBoxSelectedImage, layout::kClosedCaseImage, layout::kOpenCaseImage,
+    };
+    for (const ItemInfo& item : knownItems()) names.push_back(itemPicture(item.name));
+    return names;
+}
+
+}  // namespace overlay
