@@ -166,6 +166,8 @@ void Inventory::showSelectionLine(const std::string& text) {
 void Inventory::closeState() {
     open_ = false;
     selection_ = kNoSelection;
+    // A message about a choice that no longer holds must not stay over the next scene.
+    if (selectionLine_ && !selectionLine_->content().empty()) showSelectionLine("");
 }
 
 // ---- touches ----
@@ -297,7 +299,6 @@ void Inventory::shutInventory() {
     closeAnimation();
     setBriefcase(1, 0);
     closeState();
-    showSelectionLine("");
 }
 
 void Inventory::hideInventory() {

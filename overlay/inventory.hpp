@@ -59,7 +59,7 @@ class Inventory {
     void removeItemImages();
     void setBriefcase(double closedAlpha, double openAlpha);
     void showSelectionLine(const std::string& text);
-    // Sets the state every show, hide and shut leaves behind.
+    // Sets the state every show, hide and shut leaves behind (no choice, no message).
     void closeState();
 
     void touchClosedCase();

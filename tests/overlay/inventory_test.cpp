@@ -328,6 +328,7 @@ TEST_F(InventoryTest, ClosingByTouchKeepsTheSelectionWhileTheOperationsClearIt) 
         tapCentre(box(2));
         (inventory().*c.call)();
         EXPECT_EQ(inventory().getSelectedItem(), "NA");
+        EXPECT_EQ(selectionLine(), "");
         EXPECT_FALSE(inventory().isOpen());
         EXPECT_EQ(openCase().alpha, 0);
         advance(1000);
