@@ -15,14 +15,17 @@ struct Asset {
     std::string fingerprint;  // any text that changes whenever the recipe's output would
     // Writes the asset to `out` (a temporary path with the same extension).
     std::function<void(const std::filesystem::path& out)> make;
+    // Rough time to make it, in any unit: the driver starts the costliest first so that a long
+    // recipe does not begin last and hold up the whole run.
+    double cost = 1;
 };
 
 class Catalog {
-public:
+  public:
     void add(Asset asset) { assets_.push_back(std::move(asset)); }
     const std::vector<Asset>& assets() const { return assets_; }
 
-private:
+  private:
     std::vector<Asset> assets_;
 };
 

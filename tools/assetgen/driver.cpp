@@ -1,0 +1,158 @@
+// The driver keeps a manifest of the fingerprints of what it made; an asset is stale when its file
+// is missing or its fingerprint (or the generator's version) differs from the manifest's.
+
+#include "tools/assetgen/driver.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace assetgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string hashText(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : text) {
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    std::ostringstream out;
+    out << std::hex << hash;
+    return out.str();
+}
+
+std::string fingerprintOf(const Asset& asset) {
+    return hashText(std::string(kGeneratorVersion) + "\n" + asset.fingerprint);
+}
+
+// path -> fingerprint hash
+using Manifest = std::map<std::string, std::string>;
+
+Manifest readManifest(const fs::path& file) {
+    Manifest manifest;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto tab = line.find('\t');
+        if (tab != std::string::npos) {
+            manifest[line.substr(tab + 1)] = line.substr(0, tab);
+        }
+    }
+    return manifest;
+}
+
+void writeManifest(const fs::path& file, const Manifest& manifest) {
+    const fs::path temporary = file.string() + ".part";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        for (const auto& [path, hash] : manifest) {
+            out << hash << '\t' << path << '\n';
+        }
+        out.flush();
+        if (!out) {
+            throw std::runtime_error("cannot write " + temporary.string());
+        }
+    }
+    fs::rename(temporary, file);
+}
+
+// "Images/Continue.png" -> "Images/Continue.part.png": beside the final file and with its
+// extension, since some encoders choose the format by it.
+fs::path temporaryFor(const fs::path& final) {
+    fs::path temporary = final;
+    temporary.replace_filename(final.stem().string() + ".part" + final.extension().string());
+    return temporary;
+}
+
+void checkUnique(const Catalog& catalog) {
+    std::set<std::string> seen;
+    for (const Asset& asset : catalog.assets()) {
+        if (!seen.insert(asset.path).second) {
+            throw std::logic_error("the catalogue names " + asset.path + " twice");
+        }
+    }
+}
+
+}  // namespace
+
+RunResult bringUpToDate(const Catalog& catalog, const fs::path& outDir, int threads,
+                        std::ostream& log) {
+    checkUnique(catalog);
+    fs::create_directories(outDir);
+    const fs::path manifestFile = outDir / kManifestName;
+    const Manifest recorded = readManifest(manifestFile);
+
+    Manifest current;  // what is on disk and matches its recipe
+    std::vector<const Asset*> stale;
+    for (const Asset& asset : catalog.assets()) {
+        const auto found = recorded.find(asset.path);
+        const bool fresh = found != recorded.end() && found->second == fingerprintOf(asset) &&
+                           fs::exists(outDir / asset.path);
+        if (fresh) {
+            current[asset.path] = found->second;
+        } else {
+            stale.push_back(&asset);
+        }
+    }
+    std::stable_sort(stale.begin(), stale.end(),
+                     [](const Asset* a, const Asset* b) { return a->cost > b->cost; });
+    writeManifest(manifestFile, current);
+
+    std::mutex mutex;  // guards current, result, log and the manifest file
+    std::atomic<std::size_t> next = 0;
+    std::size_t started = 0;
+    RunResult result;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < stale.size(); i = next++) {
+            const Asset& asset = *stale[i];
+            const fs::path final = outDir / asset.path;
+            const fs::path temporary = temporaryFor(final);
+            {
+                const std::lock_guard lock(mutex);
+                log << ++started << " of " << stale.size() << ": " << asset.path << std::endl;
+            }
+            try {
+                fs::create_directories(final.parent_path());
+                asset.make(temporary);
+                if (!fs::exists(temporary)) {
+                    throw std::runtime_error("the recipe wrote nothing");
+                }
+                fs::rename(temporary, final);
+                const std::lock_guard lock(mutex);
+                current[asset.path] = fingerprintOf(asset);
+                writeManifest(manifestFile, current);
+                ++result.made;
+            } catch (const std::exception& error) {
+                std::error_code ignored;
+                fs::remove(temporary, ignored);
+                const std::lock_guard lock(mutex);
+                log << "failed: " << asset.path << ": " << error.what() << std::endl;
+                ++result.failed;
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    const int count = std::max(1, std::min<int>(threads, static_cast<int>(stale.size())));
+    for (int i = 0; i < count; ++i) {
+        workers.emplace_back(work);
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    return result;
+}
+
+}  // namespace assetgen

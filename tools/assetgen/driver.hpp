@@ -1,0 +1,29 @@
+#pragma once
+// Brings an assets folder up to date with a catalogue: every asset that is missing, or whose
+// fingerprint differs from the one the folder's manifest recorded, is made again.
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "tools/assetgen/catalog.hpp"
+
+namespace assetgen {
+
+// Bumped when the generator changes in a way no single fingerprint shows: every asset is re-made.
+inline constexpr const char* kGeneratorVersion = "assetgen 1";
+
+// The manifest's file name inside the assets folder.
+inline constexpr const char* kManifestName = ".assetgen-manifest";
+
+struct RunResult {
+    int made = 0;
+    int failed = 0;
+};
+
+// Makes the stale assets on `threads` workers, the costliest first, each written to a temporary
+// file beside its final name and renamed into place. Progress goes to `log` as "n of N: path".
+// A recipe that fails is reported and leaves no file; the others are made all the same.
+RunResult bringUpToDate(const Catalog& catalog, const std::filesystem::path& outDir, int threads,
+                        std::ostream& log);
+
+}  // namespace assetgen

@@ -1,0 +1,31 @@
+// assetgen OUTDIR: makes every asset of the game that is missing from OUTDIR or out of date.
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "tools/assetgen/catalog.hpp"
+#include "tools/assetgen/driver.hpp"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: assetgen OUTDIR\n";
+        return 2;
+    }
+    try {
+        assetgen::Catalog catalog;
+        assetgen::addPictures(catalog);
+        assetgen::addSounds(catalog);
+        assetgen::addVideos(catalog);
+        const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        const auto result = assetgen::bringUpToDate(catalog, argv[1], threads, std::cout);
+        std::cout << "assetgen: " << result.made << " made, " << result.failed << " failed, "
+                  << catalog.assets().size() << " in the catalogue\n";
+        return result.failed == 0 ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "assetgen: " << error.what() << '\n';
+        return 1;
+    }
+}

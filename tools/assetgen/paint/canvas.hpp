@@ -1,0 +1,39 @@
+#pragma once
+// A picture being drawn: a cairo image surface with its drawing context, and the two ways the
+// game's pictures are written (PNG with alpha, real baseline JPEG).
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+
+namespace assetgen::paint {
+
+class Canvas {
+  public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+
+    // Direct access to the premultiplied ARGB pixels, for the filters. Call done() after writing.
+    std::uint32_t* row(int y);
+    void done();
+
+    void writePng(const std::filesystem::path& out);
+    // Opaque: alpha is dropped (what is transparent comes out black).
+    void writeJpeg(const std::filesystem::path& out, int quality = 90);
+
+  private:
+    int width_;
+    int height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+}  // namespace assetgen::paint

@@ -1,0 +1,89 @@
+#include "tools/assetgen/paint/lettering.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen::paint {
+
+namespace {
+
+void setFace(cairo_t* cr, const Words& words, double size) {
+    cairo_select_font_face(cr, kFace,
+                           words.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           words.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+double drawCentred(Canvas& canvas, const Words& words, double cx, double baseline,
+                   double maxWidth) {
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    double size = words.size;
+    cairo_text_extents_t extents;
+    setFace(cr, words, size);
+    cairo_text_extents(cr, words.text.c_str(), &extents);
+    if (extents.x_advance > maxWidth && extents.x_advance > 0) {
+        size *= maxWidth / extents.x_advance;
+        setFace(cr, words, size);
+        cairo_text_extents(cr, words.text.c_str(), &extents);
+    }
+    cairo_move_to(cr, cx - extents.x_bearing - extents.width / 2, baseline);
+    cairo_text_path(cr, words.text.c_str());
+    // The halo: widening strokes of fading black, then the letters themselves.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int ring = 4; ring >= 1; --ring) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.22 * words.colour.a);
+        cairo_set_line_width(cr, size * 0.07 * ring);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_set_source_rgba(cr, words.colour.r, words.colour.g, words.colour.b, words.colour.a);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return size;
+}
+
+void drawButton(Canvas& canvas, const std::string& text, bool warning) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    // A feathered plate: many faint rounded rectangles, each a little smaller.
+    for (int step = 0; step < 8; ++step) {
+        const double inset = step * 1.2;
+        roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, h * 0.3);
+        cairo_set_source_rgba(cr, kInk.r, kInk.g, kInk.b, 0.12);
+        cairo_fill(cr);
+    }
+    // A hairline border in ash, so the plate reads as a button against black.
+    roundedRect(cr, 9.5, 9.5, w - 19, h - 19, h * 0.22);
+    cairo_set_source_rgba(cr, kAsh.r, kAsh.g, kAsh.b, 0.45);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // The accent rule beneath the words.
+    const double rule = std::min(w * 0.4, 120.0);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(w / 2 - rule / 2, 0, w / 2 + rule / 2, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, kAccent.r, kAccent.g, kAccent.b, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.5, kAccent.r, kAccent.g, kAccent.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(fade, 1, kAccent.r, kAccent.g, kAccent.b, 0);
+    cairo_set_source(cr, fade);
+    cairo_rectangle(cr, w / 2 - rule / 2, h - 15, rule, 1.6);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+
+    const Colour colour = warning ? kBone.mix(kAccent, 0.35) : kBone;
+    drawCentred(canvas, {.text = text, .size = h * 0.46, .colour = colour}, w / 2, h * 0.64,
+                w - 28);
+}
+
+}  // namespace assetgen::paint

@@ -1,0 +1,33 @@
+#pragma once
+// Every picture the game names, as rows: its path, a description of its recipe (which is its
+// fingerprint, with the painter's version) and the drawing itself. Each family of pictures keeps
+// its table in a file of its own; allPictures() is the one list of them all.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/paint/canvas.hpp"
+
+namespace assetgen {
+
+// Bumped whenever shared painting code changes what any picture comes out as.
+inline constexpr const char* kPaintVersion = "paint 1";
+
+struct Picture {
+    std::string path;    // "Images/Continue.png": .png is written with alpha, .jpg as JPEG
+    std::string recipe;  // any text that changes whenever the drawing would
+    int width = 1024;
+    int height = 600;
+    std::function<void(paint::Canvas&)> draw;
+};
+
+std::vector<Picture> menuPictures();     // start menu, credits, showcase
+std::vector<Picture> overlayPictures();  // briefcase, strip, items, choice icons
+std::vector<Picture> storyPictures();    // the slides' full-screen pictures
+
+std::vector<Picture> allPictures();
+// The relative paths of allPictures(), in the same order: what the game may load.
+std::vector<std::string> pictureNames();
+
+}  // namespace assetgen
