@@ -12,8 +12,21 @@
 
 namespace store {
 
+inline constexpr const char* kVolumeFile = "volumeData.txt";
+inline constexpr const char* kVariablesFile = "data.txt";
+inline constexpr const char* kInventoryFile = "inventorydata.txt";
+inline constexpr const char* kLocationFile = "currentLocation.txt";
+inline constexpr const char* kSongFile = "currentSong.txt";
+
+// The save files stay tiny; anything bigger than this is damage, and only this much of it is
+// read (the head of a list file, the tail of a single-value file).
+inline constexpr std::size_t kMaxReadBytes = 1 << 20;
+
+// $XDG_DATA_HOME/quarn, or ~/.local/share/quarn when that is unset.
+std::filesystem::path defaultDocumentsDir();
+
 class Store {
-public:
+  public:
     Store(std::filesystem::path documents, engine::Console& console);
 
     void addVariable(const std::string& name);
@@ -46,11 +59,18 @@ public:
 
     const std::filesystem::path& documents() const { return documents_; }
 
-private:
+  private:
+    std::filesystem::path file(const char* name) const { return documents_ / name; }
+    std::vector<std::string> readLines(const char* name) const;
+    std::string readLastLine(const char* name) const;
+    // Rewrites the file with `content`, after its old bytes when `keepOld` is set (an append).
+    void write(const char* name, const std::string& content, bool keepOld);
+
     std::filesystem::path documents_;
     engine::Console& console_;
     std::function<void()> resetHook_;
     std::function<bool(const std::string&)> knownScene_;
+    bool warnedUnwritable_ = false;  // an unwritable folder is reported once, then play goes on
 };
 
 }  // namespace store

@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads with a size cap, and crash-safe whole-file writes.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace store {
+
+// Up to `cap` bytes from the start of the file, or from its end when `tail` is set; nothing
+// when the file is missing or unreadable.
+std::optional<std::string> readCapped(const std::filesystem::path& file, std::size_t cap,
+                                      bool tail);
+
+// Replaces `file` with the bytes of `copyFirst` (when given; streamed, so a large old file need
+// not fit in memory) followed by `content`. A crash at any point leaves the old file or the new
+// one, never a torn or empty one: the new bytes go into a temporary file in the same folder,
+// are flushed to the disk, then renamed over the old file. The folder is created when missing.
+// On failure the old file is untouched and the reason is returned.
+std::optional<std::string> writeAtomically(const std::filesystem::path& file,
+                                           const std::string& content,
+                                           const std::filesystem::path* copyFirst = nullptr);
+
+}  // namespace store

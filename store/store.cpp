@@ -1,0 +1,190 @@
+#include "store/store.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "store/atomic_file.hpp"
+
+namespace store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lines without their line feeds; a last line without one still counts. When the read was cut
+// at the cap, the cut line is dropped rather than read as something it is not.
+std::vector<std::string> splitLines(const std::string& bytes, bool cut) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            if (!cut) lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Junk from a damaged file: control characters (a NUL byte included) never belong to a scene
+// name, a song or an item.
+bool isPlainText(const std::string& line) {
+    return std::none_of(line.begin(), line.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
+std::string trimmed(const std::string& text) {
+    const char* space = " \t\r";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+}  // namespace
+
+fs::path defaultDocumentsDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "quarn";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user != nullptr ? user->pw_dir : nullptr;
+    }
+    if (home == nullptr || *home == '\0') return fs::temp_directory_path() / "quarn";
+    return fs::path(home) / ".local" / "share" / "quarn";
+}
+
+Store::Store(fs::path documents, engine::Console& console)
+    : documents_(std::move(documents)), console_(console) {}
+
+std::vector<std::string> Store::readLines(const char* name) const {
+    const auto bytes = readCapped(file(name), kMaxReadBytes, false);
+    if (!bytes) return {};
+    return splitLines(*bytes, bytes->size() == kMaxReadBytes);
+}
+
+std::string Store::readLastLine(const char* name) const {
+    const auto bytes = readCapped(file(name), kMaxReadBytes, true);
+    if (!bytes) return "";
+    const std::vector<std::string> lines = splitLines(*bytes, false);
+    return lines.empty() ? "" : lines.back();
+}
+
+void Store::write(const char* name, const std::string& content, bool keepOld) {
+    const fs::path path = file(name);
+    const auto error = writeAtomically(path, content, keepOld ? &path : nullptr);
+    if (!error || warnedUnwritable_) return;
+    warnedUnwritable_ = true;
+    console_.warn("quarn: the game cannot be saved (" + *error + "); playing on without saving");
+}
+
+void Store::addVariable(const std::string& name) {
+    const fs::path path = file(kVariablesFile);
+    const auto head = readCapped(path, kMaxReadBytes, false);
+    if (!head) {
+        write(kVariablesFile, name + "\n", false);
+        return;
+    }
+    const std::vector<std::string> lines = splitLines(*head, head->size() == kMaxReadBytes);
+    if (std::find(lines.begin(), lines.end(), name) != lines.end()) return;
+    // Appending: the old lines are copied as they are, even past the read cap.
+    const auto last = readCapped(path, 1, true);
+    const bool unterminated = last && !last->empty() && last->back() != '\n';
+    write(kVariablesFile, (unterminated ? "\n" : "") + name + "\n", true);
+}
+
+bool Store::findVariable(const std::string& name) const {
+    for (const std::string& line : readLines(kVariablesFile)) {
+        console_.diagnostic("var =" + line);
+        if (line == name) return true;
+    }
+    return false;
+}
+
+int Store::getMapCount() const {
+    const std::vector<std::string> lines = readLines(kVariablesFile);
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.compare(0, 4, "MapA") == 0;
+    }));
+}
+
+void Store::saveInventory(const std::vector<std::string>& items) {
+    std::string content;
+    for (const std::string& item : items) content += item + "\n";
+    write(kInventoryFile, content, false);
+}
+
+void Store::getInventoryData(std::vector<std::string>& items) const {
+    for (const std::string& line : readLines(kInventoryFile)) {
+        if (!line.empty() && isPlainText(line)) items.push_back(line);
+    }
+}
+
+bool Store::checkForValidSaveLocation(const std::string& scene) const {
+    console_.diagnostic(scene.substr(0, 4));
+    static const std::array<const char*, 6> kNotResumable = {
+        "StartMenu", "OtherGamesMenu", "returnGame", "resetGame", "fileSave", "creditsMenu"};
+    for (const char* menu : kNotResumable) {
+        if (scene == menu) return false;
+    }
+    return scene.compare(0, 4, "game") != 0;
+}
+
+void Store::saveCurrentLocation(const std::string& scene) {
+    if (!checkForValidSaveLocation(scene) || scene == "NA") return;
+    write(kLocationFile, scene + "\n", false);
+}
+
+std::string Store::getCurrentLocation() const {
+    const std::string scene = readLastLine(kLocationFile);
+    if (scene.empty() || !isPlainText(scene)) return "";
+    // Continue must never lead nowhere: a name the game does not know is no resume point.
+    if (knownScene_ && !knownScene_(scene)) return "";
+    return scene;
+}
+
+void Store::saveCurrentSong(const std::string& song) {
+    write(kSongFile, song + "\n", false);
+}
+
+std::string Store::getCurrentSong() const {
+    const std::string song = readLastLine(kSongFile);
+    return isPlainText(song) ? song : "";
+}
+
+void Store::saveVolume(double volume) {
+    volume = std::isnan(volume) ? 1.0 : std::clamp(volume, 0.0, 1.0);
+    std::array<char, 32> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), volume,
+                                      std::chars_format::general, 14);
+    write(kVolumeFile, std::string(text.data(), result.ptr) + "\n", false);
+}
+
+double Store::getVolumeSong() const {
+    const std::string line = trimmed(readLastLine(kVolumeFile));
+    double volume = 1;
+    const auto result = std::from_chars(line.data(), line.data() + line.size(), volume);
+    const bool number = result.ec == std::errc() && result.ptr == line.data() + line.size();
+    if (line.empty() || !number || !std::isfinite(volume)) return 1;
+    return std::clamp(volume, 0.0, 1.0);
+}
+
+void Store::resetVariables() {
+    for (const char* name :
+         {kVariablesFile, kInventoryFile, kLocationFile, kVolumeFile, kSongFile}) {
+        write(name, "", false);
+    }
+    if (resetHook_) resetHook_();
+}
+
+}  // namespace store
