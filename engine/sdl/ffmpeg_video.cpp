@@ -1,0 +1,112 @@
+#include "engine/sdl/ffmpeg_video.hpp"
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include <algorithm>
+
+#include "engine/stage.hpp"
+
+namespace engine::sdl {
+
+FfmpegVideo::FfmpegVideo(std::shared_ptr<RenderDevice> device, std::filesystem::path assets,
+                         engine::Console& console, PcmQueue* sound)
+    : device_(std::move(device)), assets_(std::move(assets)), console_(console), sound_(sound) {
+    // A file that will not decode is reported once, by us, not line by line by FFmpeg.
+    av_log_set_level(AV_LOG_FATAL);
+}
+
+FfmpegVideo::~FfmpegVideo() {
+    releaseTexture();
+}
+
+void FfmpegVideo::releaseTexture() {
+    if (texture_ != nullptr && device_->renderer != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    textureWidth_ = textureHeight_ = 0;
+}
+
+void FfmpegVideo::play(const std::string& path, std::function<void()> onComplete) {
+    decoder_.reset();
+    if (sound_ != nullptr) sound_->clear();
+    VideoDecoder::SoundSink sink;
+    if (sound_ != nullptr) {
+        sink = [queue = sound_](const std::uint8_t* data, std::size_t bytes) {
+            queue->push(data, bytes);
+        };
+    }
+    std::string error;
+    decoder_ = VideoDecoder::open(assets_ / path, std::move(sink), error);
+    picturesShown_ = 0;
+    if (!decoder_) {
+        console_.warn("cannot play the video " + path + " (" + error + ")");
+        fallback_.play(path, std::move(onComplete));
+        return;
+    }
+    onComplete_ = std::move(onComplete);
+    startMs_ = now_;
+    endMs_ = 0;
+    picturePending_ = true;
+    // The first picture shows in the display frame that started the video.
+    showDuePictures();
+}
+
+void FfmpegVideo::update(double nowMs) {
+    now_ = nowMs;
+    fallback_.update(nowMs);
+    if (!decoder_) return;
+    showDuePictures();
+    if (!picturePending_ && now_ - startMs_ >= endMs_ - 1e-6) finish();
+}
+
+void FfmpegVideo::showDuePictures() {
+    const double elapsed = now_ - startMs_;
+    while (picturePending_ && decoder_->timeMs() <= elapsed + 1e-6) {
+        upload();
+        ++picturesShown_;
+        endMs_ = decoder_->timeMs() + decoder_->durationMs();
+        picturePending_ = decoder_->decodeNext();
+    }
+}
+
+void FfmpegVideo::upload() {
+    SDL_Renderer* renderer = device_->renderer;
+    const int w = decoder_->width(), h = decoder_->height();
+    if (renderer == nullptr || w <= 0 || h <= 0) return;
+    if (texture_ == nullptr || w != textureWidth_ || h != textureHeight_) {
+        releaseTexture();
+        texture_ =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (texture_ == nullptr) return;
+        textureWidth_ = w;
+        textureHeight_ = h;
+    }
+    SDL_UpdateYUVTexture(texture_, nullptr, decoder_->plane(0), decoder_->pitch(0),
+                         decoder_->plane(1), decoder_->pitch(1), decoder_->plane(2),
+                         decoder_->pitch(2));
+}
+
+void FfmpegVideo::finish() {
+    decoder_.reset();
+    releaseTexture();
+    auto done = std::move(onComplete_);
+    onComplete_ = nullptr;
+    if (done) done();
+}
+
+void FfmpegVideo::draw(SDL_Renderer* renderer, const SDL_FRect& stage) {
+    if (!decoder_ || texture_ == nullptr) return;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRectF(renderer, &stage);
+    // The picture keeps its proportions on the stage; the stage itself is stretched.
+    const double k = std::min(kStageWidth / textureWidth_, kStageHeight / textureHeight_);
+    const double w = textureWidth_ * k, h = textureHeight_ * k;
+    const double sx = stage.w / kStageWidth, sy = stage.h / kStageHeight;
+    const SDL_FRect dst{static_cast<float>(stage.x + (kStageWidth - w) / 2 * sx),
+                        static_cast<float>(stage.y + (kStageHeight - h) / 2 * sy),
+                        static_cast<float>(w * sx), static_cast<float>(h * sy)};
+    SDL_RenderCopyF(renderer, texture_, nullptr, &dst);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,199 @@
+#include "engine/sdl/mixer_audio.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kMaxChannels = 64;
+constexpr std::size_t kVideoSoundLimit = 5 * kOutputRate * kOutputFrameBytes;  // seconds
+
+}  // namespace
+
+MixerAudio::MixerAudio(std::filesystem::path assets, engine::Console& console, bool openDevice)
+    : assets_(std::move(assets)),
+      console_(console),
+      videoSound_(kVideoSoundLimit, kOutputFrameBytes),
+      mixBuffer_(16384) {
+    if (!openDevice) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        console_.warn(std::string("no audio device, the game runs silent: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudioDevice(kOutputRate, AUDIO_S16SYS, kOutputChannels, 1024, nullptr, 0) != 0) {
+        console_.warn(std::string("no audio device, the game runs silent: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    device_ = true;
+    Mix_AllocateChannels(channels_);
+    Mix_SetPostMix(mixVideoSound, this);
+}
+
+MixerAudio::~MixerAudio() {
+    if (!device_) return;
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [id, stream] : streams_) Mix_FreeMusic(stream.music);
+    for (Mix_Chunk* chunk : sounds_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::warnOnce(const std::string& line) {
+    if (warned_.insert(line).second) console_.warn(line);
+}
+
+SoundId MixerAudio::loadSound(const std::string& path) {
+    const std::filesystem::path file = assets_ / path;
+    Mix_Chunk* chunk = nullptr;
+    if (device_) {
+        chunk = Mix_LoadWAV(file.c_str());
+        if (chunk == nullptr) {
+            warnOnce("missing sound: " + path + " (" + Mix_GetError() + ")");
+            return 0;
+        }
+    } else if (!std::filesystem::is_regular_file(file)) {
+        warnOnce("missing sound: " + path);
+        return 0;
+    }
+    sounds_.push_back(chunk);
+    return static_cast<SoundId>(sounds_.size());
+}
+
+void MixerAudio::playSound(SoundId sound) {
+    if (!device_ || sound < 1 || sound > static_cast<SoundId>(sounds_.size())) return;
+    int channel = -1;
+    for (int c = 0; c < channels_ && channel < 0; ++c) {
+        if (c != kMusicChannel && Mix_Playing(c) == 0) channel = c;
+    }
+    if (channel < 0 && channels_ < kMaxChannels) {
+        channel = channels_;
+        channels_ = Mix_AllocateChannels(channels_ + 8);
+    }
+    if (channel < 0) return;  // every channel busy: this effect is not heard
+    apply(channel);
+    Mix_PlayChannel(channel, sounds_[static_cast<std::size_t>(sound - 1)], 0);
+}
+
+StreamId MixerAudio::loadStream(const std::string& path) {
+    const std::filesystem::path file = assets_ / path;
+    Mix_Music* music = nullptr;
+    if (device_) {
+        // SDL_mixer decodes music as it plays: only the file is opened here.
+        music = Mix_LoadMUS(file.c_str());
+        if (music == nullptr) {
+            warnOnce("missing song: " + path + " (" + Mix_GetError() + ")");
+            return 0;
+        }
+    } else if (!std::filesystem::is_regular_file(file)) {
+        warnOnce("missing song: " + path);
+        return 0;
+    }
+    const StreamId id = nextStream_++;
+    streams_[id] = Stream{path, music};
+    return id;
+}
+
+void MixerAudio::playStream(StreamId stream, int channel) {
+    if (channel != kMusicChannel) {
+        warnOnce("streams play on the music channel only, not on channel " +
+                 std::to_string(channel));
+        return;
+    }
+    auto it = streams_.find(stream);
+    if (it == streams_.end()) return;
+    playing_ = stream;
+    if (!device_) return;
+    if (Mix_PlayMusic(it->second.music, -1) != 0) {
+        warnOnce("cannot play " + it->second.path + ": " + Mix_GetError());
+    }
+    apply(kMusicChannel);
+}
+
+void MixerAudio::setVolume(int channel, double volume) {
+    fades_.erase(channel);
+    volumes_[channel] = std::clamp(volume, 0.0, 1.0);
+    apply(channel);
+}
+
+void MixerAudio::fadeVolume(int channel, double volume, double timeMs) {
+    const double time = timeMs < 0 ? kDefaultFadeMs : timeMs;
+    fades_[channel] = Fade{this->volume(channel), std::clamp(volume, 0.0, 1.0), time, now_};
+    apply(channel);
+}
+
+double MixerAudio::volume(int channel) const {
+    if (auto fade = fades_.find(channel); fade != fades_.end()) {
+        const Fade& f = fade->second;
+        const double k = f.time <= 0 ? 1.0 : std::clamp((now_ - f.start) / f.time, 0.0, 1.0);
+        return f.from + (f.to - f.from) * k;
+    }
+    auto v = volumes_.find(channel);
+    return v == volumes_.end() ? 1.0 : v->second;
+}
+
+void MixerAudio::stopAll() {
+    playing_ = 0;
+    if (!device_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+}
+
+void MixerAudio::releaseStream(StreamId stream) {
+    auto it = streams_.find(stream);
+    if (it == streams_.end()) return;
+    if (playing_ == stream) playing_ = 0;
+    if (it->second.music != nullptr) Mix_FreeMusic(it->second.music);  // halts it if it plays
+    streams_.erase(it);
+}
+
+void MixerAudio::update(double nowMs) {
+    now_ = nowMs;
+    for (auto it = fades_.begin(); it != fades_.end();) {
+        const int channel = it->first;
+        const Fade& f = it->second;
+        if (f.time <= 0 || now_ - f.start >= f.time - 1e-6) {
+            volumes_[channel] = f.to;
+            it = fades_.erase(it);
+        } else {
+            ++it;
+        }
+        apply(channel);
+    }
+}
+
+void MixerAudio::apply(int channel) {
+    if (!device_) return;
+    const int level = static_cast<int>(std::lround(volume(channel) * MIX_MAX_VOLUME));
+    if (channel == kMusicChannel) {
+        Mix_VolumeMusic(level);
+    } else if (channel >= 0 && channel < channels_) {
+        Mix_Volume(channel, level);
+    }
+}
+
+void MixerAudio::mixVideoSound(void* self, Uint8* stream, int length) {
+    auto& audio = *static_cast<MixerAudio*>(self);
+    auto remaining = static_cast<std::size_t>(length);
+    while (remaining > 0) {
+        const std::size_t want = std::min(remaining, audio.mixBuffer_.size());
+        const std::size_t got = audio.videoSound_.pop(audio.mixBuffer_.data(), want);
+        if (got == 0) break;
+        SDL_MixAudioFormat(stream, audio.mixBuffer_.data(), AUDIO_S16SYS, static_cast<Uint32>(got),
+                           SDL_MIX_MAXVOLUME);
+        stream += got;
+        remaining -= got;
+        if (got < want) break;
+    }
+}
+
+}  // namespace engine::sdl

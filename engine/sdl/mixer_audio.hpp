@@ -1,0 +1,75 @@
+#pragma once
+// Audio through SDL_mixer. Effects play on any free mixer channel but the music channel; the
+// music channel is SDL_mixer's one music stream, read from the file as it plays. Volumes and
+// fades are kept here and stepped with the game clock, so they read the same with or without
+// an audio device: without one the game runs silent and nothing else changes.
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/interfaces.hpp"
+#include "engine/sdl/pcm_queue.hpp"
+#include "engine/sdl/sound_format.hpp"
+
+namespace engine::sdl {
+
+class MixerAudio : public engine::Audio {
+  public:
+    // With `openDevice` false, or when no device opens, everything is silent.
+    MixerAudio(std::filesystem::path assets, engine::Console& console, bool openDevice);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    SoundId loadSound(const std::string& path) override;
+    void playSound(SoundId sound) override;
+    StreamId loadStream(const std::string& path) override;
+    void playStream(StreamId stream, int channel) override;
+    void setVolume(int channel, double volume) override;
+    void fadeVolume(int channel, double volume, double timeMs) override;
+    double volume(int channel) const override;
+    void stopAll() override;
+    void releaseStream(StreamId stream) override;
+    void update(double nowMs) override;
+
+    bool hasDevice() const { return device_; }
+    // The stream on the music channel, 0 when none.
+    StreamId playingStream() const { return playing_; }
+    // Where the video's sound goes, mixed over everything; null when silent.
+    PcmQueue* videoSound() { return device_ ? &videoSound_ : nullptr; }
+
+  private:
+    struct Fade {
+        double from, to, time, start;
+    };
+    struct Stream {
+        std::string path;
+        Mix_Music* music;  // null when silent
+    };
+    static void mixVideoSound(void* self, Uint8* stream, int length);
+    void apply(int channel);
+    void warnOnce(const std::string& line);
+
+    std::filesystem::path assets_;
+    engine::Console& console_;
+    bool device_ = false;
+    std::vector<Mix_Chunk*> sounds_;  // by SoundId - 1; null entries when silent
+    std::map<StreamId, Stream> streams_;
+    StreamId nextStream_ = 1;
+    StreamId playing_ = 0;
+    std::map<int, double> volumes_;
+    std::map<int, Fade> fades_;
+    double now_ = 0;
+    int channels_ = 16;
+    PcmQueue videoSound_;
+    std::vector<Uint8> mixBuffer_;
+    std::set<std::string> warned_;
+};
+
+}  // namespace engine::sdl

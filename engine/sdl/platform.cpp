@@ -1,0 +1,254 @@
+#include "engine/sdl/platform.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/doubles/no_video.hpp"
+#include "engine/sdl/ffmpeg_video.hpp"
+#include "engine/sdl/mixer_audio.hpp"
+#include "engine/sdl/quit_signals.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/sdl/touch_input.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kStagePixelsWide = static_cast<int>(kStageWidth);
+constexpr int kStagePixelsHigh = static_cast<int>(kStageHeight);
+
+std::string noDisplay(const std::string& why) {
+    return "no display to open the game's window on (" + why +
+           "); run it with --headless to play without one";
+}
+
+}  // namespace
+
+struct Platform::Impl {
+    Impl(const PlatformOptions& o, engine::Console& c) : options(o), console(c) {}
+    ~Impl() {
+        // The video and the pictures go before the renderer they were made on, and that before
+        // its window; textures still held by display objects see the device gone.
+        video.reset();
+        renderer.reset();
+        audio.reset();
+        if (device && device->renderer != nullptr) SDL_DestroyRenderer(device->renderer);
+        if (device) device->renderer = nullptr;
+        if (window != nullptr) SDL_DestroyWindow(window);
+        canvas.reset();
+        if (started) {
+            IMG_Quit();
+            SDL_Quit();
+        }
+    }
+
+    bool start(std::string& error);
+    bool openWindow(std::string& error);
+    bool openCanvas(std::string& error);
+    void handleWindowEvent(const SDL_WindowEvent& event, engine::Engine& engine);
+    void toggleFullscreen();
+    void suspend(engine::Engine& engine);
+    void resume(engine::Engine& engine);
+    void waitForNextFrame();
+
+    PlatformOptions options;
+    engine::Console& console;
+    bool started = false;
+    SDL_Window* window = nullptr;
+    SurfacePtr canvas;
+    std::shared_ptr<RenderDevice> device = std::make_shared<RenderDevice>();
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<MixerAudio> audio;
+    std::unique_ptr<engine::Video> video;
+    QuitSignals signals;
+    TouchInput touch;
+    bool quit = false;
+    bool suspended = false;
+    Uint64 nextFrame = 0;
+};
+
+bool Platform::Impl::start(std::string& error) {
+    // Our own handlers turn SIGINT and SIGTERM into the exit event, with or without a window.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    if (options.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = options.headless ? std::string("SDL does not start: ") + SDL_GetError()
+                                 : noDisplay(SDL_GetError());
+        return false;
+    }
+    started = true;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (!(options.headless ? openCanvas(error) : openWindow(error))) return false;
+
+    renderer = std::make_unique<SdlRenderer>(device, canvas.get(), options.assets, console);
+    audio = std::make_unique<MixerAudio>(options.assets, console, !options.headless);
+    if (options.playVideo && (!options.headless || options.videoInHeadless)) {
+        auto ffmpeg =
+            std::make_unique<FfmpegVideo>(device, options.assets, console, audio->videoSound());
+        renderer->setTopLayer(ffmpeg.get());
+        video = std::move(ffmpeg);
+    } else {
+        video = std::make_unique<engine::NoVideo>();
+    }
+    return true;
+}
+
+bool Platform::Impl::openWindow(std::string& error) {
+    window =
+        SDL_CreateWindow("Quarn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStagePixelsWide,
+                         kStagePixelsHigh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        error = noDisplay(SDL_GetError());
+        return false;
+    }
+    device->renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (device->renderer == nullptr) {
+        console.warn(std::string("no accelerated renderer, drawing in software: ") +
+                     SDL_GetError());
+        device->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (device->renderer == nullptr) {
+        error = std::string("the window cannot be drawn in: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool Platform::Impl::openCanvas(std::string& error) {
+    canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, kStagePixelsWide, kStagePixelsHigh, 32,
+                                                SDL_PIXELFORMAT_RGB888));
+    if (canvas) device->renderer = SDL_CreateSoftwareRenderer(canvas.get());
+    if (device->renderer == nullptr) {
+        error = std::string("the headless stage cannot be made: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void Platform::Impl::suspend(engine::Engine& engine) {
+    if (suspended) return;
+    suspended = true;
+    engine.appEvent(AppEvent::Suspend);
+}
+
+void Platform::Impl::resume(engine::Engine& engine) {
+    if (!suspended) return;
+    suspended = false;
+    engine.appEvent(AppEvent::Resume);
+}
+
+void Platform::Impl::toggleFullscreen() {
+    if (window == nullptr) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Platform::Impl::handleWindowEvent(const SDL_WindowEvent& event, engine::Engine& engine) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            suspend(engine);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            resume(engine);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            touch.cancel(engine);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quit = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void Platform::Impl::waitForNextFrame() {
+    // Vsync paces most displays already; this holds the game clock to 60 frames a second
+    // where it does not (software drawing, a faster display, a virtual one).
+    const Uint64 frame = SDL_GetPerformanceFrequency() / kFramesPerSecond;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (nextFrame == 0 || now > nextFrame + 3 * frame) {
+        nextFrame = now + frame;  // first frame, or far behind: no rush to catch up
+        return;
+    }
+    if (now < nextFrame) {
+        SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000 / SDL_GetPerformanceFrequency()));
+    }
+    nextFrame += frame;
+}
+
+Platform::Platform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Platform::~Platform() = default;
+
+std::unique_ptr<Platform> Platform::create(const PlatformOptions& options, engine::Console& console,
+                                           std::string& error) {
+    auto impl = std::make_unique<Impl>(options, console);
+    if (!impl->start(error)) return nullptr;
+    return std::unique_ptr<Platform>(new Platform(std::move(impl)));
+}
+
+engine::Renderer& Platform::renderer() {
+    return *impl_->renderer;
+}
+engine::Audio& Platform::audio() {
+    return *impl_->audio;
+}
+engine::Video& Platform::video() {
+    return *impl_->video;
+}
+
+bool Platform::pumpEvents(engine::Engine& engine) {
+    Impl& p = *impl_;
+    if (p.quit) return false;
+    int width = kStagePixelsWide, height = kStagePixelsHigh;
+    if (p.window != nullptr) SDL_GetWindowSize(p.window, &width, &height);
+    SDL_Event event;
+    while (!p.quit && SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                p.quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                p.suspend(engine);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                p.resume(engine);
+                break;
+            case SDL_WINDOWEVENT:
+                p.handleWindowEvent(event.window, engine);
+                break;
+            case SDL_KEYDOWN: {
+                const SDL_Keycode key = event.key.keysym.sym;
+                const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+                if (event.key.repeat == 0 &&
+                    (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))) {
+                    p.toggleFullscreen();
+                }
+                break;
+            }
+            default:
+                p.touch.handle(event, engine, width, height);
+                break;
+        }
+    }
+    if (p.signals.raised()) p.quit = true;
+    if (p.quit) engine.appEvent(AppEvent::Exit);
+    return !p.quit;
+}
+
+void Platform::present(engine::Engine& engine) {
+    Impl& p = *impl_;
+    if (p.options.headless) return;
+    p.renderer->present(engine.stage());
+    p.waitForNextFrame();
+}
+
+}  // namespace engine::sdl

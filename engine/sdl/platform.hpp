@@ -1,0 +1,49 @@
+#pragma once
+// The desktop platform: a window (or a headless stage in memory), input, pictures, text, sound
+// and video, behind the engine's interfaces. Nothing here shows an SDL or FFmpeg type.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/engine.hpp"
+
+namespace engine::sdl {
+
+struct PlatformOptions {
+    bool headless = false;  // no window, no audio device, no video (the 1500 ms path), software
+                            // renderer for screenshots
+    bool playVideo =
+        true;  // false forces the no-video path (headless implies false unless videoInHeadless)
+    bool videoInHeadless = false;  // for tests: decode videos even when headless
+    std::filesystem::path assets;
+};
+
+class Platform {
+  public:
+    // Null, with `error` set to one line that says how to run headless, when there is no display.
+    static std::unique_ptr<Platform> create(const PlatformOptions& options,
+                                            engine::Console& console, std::string& error);
+    virtual ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    engine::Renderer& renderer();
+    engine::Audio& audio();
+    engine::Video& video();
+    // Pumps window, input and application events into the engine (touches via engine.touch,
+    // app events via engine.appEvent). False once the game should quit (window closed, SIGINT,
+    // SIGTERM — which also report AppEvent::Exit first).
+    bool pumpEvents(engine::Engine& engine);
+    // Draws the frame and waits for the next display frame (vsync'd at 60 Hz); headless returns
+    // at once.
+    void present(engine::Engine& engine);
+
+    struct Impl;
+
+  private:
+    explicit Platform(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

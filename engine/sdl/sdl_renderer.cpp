@@ -1,0 +1,184 @@
+#include "engine/sdl/sdl_renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/stage.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+const Texture* textureOf(const Node& node) {
+    switch (node.kind()) {
+        case NodeKind::Image:
+            return &static_cast<const Image&>(node).texture();
+        case NodeKind::Text:
+            return &static_cast<const Text&>(node).texture();
+        case NodeKind::FrameAnimation:
+            return &static_cast<const FrameAnimation&>(node).texture();
+        case NodeKind::Sprite:
+            return &static_cast<const Sprite&>(node).texture();
+        case NodeKind::Group:
+            break;
+    }
+    return nullptr;
+}
+
+// Draws the rect [-w/2, w/2] x [-h/2, h/2] of a node through `m`, taken apart into a centre,
+// a scale on each axis, a clockwise angle and a mirror: the transforms the game makes.
+void drawTexture(SDL_Renderer* renderer, const SdlTexture& texture, const Affine& m, Size size,
+                 double alpha) {
+    SDL_Texture* handle = texture.handle();
+    if (handle == nullptr) return;
+    const double sx = std::hypot(m.a, m.b);
+    if (sx <= 0) return;
+    const double sy = (m.a * m.d - m.b * m.c) / sx;
+    const double w = size.width * sx;
+    const double h = size.height * std::abs(sy);
+    if (w <= 0 || h <= 0) return;
+    const SDL_FRect dst{static_cast<float>(m.e - w / 2), static_cast<float>(m.f - h / 2),
+                        static_cast<float>(w), static_cast<float>(h)};
+    const double angle = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+    SDL_SetTextureAlphaMod(handle, static_cast<Uint8>(std::lround(alpha * 255)));
+    if (sy > 0 && std::abs(angle) < 1e-6) {
+        SDL_RenderCopyF(renderer, handle, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer, handle, nullptr, &dst, angle, nullptr,
+                          sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+}
+
+SurfacePtr makePlaceholderSurface(Size size) {
+    // Magenta and black squares: impossible to take for a picture of the game.
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    if (!s) return s;
+    for (int y = 0; y < h; y += 8) {
+        for (int x = 0; x < w; x += 8) {
+            const SDL_Rect cell{x, y, 8, 8};
+            const bool magenta = ((x + y) / 8) % 2 == 0;
+            SDL_FillRect(s.get(), &cell,
+                         SDL_MapRGB(s->format, magenta ? 255 : 0, 0, magenta ? 255 : 0));
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device, SDL_Surface* canvas,
+                         std::filesystem::path assets, engine::Console& console)
+    : device_(std::move(device)),
+      canvas_(canvas),
+      assets_(std::move(assets)),
+      console_(console),
+      text_(console) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+std::shared_ptr<const Texture> SdlRenderer::placeholder() {
+    if (!placeholder_) {
+        SurfacePtr s = makePlaceholderSurface(kPlaceholderSize);
+        SDL_Texture* t = s ? textureFromSurface(device_->renderer, s.get()) : nullptr;
+        auto texture = std::make_shared<SdlTexture>(device_, t, kPlaceholderSize);
+        texture->missing = true;
+        placeholder_ = std::move(texture);
+    }
+    return placeholder_;
+}
+
+std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
+    return cache_.get(path, [&]() -> std::shared_ptr<const Texture> {
+        std::string error;
+        SurfacePtr surface = loadPicture(assets_ / path, error);
+        SDL_Texture* texture =
+            surface ? textureFromSurface(device_->renderer, surface.get()) : nullptr;
+        if (texture == nullptr) {
+            if (surface) error = SDL_GetError();
+            if (reported_.insert(path).second) {
+                console_.warn("missing picture: " + path + " (" + error + ")");
+            }
+            return placeholder();
+        }
+        return std::make_shared<SdlTexture>(
+            device_, texture,
+            Size{static_cast<double>(surface->w), static_cast<double>(surface->h)});
+    });
+}
+
+std::shared_ptr<const Texture> SdlRenderer::renderText(const TextStyle& style,
+                                                       const std::string& content) {
+    TextRenderer::Rendered text = text_.render(style, content);
+    SDL_Texture* texture =
+        text.surface ? textureFromSurface(device_->renderer, text.surface.get()) : nullptr;
+    return std::make_shared<SdlTexture>(device_, texture, text.size);
+}
+
+void SdlRenderer::draw(const Stage& stage, float sx, float sy) {
+    SDL_Renderer* renderer = device_->renderer;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    drawGroup(stage.root(), Affine::scale(sx, sy), 1.0);
+    if (top_ != nullptr) {
+        top_->draw(renderer, SDL_FRect{0, 0, static_cast<float>(kStageWidth * sx),
+                                       static_cast<float>(kStageHeight * sy)});
+    }
+}
+
+void SdlRenderer::drawGroup(const Group& group, const Affine& parent, double alpha) {
+    if (!group.isVisible) return;
+    const Affine world = parent * group.localTransform();
+    const double groupAlpha = alpha * std::clamp(group.alpha, 0.0, 1.0);
+    if (groupAlpha <= 0) return;
+    for (const auto& child : group.children()) {
+        if (child->kind() == NodeKind::Group) {
+            drawGroup(static_cast<const Group&>(*child), world, groupAlpha);
+            continue;
+        }
+        const double a = groupAlpha * std::clamp(child->alpha, 0.0, 1.0);
+        if (!child->isVisible || a <= 0) continue;
+        const auto* texture = dynamic_cast<const SdlTexture*>(textureOf(*child));
+        if (texture == nullptr) continue;
+        drawTexture(device_->renderer, *texture, world * child->localTransform(), child->size(), a);
+    }
+}
+
+void SdlRenderer::present(const Stage& stage) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(device_->renderer, &w, &h);
+    draw(stage, static_cast<float>(w / kStageWidth), static_cast<float>(h / kStageHeight));
+    if (canvas_ == nullptr) SDL_RenderPresent(device_->renderer);
+}
+
+bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& file) {
+    SDL_Renderer* renderer = device_->renderer;
+    const int w = static_cast<int>(kStageWidth), h = static_cast<int>(kStageHeight);
+    bool saved = false;
+    if (canvas_ != nullptr) {
+        draw(stage, 1, 1);
+        saved = IMG_SavePNG(canvas_, file.c_str()) == 0;
+    } else {
+        // A window's renderer draws the stage unstretched into a texture of its own.
+        SDL_Texture* target =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        if (target != nullptr && shot && SDL_SetRenderTarget(renderer, target) == 0) {
+            draw(stage, 1, 1);
+            const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888,
+                                                   shot->pixels, shot->pitch) == 0;
+            SDL_SetRenderTarget(renderer, previous);
+            saved = read && IMG_SavePNG(shot.get(), file.c_str()) == 0;
+        }
+        if (target != nullptr) SDL_DestroyTexture(target);
+    }
+    if (!saved)
+        console_.warn("cannot write the screenshot " + file.string() + ": " + SDL_GetError());
+    return saved;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,66 @@
+#pragma once
+// The renderer on SDL: pictures by path through a shared cache, text through SDL_ttf, the stage
+// drawn node by node. Windowed it draws into the window, stretched to fill it; headless it
+// draws with SDL's software renderer into a 1024 x 600 surface in memory.
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/interfaces.hpp"
+#include "engine/sdl/picture_file.hpp"
+#include "engine/sdl/text_renderer.hpp"
+#include "engine/sdl/texture.hpp"
+#include "engine/sdl/texture_cache.hpp"
+
+namespace engine {
+class Group;
+}
+
+namespace engine::sdl {
+
+// Drawn above the stage while it has something to show: the playing video.
+class ScreenLayer {
+  public:
+    virtual ~ScreenLayer() = default;
+    // `stage` is where the stage lies in the renderer's output.
+    virtual void draw(SDL_Renderer* renderer, const SDL_FRect& stage) = 0;
+};
+
+class SdlRenderer : public engine::Renderer {
+  public:
+    // `canvas` is the software renderer's surface when headless, null for a window.
+    SdlRenderer(std::shared_ptr<RenderDevice> device, SDL_Surface* canvas,
+                std::filesystem::path assets, engine::Console& console);
+    ~SdlRenderer() override;
+
+    std::shared_ptr<const Texture> loadImage(const std::string& path) override;
+    std::shared_ptr<const Texture> renderText(const TextStyle& style,
+                                              const std::string& content) override;
+    void present(const Stage& stage) override;
+    bool screenshot(const Stage& stage, const std::filesystem::path& file) override;
+
+    void setTopLayer(ScreenLayer* layer) { top_ = layer; }
+    // Clears the output and draws the stage (and the top layer) scaled by (sx, sy).
+    void draw(const Stage& stage, float sx, float sy);
+
+    const TextureCache& cache() const { return cache_; }
+    static constexpr Size kPlaceholderSize{64, 64};
+
+  private:
+    std::shared_ptr<const Texture> placeholder();
+    void drawGroup(const Group& group, const Affine& parent, double alpha);
+
+    std::shared_ptr<RenderDevice> device_;
+    SDL_Surface* canvas_;
+    std::filesystem::path assets_;
+    engine::Console& console_;
+    TextRenderer text_;
+    TextureCache cache_;
+    std::shared_ptr<const Texture> placeholder_;
+    std::set<std::string> reported_;
+    ScreenLayer* top_ = nullptr;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,20 @@
+#include "engine/sdl/texture.hpp"
+
+namespace engine::sdl {
+
+SdlTexture::SdlTexture(std::shared_ptr<RenderDevice> device, SDL_Texture* texture, Size size)
+    : device_(std::move(device)), texture_(texture) {
+    this->size = size;
+}
+
+SdlTexture::~SdlTexture() {
+    if (texture_ != nullptr && device_->renderer != nullptr) SDL_DestroyTexture(texture_);
+}
+
+SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,107 @@
+#include "fixtures.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+namespace sdltest {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("quarn_sdl_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void writePng(const std::filesystem::path& file, int width, int height, Rgb color, int alpha) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) throw std::runtime_error(SDL_GetError());
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGBA(s->format, static_cast<Uint8>(color.r), static_cast<Uint8>(color.g),
+                             static_cast<Uint8>(color.b), static_cast<Uint8>(alpha)));
+    std::filesystem::create_directories(file.parent_path());
+    const int status = IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    if (status != 0) throw std::runtime_error(IMG_GetError());
+}
+
+bool near(Rgb a, Rgb b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& out, Rgb c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+Picture::Picture(const std::filesystem::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (loaded == nullptr) throw std::runtime_error(IMG_GetError());
+    surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (surface_ == nullptr) throw std::runtime_error(SDL_GetError());
+}
+
+Picture::~Picture() {
+    SDL_FreeSurface(surface_);
+}
+
+int Picture::width() const {
+    return surface_->w;
+}
+int Picture::height() const {
+    return surface_->h;
+}
+
+Rgb Picture::at(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+void writeWav(const std::filesystem::path& file, double seconds, double hertz) {
+    const int rate = 22050;
+    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    std::vector<std::int16_t> pcm(samples);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        pcm[i] =
+            static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * hertz * i / rate));
+    }
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const std::uint32_t bytes = samples * 2;
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    out.write(reinterpret_cast<const char*>(pcm.data()), bytes);
+}
+
+bool runFfmpeg(const std::string& arguments) {
+    const std::string command =
+        "ffmpeg -nostdin -loglevel error -y " + arguments + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+}  // namespace sdltest

@@ -1,0 +1,58 @@
+#pragma once
+// Small files the tests make for themselves: pictures, sounds, videos, in a folder of their own.
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+struct SDL_Surface;
+
+namespace sdltest {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// Whether two colours agree within `tolerance` on every channel.
+bool near(Rgb a, Rgb b, int tolerance = 3);
+std::ostream& operator<<(std::ostream& out, Rgb c);
+
+// A fresh folder, removed with its contents when the object goes.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// A picture of one colour; `alpha` below 255 gives every pixel that coverage.
+void writePng(const std::filesystem::path& file, int width, int height, Rgb color, int alpha = 255);
+// A PNG file read back, to look at its pixels.
+class Picture {
+  public:
+    explicit Picture(const std::filesystem::path& png);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    int width() const;
+    int height() const;
+    Rgb at(int x, int y) const;
+
+  private:
+    SDL_Surface* surface_;
+};
+
+// A mono 16-bit sine tone.
+void writeWav(const std::filesystem::path& file, double seconds, double hertz = 440);
+
+// Runs the ffmpeg command with these arguments, quietly; true when it succeeded.
+bool runFfmpeg(const std::string& arguments);
+
+}  // namespace sdltest

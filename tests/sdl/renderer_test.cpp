@@ -1,0 +1,215 @@
+// The headless renderer: a screenshot of a small stage, looked at pixel by pixel.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/sdl/sdl_renderer.hpp"
+#include "fixtures.hpp"
+#include "headless_game.hpp"
+
+namespace {
+
+using sdltest::Picture;
+using sdltest::Rgb;
+
+const Rgb kBlack{0, 0, 0};
+const Rgb kRed{255, 0, 0};
+const Rgb kGreen{0, 255, 0};
+const Rgb kBlue{0, 0, 255};
+const Rgb kWhite{255, 255, 255};
+const Rgb kGray{128, 128, 128};
+
+class RendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sdltest::writePng(dir / "red.png", 40, 20, kRed);
+        sdltest::writePng(dir / "green.png", 20, 20, kGreen);
+        sdltest::writePng(dir / "blue.png", 60, 10, kBlue);
+        sdltest::writePng(dir / "square/red.png", 40, 40, kRed);
+        sdltest::writePng(dir / "square/white.png", 40, 40, kWhite);
+        sdltest::writePng(dir / "square/halfwhite.png", 40, 40, kWhite, 128);
+        sdltest::writePng(dir / "gray.png", 200, 60, kGray);
+        game = std::make_unique<sdltest::HeadlessGame>(dir.path());
+    }
+    engine::Engine& e() { return *game->engine; }
+    engine::Group& scene() { return e().stage().scenes(); }
+    std::filesystem::path shoot() {
+        const auto file = dir / "shot.png";
+        EXPECT_TRUE(e().renderer().screenshot(e().stage(), file));
+        return file;
+    }
+
+    sdltest::TempDir dir;
+    std::unique_ptr<sdltest::HeadlessGame> game;
+};
+
+TEST_F(RendererTest, ScreenshotShowsPlacementScaleRotationAndAlpha) {
+    e().newImage(scene(), "red.png", 10, 10);  // top-left corner at (10, 10)
+    auto& green = e().newImage(scene(), "green.png", 190, 90);
+    green.xScale = green.yScale = 2;  // about its centre (200, 100): 180..220
+    auto& blue = e().newImage(scene(), "blue.png", 370, 95);
+    blue.rotation = 90;  // stands upright about (400, 100): x 395..405, y 70..130
+    e().newImage(scene(), "square/red.png", 580, 80);
+    e().newImage(scene(), "square/white.png", 580, 80).alpha = 0.5;
+    e().newImage(scene(), "square/red.png", 680, 80);
+    e().newImage(scene(), "square/halfwhite.png", 680, 80);
+    auto& group = e().newGroup(e().stage().overlay());
+    group.x = 100;
+    group.alpha = 0.5;
+    e().newImage(group, "square/white.png", 800, 200);  // at 900..940 through the group
+
+    const Picture shot(shoot());
+    ASSERT_EQ(shot.width(), 1024);
+    ASSERT_EQ(shot.height(), 600);
+    const struct {
+        int x, y;
+        Rgb expected;
+        const char* what;
+    } cases[] = {
+        {10, 10, kRed, "top-left corner of the picture"},
+        {49, 29, kRed, "bottom-right corner of the picture"},
+        {9, 10, kBlack, "left of the picture"},
+        {50, 10, kBlack, "right of the picture"},
+        {10, 30, kBlack, "below the picture"},
+        {182, 82, kGreen, "inside the doubled picture"},
+        {217, 117, kGreen, "inside the doubled picture, far corner"},
+        {177, 100, kBlack, "left of the doubled picture"},
+        {400, 73, kBlue, "top of the upright bar"},
+        {400, 127, kBlue, "bottom of the upright bar"},
+        {380, 100, kBlack, "where the bar lay before it turned"},
+        {600, 100, {255, 128, 128}, "white at alpha 0.5 over red"},
+        {700, 100, {255, 128, 128}, "half-covering white pixels over red"},
+        {920, 220, {128, 128, 128}, "white in a group at alpha 0.5, moved by the group"},
+        {820, 220, kBlack, "where the group's picture would be without the group's move"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(sdltest::near(shot.at(c.x, c.y), c.expected))
+            << c.what << " at (" << c.x << ", " << c.y << "): " << shot.at(c.x, c.y);
+    }
+}
+
+// The extent of what differs from the gray background within a patch of the shot.
+struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+
+Ink inkIn(const Picture& shot, int x0, int y0, int w, int h) {
+    Ink ink;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
+            if (sdltest::near(shot.at(x, y), kGray, 30)) continue;
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                   std::max(ink.bottom, y)};
+        }
+    }
+    return ink;
+}
+
+TEST_F(RendererTest, TextPairIsWhiteOverBlackOnePointRightAndDown) {
+    e().newImage(scene(), "gray.png", 20, 300);
+    e().newImage(scene(), "gray.png", 20, 400);
+    engine::TextStyle black;
+    black.color = {0, 0, 0};
+    e().newText(scene(), "Hello", 41, 311, black);
+    auto& white = e().newText(scene(), "Hello", 40, 310);
+    e().newText(scene(), "Hello", 40, 410);  // the white text alone, for comparison
+    ASSERT_GT(white.size().width, 30);
+    ASSERT_GT(white.size().height, 20);
+
+    const Picture shot(shoot());
+    const Ink pair = inkIn(shot, 20, 300, 200, 60);
+    const Ink alone = inkIn(shot, 20, 400, 200, 60);
+    ASSERT_GE(alone.right, 0) << "no text drawn";
+    // Nothing lies above or left of the text's top-left corner.
+    EXPECT_GE(alone.left, 40);
+    EXPECT_GE(alone.top - 100, 310);
+    // The pair reaches one point further right and down than the white text alone...
+    EXPECT_EQ(pair.left, alone.left);
+    EXPECT_EQ(pair.top, alone.top - 100);
+    EXPECT_EQ(pair.right, alone.right + 1);
+    EXPECT_EQ(pair.bottom, alone.bottom - 100 + 1);
+    // ...where the black copy shows, and white lies over the black.
+    int whites = 0, blacks = 0;
+    for (int y = pair.top; y <= pair.bottom; ++y) {
+        for (int x = pair.left; x <= pair.right; ++x) {
+            whites += sdltest::near(shot.at(x, y), kWhite, 4);
+            blacks += sdltest::near(shot.at(x, y), kBlack, 4);
+        }
+        const Rgb rightmost = shot.at(pair.right, y);
+        EXPECT_LE(rightmost.r, kGray.r) << "at the right edge, row " << y << ": " << rightmost;
+    }
+    EXPECT_GT(whites, 30);
+    EXPECT_GT(blacks, 10);
+}
+
+TEST_F(RendererTest, TextBreaksOnlyAtLineBreaks) {
+    engine::Renderer& r = e().renderer();
+    const auto one = r.renderText({}, "Hello there");
+    const auto two = r.renderText({}, "Hello\nthere");
+    const auto three = r.renderText({}, "a\n\nb");
+    EXPECT_GT(one->size.width, two->size.width);
+    EXPECT_DOUBLE_EQ(two->size.height, 2 * one->size.height);
+    EXPECT_DOUBLE_EQ(three->size.height, 3 * one->size.height);
+    const auto empty = r.renderText({}, "");
+    EXPECT_EQ(empty->size.width, 0);
+    EXPECT_FALSE(empty->missing);
+}
+
+TEST_F(RendererTest, PicturesAreSharedByPathAndGoWithTheirLastUser) {
+    auto& renderer = dynamic_cast<engine::sdl::SdlRenderer&>(e().renderer());
+    auto& a = e().newImage(scene(), "red.png", 0, 0);
+    auto& b = e().newImage(scene(), "red.png", 50, 0);
+    EXPECT_EQ(&a.texture(), &b.texture());
+    EXPECT_EQ(a.size().width, 40);
+    EXPECT_EQ(a.size().height, 20);
+    EXPECT_EQ(renderer.cache().liveCount(), 1u);
+    a.removeSelf();
+    EXPECT_EQ(renderer.cache().liveCount(), 1u);
+    b.removeSelf();
+    EXPECT_EQ(renderer.cache().liveCount(), 0u);
+}
+
+TEST_F(RendererTest, MissingOrBrokenPictureIsAPlaceholderReportedOnce) {
+    { std::ofstream(dir / "broken.png") << "not a picture"; }
+    ::testing::internal::CaptureStderr();
+    auto& missing = e().newImage(scene(), "nowhere.png", 800, 10);
+    e().newImage(scene(), "nowhere.png", 800, 100);
+    auto& broken = e().newImage(scene(), "broken.png", 900, 10);
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(missing.texture().missing);
+    EXPECT_TRUE(broken.texture().missing);
+    EXPECT_EQ(missing.size().width, engine::sdl::SdlRenderer::kPlaceholderSize.width);
+    std::size_t reports = 0;
+    for (auto at = warnings.find("nowhere.png"); at != std::string::npos;
+         at = warnings.find("nowhere.png", at + 1)) {
+        ++reports;
+    }
+    EXPECT_EQ(reports, 1u) << warnings;
+    EXPECT_NE(warnings.find("broken.png"), std::string::npos) << warnings;
+
+    const Picture shot(shoot());
+    EXPECT_TRUE(sdltest::near(shot.at(803, 13), {255, 0, 255})) << shot.at(803, 13);
+    EXPECT_TRUE(sdltest::near(shot.at(903, 13), {255, 0, 255})) << shot.at(903, 13);
+}
+
+TEST_F(RendererTest, JpegPicturesLoadWithTheirSize) {
+    ASSERT_TRUE(sdltest::runFfmpeg("-f lavfi -i color=c=blue:size=64x32 -frames:v 1 " +
+                                   (dir / "blue.jpg").string()));
+    auto& picture = e().newImage(scene(), "blue.jpg", 0, 0);
+    EXPECT_FALSE(picture.texture().missing);
+    EXPECT_EQ(picture.size().width, 64);
+    EXPECT_EQ(picture.size().height, 32);
+    const Picture shot(shoot());
+    EXPECT_TRUE(sdltest::near(shot.at(30, 15), kBlue, 12)) << shot.at(30, 15);
+}
+
+TEST_F(RendererTest, UnwritableScreenshotReportsFailure) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(e().renderer().screenshot(e().stage(), dir / "no/such/folder/shot.png"));
+    ::testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
