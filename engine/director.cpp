@@ -71,11 +71,12 @@ void Scene::setListening(bool listening) {
 
 // --- Director ----------------------------------------------------------------------------
 
-Director::~Director() {
-    // The scenes' objects live in the stage's groups, which outlive the director's members
-    // only if we let go of them here, in order.
+Director::~Director() { clear(); }
+
+void Director::clear() {
     fadeIn_.cancel();
     fadeOut_.cancel();
+    inTransition_ = false;
     if (leaving_) destroyScene(std::move(leaving_));
     if (onScreen_) destroyScene(std::move(onScreen_));
     collectGarbage();

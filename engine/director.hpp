@@ -88,6 +88,9 @@ class Director {
 
     // Frees scenes destroyed during the last call; the engine calls it at safe points.
     void collectGarbage();
+    // Destroys and frees every scene now, keeping the current name: for shutting down before
+    // the units the scenes use go.
+    void clear();
 
   private:
     void finishTransition();
