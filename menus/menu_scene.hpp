@@ -1,0 +1,30 @@
+#pragma once
+// The base of the menu scenes: buttons that act when a touch begins on them.
+
+#include <functional>
+
+#include "shell/game_scene.hpp"
+
+namespace menus {
+
+class MenuScene : public shell::GameScene {
+  public:
+    explicit MenuScene(shell::Services& services) : GameScene(services) {}
+
+  protected:
+    // Whether a button that acted stops the touch or lets it reach what lies beneath. Several
+    // menu buttons pass it on, which the pictures under them rely on doing nothing with.
+    enum class Report { Handled, PassOn };
+
+    // Binds `action` to the beginning of a touch on `node`; the other phases pass by.
+    void onTap(engine::Node& node, Report report,
+               std::function<void(const engine::TouchEvent&)> action);
+};
+
+// The factory of a scene kind that takes only the services.
+template <class SceneKind>
+engine::SceneFactory factoryOf(shell::Services& services) {
+    return [&services] { return std::make_unique<SceneKind>(services); };
+}
+
+}  // namespace menus

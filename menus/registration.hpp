@@ -1,0 +1,14 @@
+#pragma once
+// Each menu file registers its own scenes, next to the pictures and targets it declares.
+
+#include "shell/scene_registry.hpp"
+#include "shell/services.hpp"
+
+namespace menus {
+
+void registerStartMenu(shell::SceneRegistry& registry, shell::Services& services);
+void registerMenuScreens(shell::SceneRegistry& registry, shell::Services& services);
+void registerShowcase(shell::SceneRegistry& registry, shell::Services& services);
+void registerPassThrough(shell::SceneRegistry& registry, shell::Services& services);
+
+}  // namespace menus

@@ -1,0 +1,37 @@
+// A showcase slide: one full-screen picture; a touch anywhere goes on to the next, silently.
+
+#include "menus/showcase.hpp"
+
+#include "menus/menu_scene.hpp"
+#include "menus/registration.hpp"
+
+namespace menus {
+namespace {
+
+class ShowcaseScene : public MenuScene {
+  public:
+    ShowcaseScene(shell::Services& services, const ShowcaseSlide& slide)
+        : MenuScene(services), slide_(slide) {}
+
+    void create(const engine::Params&) override {
+        onTap(image(slide_.picture, 0, 0), Report::Handled, [this](auto&) { go(slide_.next); });
+    }
+
+  private:
+    const ShowcaseSlide& slide_;
+};
+
+}  // namespace
+
+void registerShowcase(shell::SceneRegistry& registry, shell::Services& services) {
+    for (const ShowcaseSlide& slide : kShowcaseSlides) {
+        registry.add(
+            {.name = slide.name,
+             .kind = "showcase slide",
+             .targets = {slide.next},
+             .assets = {slide.picture}},
+            [&services, &slide] { return std::make_unique<ShowcaseScene>(services, slide); });
+    }
+}
+
+}  // namespace menus

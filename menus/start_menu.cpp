@@ -1,0 +1,269 @@
+// The title screen: the logo slides in over a black frame and flickers for as long as the menu
+// is shown, under a menu of two levels. Every way back to the first level (No, Back) goes through
+// a pass-through scene, so the menu is always rebuilt from scratch.
+
+#include <algorithm>
+#include <initializer_list>
+#include <sstream>
+
+#include "menus/menu_scene.hpp"
+#include "menus/registration.hpp"
+#include "menus/scene_names.hpp"
+
+namespace menus {
+namespace {
+
+constexpr const char* kLogoBImage = "Images/QuarnLogoB.jpg";
+constexpr const char* kLogoAImage = "Images/QuarnLogoA.jpg";
+constexpr const char* kContinueImage = "Images/Continue.png";
+constexpr const char* kNewGameImage = "Images/NewGame.png";
+constexpr const char* kResetGameImage = "Images/ResetGame.png";
+constexpr const char* kOptionsImage = "Images/OptionsExtras.png";
+constexpr const char* kCreditsImage = "Images/SupportCredits.png";
+constexpr const char* kMusicVolumeImage = "Images/MusicVolume.png";
+constexpr const char* kOtherGamesImage = "Images/OtherGames.png";
+constexpr const char* kYesImage = "Images/Yes.png";
+constexpr const char* kNoImage = "Images/No.png";
+constexpr const char* kEraseDataImage = "Images/EraseData.png";
+constexpr const char* kVolumeLineImage = "Images/VolumeLine.png";
+constexpr const char* kKnobImage = "Images/VolumeButton.png";
+
+// The knob's course: x 240 is silence, x 740 full volume.
+constexpr double kSilentX = 240;
+constexpr double kCourse = 500;
+
+// The second level's buttons all fade in and out this fast.
+constexpr double kButtonFadeMs = 300;
+
+class StartMenu : public MenuScene {
+  public:
+    using MenuScene::MenuScene;
+
+    void create(const engine::Params&) override {
+        image(kBlackFrameImage, 0, 0);
+        logoB_ = &image(kLogoBImage, 0, 0);
+        logoB_->y = -50;
+        logoA_ = &hidden(kLogoAImage, 0, 0);
+        logoA_->y = -50;
+        continue_ = &hidden(kContinueImage, 426.5, -350);
+        newGame_ = &hidden(kNewGameImage, 404, -350);
+        resetGame_ = &hidden(kResetGameImage, 395, 310);
+        options_ = &hidden(kOptionsImage, 356, -550);
+        credits_ = &hidden(kCreditsImage, 342, 380);
+        musicVolume_ = &hidden(kMusicVolumeImage, 376, 450);
+        otherGames_ = &hidden(kOtherGamesImage, 383, 520);
+        yes_ = &hidden(kYesImage, 812, 480);
+        no_ = &hidden(kNoImage, 112, 480);
+        eraseData_ = &hidden(kEraseDataImage, 259, 380);
+        back_ = &hidden(kBackImage, 20, 540);
+        volumeLine_ = &hidden(kVolumeLineImage, 266, 380);
+        knob_ = &hidden(kKnobImage, 512, 365);
+        knob_->x = kSilentX + kCourse;
+
+        onTap(*continue_, Report::Handled, [this](auto&) { continueGame(); });
+        onTap(*newGame_, Report::Handled, [this](auto&) { newGame(); });
+        onTap(*options_, Report::Handled, [this](auto&) { showSecondLevel(); });
+        onTap(*resetGame_, Report::PassOn, [this](auto&) { askToReset(); });
+        onTap(*credits_, Report::PassOn, [this](auto&) { leaveTo(kCreditsMenu); });
+        onTap(*musicVolume_, Report::PassOn, [this](auto&) { showVolume(); });
+        onTap(*otherGames_, Report::PassOn, [this](auto&) { leaveTo(kOtherGamesMenu); });
+        onTap(*yes_, Report::PassOn, [this](auto&) { leaveTo(kResetGame); });
+        onTap(*no_, Report::PassOn, [this](auto&) { leaveTo(kReturnGame); });
+        onTap(*back_, Report::PassOn, [this](auto&) { back(); });
+        // The knob follows the finger in every phase, so it can be dragged along its line.
+        bind(*knob_, [this](const engine::TouchEvent& touch) {
+            followFinger(touch.x);
+            return false;
+        });
+    }
+
+    // Every button listens from here on; those still at alpha 0 take no touch until they fade
+    // in.
+    void enter(const engine::Params&) override {
+        volume_ = services.store.getVolumeSong();
+        applyVolume();
+        knob_->x = kSilentX + kCourse * volume_;
+        music(shell::kPlayMyMusicA);
+
+        for (engine::Node* logo : {logoB_, logoA_}) {
+            tween(*logo, {.y = 200}, {.time = 3000, .ease = engine::Ease::OutQuad});
+        }
+        tween(*logoA_, {.alpha = 1}, {.time = 1500, .delay = 1500});
+        after(3500, [this] { flicker(); });
+
+        if (hasResumePoint()) {
+            slideIn(*continue_, 350, 1500);
+        } else {
+            slideIn(*newGame_, 350, 500);
+        }
+        slideIn(*options_, 470, 1500);
+    }
+
+  private:
+    engine::Image& hidden(const char* path, double left, double top) {
+        engine::Image& picture = image(path, left, top);
+        picture.alpha = 0;
+        return picture;
+    }
+
+    bool hasResumePoint() const { return !services.store.getCurrentLocation().empty(); }
+
+    void applyVolume() { engine().audio().setVolume(engine::kMusicChannel, volume_); }
+
+    engine::TweenHandle fade(engine::Node& node, double alpha, double delay) {
+        return tween(node, {.alpha = alpha}, {.time = kButtonFadeMs, .delay = delay});
+    }
+
+    void slideIn(engine::Node& button, double y, double fadeDelay) {
+        tween(button, {.alpha = 1}, {.time = 1500, .delay = fadeDelay});
+        tween(button, {.y = y}, {.time = 3000, .ease = engine::Ease::OutQuad});
+    }
+
+    void slideOut(engine::Node& button, double y, double fadeDelay) {
+        tween(button, {.y = y}, {.time = 1000, .ease = engine::Ease::InQuad});
+        tween(button, {.alpha = 0},
+              {.time = 500, .delay = fadeDelay, .ease = engine::Ease::InQuad});
+    }
+
+    // Logo A goes dark for a moment and comes back slowly, showing logo B beneath it; then the
+    // next flicker is drawn.
+    void flicker() {
+        const int comeBack = engine().random().random(200, 2000);
+        const int next = comeBack + engine().random().random(1000, 7000);
+        tween(*logoA_, {.alpha = 0}, {.time = 100});
+        tween(*logoA_, {.alpha = 1}, {.time = static_cast<double>(comeBack), .delay = 200});
+        after(next, [this] { flicker(); });
+    }
+
+    void continueGame() {
+        const std::string resumePoint = services.store.getCurrentLocation();
+        playSound(services.sounds.beep3SFX);
+        // The song of the saved game restarts from its beginning; a stop in between cuts the
+        // title music (and the beep) off at once. Without a recorded song the title plays on.
+        const std::string event = shell::MusicPlayer::eventForSong(services.store.getCurrentSong());
+        if (!event.empty()) {
+            music(shell::kStopMyMusic);
+            music(event);
+        }
+        services.inventory.displayInventory();
+        services.text.fadeOutText();
+        go(resumePoint);
+    }
+
+    void newGame() {
+        playSound(services.sounds.beep3SFX);
+        services.text.fadeOutText();
+        services.store.resetVariables();
+        services.inventory.displayInventory();
+        music(shell::kStopMyMusic);
+        go(kFirstScene);
+    }
+
+    void showSecondLevel() {
+        for (engine::Node* button : {continue_, options_, newGame_}) button->setListening(false);
+        playSound(services.sounds.zingSwishSFX);
+        slideOut(*continue_, 850, 1500);
+        slideOut(*newGame_, 850, 500);
+        slideOut(*options_, 1180, 1500);
+
+        double delay = 500;
+        if (hasResumePoint()) {
+            resetFadeIn_ = fade(*resetGame_, 1, delay);
+            delay = 1000;
+        }
+        creditsFadeIn_ = fade(*credits_, 1, delay);
+        volumeFadeIn_ = fade(*musicVolume_, 1, delay + 500);
+        otherGamesFadeIn_ = fade(*otherGames_, 1, delay + 1000);
+        backFadeIn_ = fade(*back_, 1, delay + 1500);
+    }
+
+    // Reset Game stays on as the title of the question above the Erase Data caption.
+    void askToReset() {
+        playSound(services.sounds.beep4SFX);
+        for (engine::TweenHandle* pending :
+             {&otherGamesFadeIn_, &creditsFadeIn_, &volumeFadeIn_, &backFadeIn_}) {
+            pending->cancel();
+        }
+        fade(*credits_, 0, 0);
+        fade(*musicVolume_, 0, 200);
+        fade(*otherGames_, 0, 400);
+        fade(*back_, 0, 400);
+        fade(*eraseData_, 1, 0);
+        fade(*yes_, 1, 200);
+        fade(*no_, 1, 400);
+        for (engine::Node* button : {resetGame_, credits_, musicVolume_, otherGames_}) {
+            button->setListening(false);
+        }
+    }
+
+    // The hidden buttons keep listening; at alpha 0 they take no touch.
+    void showVolume() {
+        playSound(services.sounds.beep4SFX);
+        for (engine::TweenHandle* pending : {&otherGamesFadeIn_, &creditsFadeIn_, &resetFadeIn_}) {
+            pending->cancel();
+        }
+        fade(*credits_, 0, 0);
+        fade(*resetGame_, 0, 200);
+        fade(*otherGames_, 0, 400);
+        fade(*volumeLine_, 1, 0);
+        fade(*knob_, 1, 300);
+    }
+
+    void followFinger(double x) {
+        if (x < kSilentX || x > kSilentX + kCourse) return;
+        knob_->x = x;
+        volume_ = std::clamp((x - kSilentX) / kCourse, 0.0, 1.0);
+        applyVolume();
+        std::ostringstream line;
+        line << "volume " << volume_;
+        diagnostic(line.str());
+    }
+
+    // A volume set with the knob is kept only when the player leaves by Back.
+    void back() {
+        playSound(services.sounds.beep3SFX);
+        if (volume_ != services.store.getVolumeSong()) services.store.saveVolume(volume_);
+        go(kReturnGame);
+    }
+
+    void leaveTo(const char* scene) {
+        playSound(services.sounds.beep3SFX);
+        go(scene);
+    }
+
+    engine::Node* logoB_ = nullptr;
+    engine::Node* logoA_ = nullptr;
+    engine::Node* continue_ = nullptr;
+    engine::Node* newGame_ = nullptr;
+    engine::Node* resetGame_ = nullptr;
+    engine::Node* options_ = nullptr;
+    engine::Node* credits_ = nullptr;
+    engine::Node* musicVolume_ = nullptr;
+    engine::Node* otherGames_ = nullptr;
+    engine::Node* yes_ = nullptr;
+    engine::Node* no_ = nullptr;
+    engine::Node* eraseData_ = nullptr;
+    engine::Node* back_ = nullptr;
+    engine::Node* volumeLine_ = nullptr;
+    engine::Node* knob_ = nullptr;
+
+    double volume_ = 1;
+    // The second level's pending fade-ins, which the confirmation and the slider stop.
+    engine::TweenHandle resetFadeIn_, creditsFadeIn_, volumeFadeIn_, otherGamesFadeIn_, backFadeIn_;
+};
+
+}  // namespace
+
+void registerStartMenu(shell::SceneRegistry& registry, shell::Services& services) {
+    registry.add({.name = kStartMenu,
+                  .kind = "start menu",
+                  // Continue's target, the resume point, is only known when it is touched.
+                  .targets = {kFirstScene, kCreditsMenu, kOtherGamesMenu, kResetGame, kReturnGame},
+                  .assets = {kBlackFrameImage, kLogoBImage, kLogoAImage, kContinueImage,
+                             kNewGameImage, kResetGameImage, kOptionsImage, kCreditsImage,
+                             kMusicVolumeImage, kOtherGamesImage, kYesImage, kNoImage,
+                             kEraseDataImage, kBackImage, kVolumeLineImage, kKnobImage}},
+                 factoryOf<StartMenu>(services));
+}
+
+}  // namespace menus
