@@ -536,7 +536,8 @@ TEST_F(InventoryTest, ResetEmptiesAndHidesTheBriefcaseAndStartsAgainAtTheFirstSl
     openByTouch();
     tapCentre(rightArrow());
     tapCentre(box(1));
-    inventory().reset();
+    store().resetVariables();  // as a new game does; it resets the inventory
+    EXPECT_TRUE(saved().empty());
     EXPECT_TRUE(inventory().items().empty());
     EXPECT_FALSE(inventory().isOpen());
     EXPECT_EQ(inventory().getSelectedItem(), "NA");
