@@ -1,0 +1,41 @@
+// The songs the music player streams, written as MP3.
+
+#include <string>
+
+#include "tools/assetgen/catalog.hpp"
+#include "tools/assetgen/songs.hpp"
+#include "tools/assetgen/sounds.hpp"
+#include "tools/assetgen/synth/encode.hpp"
+#include "tools/assetgen/synth/version.hpp"
+
+namespace assetgen {
+
+namespace {
+
+struct Song {
+    const char* file;
+    int version;  // bumped when the song's score or players change
+    synth::Stereo (*make)();
+};
+
+constexpr Song kSongs[] = {
+    {"HidingAttic.mp3", 1, songs::hidingAttic}, {"GraveRobberA.mp3", 1, songs::graveRobber},
+    {"forest.mp3", 1, songs::forestTrail},      {"ambiencedramahorror.mp3", 1, songs::dramaHorror},
+    {"Demons.mp3", 1, songs::demons},
+};
+
+constexpr int kSongKbps = 160;
+
+}  // namespace
+
+void addSongs(Catalog& catalog) {
+    for (const Song& song : kSongs) {
+        catalog.add({song.file,
+                     std::string(synth::kSynthVersion) + ", song " + std::to_string(song.version),
+                     [song](const std::filesystem::path& out) {
+                         synth::writeMp3(out, synth::toPcm(song.make()), 2, kSongKbps);
+                     }});
+    }
+}
+
+}  // namespace assetgen
