@@ -126,8 +126,10 @@ void MixerAudio::setVolume(int channel, double volume) {
 }
 
 void MixerAudio::fadeVolume(int channel, double volume, double timeMs) {
-    const double time = timeMs < 0 ? kDefaultFadeMs : timeMs;
-    fades_[channel] = Fade{this->volume(channel), std::clamp(volume, 0.0, 1.0), time, now_};
+    // The start is read before the map makes room for the new fade.
+    const Fade fade{this->volume(channel), std::clamp(volume, 0.0, 1.0),
+                    timeMs < 0 ? kDefaultFadeMs : timeMs, now_};
+    fades_[channel] = fade;
     apply(channel);
 }
 
