@@ -1,8 +1,6 @@
 #pragma once
 // SIGINT and SIGTERM as a request to quit, seen by the event pump, while an object lives.
 
-#include <csignal>
-
 namespace engine::sdl {
 
 class QuitSignals {
@@ -14,10 +12,6 @@ class QuitSignals {
 
     // Whether a signal came since this object was made.
     bool raised() const;
-
-  private:
-    struct sigaction previousInt_ {};
-    struct sigaction previousTerm_ {};
 };
 
 }  // namespace engine::sdl

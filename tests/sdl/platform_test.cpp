@@ -1,0 +1,157 @@
+// The platform's event pump: mouse and finger as the one touch, quitting on a signal, and the
+// one line said when there is no display.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fixtures.hpp"
+#include "headless_game.hpp"
+
+namespace {
+
+struct Seen {
+    engine::TouchPhase phase;
+    double x, y;
+    bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+    return out << engine::phaseName(s.phase) << " " << s.x << "," << s.y;
+}
+
+class PlatformTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sdltest::writePng(dir / "screen.png", 1024, 600, {0, 0, 0});
+        game = std::make_unique<sdltest::HeadlessGame>(dir.path());
+        auto& screen = e().newImage(e().stage().scenes(), "screen.png", 0, 0);
+        screen.setTouchHandler([this](const engine::TouchEvent& t) {
+            seen.push_back({t.phase, t.x, t.y});
+            return true;
+        });
+        screen.setListening(true);
+        e().setAppEventHandler([this](engine::AppEvent a) { appEvents.push_back(a); });
+    }
+    engine::Engine& e() { return *game->engine; }
+
+    static SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
+                                 Uint32 which = 0) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.button.which = which;
+        ev.button.button = button;
+        ev.button.x = x;
+        ev.button.y = y;
+        return ev;
+    }
+    static SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
+        SDL_Event ev{};
+        ev.type = SDL_MOUSEMOTION;
+        ev.motion.which = which;
+        ev.motion.x = x;
+        ev.motion.y = y;
+        return ev;
+    }
+    static SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.tfinger.touchId = 1;
+        ev.tfinger.fingerId = id;
+        ev.tfinger.x = x;
+        ev.tfinger.y = y;
+        return ev;
+    }
+    bool pump(std::vector<SDL_Event> events) {
+        for (auto& ev : events) SDL_PushEvent(&ev);
+        return game->platform->pumpEvents(e());
+    }
+
+    sdltest::TempDir dir;
+    std::unique_ptr<sdltest::HeadlessGame> game;
+    std::vector<Seen> seen;
+    std::vector<engine::AppEvent> appEvents;
+};
+
+using P = engine::TouchPhase;
+
+TEST_F(PlatformTest, LeftMouseButtonIsOneTouch) {
+    EXPECT_TRUE(pump({
+        mouseMotion(5, 5),  // not held: no touch
+        mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20),
+        mouseMotion(30, 40),
+        mouseButton(SDL_MOUSEBUTTONDOWN, 31, 41, SDL_BUTTON_RIGHT),  // other buttons: nothing
+        mouseButton(SDL_MOUSEBUTTONUP, 50, 60),
+        mouseMotion(70, 80),
+    }));
+    EXPECT_EQ(seen,
+              (std::vector<Seen>{{P::Began, 10, 20}, {P::Moved, 30, 40}, {P::Ended, 50, 60}}));
+}
+
+TEST_F(PlatformTest, FirstFingerIsOneTouchAndItsMouseCopyIsPassedOver) {
+    EXPECT_TRUE(pump({
+        finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
+        mouseButton(SDL_MOUSEBUTTONDOWN, 512, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+        finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),  // a second finger: nothing
+        finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f),
+        finger(SDL_FINGERMOTION, 7, 0.25f, 0.75f),
+        mouseMotion(256, 450, SDL_TOUCH_MOUSEID),
+        finger(SDL_FINGERUP, 8, 0.2f, 0.2f),
+        finger(SDL_FINGERUP, 7, 0.25f, 0.75f),
+        mouseButton(SDL_MOUSEBUTTONUP, 256, 450, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+    }));
+    EXPECT_EQ(seen, (std::vector<Seen>{
+                        {P::Began, 512, 300}, {P::Moved, 256, 450}, {P::Ended, 256, 450}}));
+}
+
+TEST_F(PlatformTest, AppEventsFromTheSystem) {
+    SDL_Event background{}, foreground{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    foreground.type = SDL_APP_DIDENTERFOREGROUND;
+    EXPECT_TRUE(pump({background, background, foreground, foreground}));
+    EXPECT_EQ(appEvents, (std::vector{engine::AppEvent::Suspend, engine::AppEvent::Resume}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(pump({quit}));
+    EXPECT_FALSE(game->platform->pumpEvents(e()));  // stays quit, reported once
+    EXPECT_EQ(appEvents.back(), engine::AppEvent::Exit);
+    EXPECT_EQ(appEvents.size(), 3u);
+}
+
+TEST_F(PlatformTest, TerminationSignalsQuitWithTheExitEvent) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        appEvents.clear();
+        game = std::make_unique<sdltest::HeadlessGame>(dir.path());
+        e().setAppEventHandler([this](engine::AppEvent a) { appEvents.push_back(a); });
+        EXPECT_TRUE(game->platform->pumpEvents(e()));
+        std::raise(signal);
+        EXPECT_FALSE(game->platform->pumpEvents(e()));
+        EXPECT_EQ(appEvents, (std::vector{engine::AppEvent::Exit}));
+    }
+}
+
+TEST(PlatformWithoutDisplay, SaysInOneLineHowToRunHeadless) {
+    // Whatever display this machine has, X11 without one fails.
+    const char* display = std::getenv("DISPLAY");
+    const std::optional<std::string> saved =
+        display ? std::optional<std::string>(display) : std::nullopt;
+    unsetenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    engine::Console console;
+    std::string error;
+    auto platform = engine::sdl::Platform::create({}, console, error);
+    unsetenv("SDL_VIDEODRIVER");
+    if (saved) setenv("DISPLAY", saved->c_str(), 1);
+    EXPECT_EQ(platform, nullptr);
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+}  // namespace
