@@ -111,6 +111,8 @@ TEST_F(MenuTest, NoKeepsTheGameAndYesErasesIt) {
         SCOPED_TRACE(c.via);
         saveGame();
         store().saveVolume(0.5);
+        store().saveInventory({"shovel"});
+        game.services().inventory.displayInventory();
         openSecondLevel();
         advance(800);
         tapOn(kResetGame);
@@ -125,6 +127,7 @@ TEST_F(MenuTest, NoKeepsTheGameAndYesErasesIt) {
         advance(3000);
         EXPECT_TRUE(shown(c.offered));
         EXPECT_DOUBLE_EQ(node(kKnob).x, *c.location ? 490 : 740);
+        EXPECT_EQ(h().isShown("Images/BriefCase.png"), *c.location != '\0');
     }
 }
 
