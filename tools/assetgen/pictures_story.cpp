@@ -1,11 +1,142 @@
-// The slides' full-screen pictures: each a row naming its setting and who is in it.
+// The slides' full-screen pictures: each a row naming its place and who is in it, with what
+// expression. Speakers stand off-centre, facing the one they talk to, their faces above the
+// band where the slide's line appears.
 
+#include "tools/assetgen/paint/noise.hpp"
+#include "tools/assetgen/paint/scene.hpp"
 #include "tools/assetgen/pictures.hpp"
 
 namespace assetgen {
 
+namespace {
+
+using paint::Figure;
+using paint::Mood;
+using paint::Scene;
+using paint::Setting;
+using paint::Who;
+
+struct Slide {
+    const char* path;
+    Scene scene;
+};
+
+// William faces left, towards whoever speaks with him; Nessa and Ian face right.
+Figure william(Mood mood, double x, double y, double size, double light = -1) {
+    return {.who = Who::William,
+            .mood = mood,
+            .x = x,
+            .y = y,
+            .size = size,
+            .turn = -0.25,
+            .gazeX = -0.5,
+            .light = light};
+}
+Figure nessa(Mood mood, double x, double y, double size, double light = -1) {
+    return {.who = Who::Nessa,
+            .mood = mood,
+            .x = x,
+            .y = y,
+            .size = size,
+            .turn = 0.25,
+            .gazeX = 0.5,
+            .light = light};
+}
+Figure ian(Mood mood, double x, double y, double size) {
+    return {.who = Who::Ian,
+            .mood = mood,
+            .x = x,
+            .y = y,
+            .size = size,
+            .turn = -0.3,
+            .gazeX = -0.5,
+            .light = 1};
+}
+
+std::vector<Slide> slides() {
+    const Figure niles{.who = Who::Niles,
+                       .x = 840,
+                       .y = 250,
+                       .size = 105,
+                       .turn = -0.4,
+                       .gazeX = -0.6,
+                       .light = -1};
+    const Figure williamLying{.who = Who::William,
+                              .mood = Mood::Pain,
+                              .x = 330,
+                              .y = 300,
+                              .size = 190,
+                              .tilt = -80,
+                              .gazeY = -0.5,
+                              .light = -1};
+    const Figure nessaAfar{
+        .who = Who::Nessa, .x = 512, .y = 268, .size = 40, .light = -1, .fullLength = true};
+    return {
+        {"HouseMorning/WilliamSmile.jpg",
+         {Setting::Kitchen, {william(Mood::Smile, 610, 235, 250)}}},
+        {"HouseMorning/WilliamFrown.jpg",
+         {Setting::Kitchen, {william(Mood::Frown, 610, 235, 250)}}},
+        {"HouseMorning/WilliamSurprise.jpg",
+         {Setting::Kitchen, {william(Mood::Surprise, 610, 235, 250)}}},
+        {"HouseMorning/NessaFGNilesBGA.jpg",
+         {Setting::Kitchen, {nessa(Mood::Neutral, 420, 245, 255)}, {niles}, 4}},
+        {"HouseMorning/NessaSmile.jpg", {Setting::Kitchen, {nessa(Mood::Smile, 440, 235, 250)}}},
+        {"HouseMorning/NessaSerious.jpg",
+         {Setting::Kitchen, {nessa(Mood::Serious, 440, 235, 250)}}},
+
+        {"TrailImages/NessaPathNeutral.jpg",
+         {Setting::Trail, {nessa(Mood::Neutral, 420, 230, 220)}}},
+        {"TrailImages/NessaPathSmile.jpg", {Setting::Trail, {nessa(Mood::Smile, 420, 230, 220)}}},
+        {"TrailImages/WilliamPathA.jpg", {Setting::Trail, {william(Mood::Neutral, 600, 225, 210)}}},
+        {"TrailImages/PathCCWilliamSmile.jpg",
+         {Setting::Camp, {william(Mood::Smile, 400, 230, 230, 1)}}},
+        {"TrailImages/PathCCWilliamFrown.jpg",
+         {Setting::Camp, {william(Mood::Frown, 400, 230, 230, 1)}}},
+        {"TrailImages/PathCCIanA.jpg", {Setting::Camp, {ian(Mood::Neutral, 560, 230, 235)}}},
+        {"TrailImages/PathCCIanB.jpg", {Setting::Camp, {ian(Mood::Smile, 560, 230, 235)}}},
+        {"TrailImages/PathBC.jpg", {Setting::Dunes, {}, {}, 0, 0.25}},
+
+        {"Pit/WilliamOnBackA.jpg", {Setting::PitFloor, {williamLying}, {}, 1, 0.15}},
+        {"Pit/NessaSeriousCloser.jpg",
+         {Setting::PitWalls, {nessa(Mood::Serious, 512, 235, 300, 1)}, {}, 3, 0.2}},
+        {"Pit/NessaSeriousA.jpg",
+         {Setting::PitWalls,
+          {{.who = Who::Nessa,
+            .mood = Mood::Serious,
+            .x = 560,
+            .y = 250,
+            .size = 200,
+            .turn = -0.15,
+            .gazeX = -0.3,
+            .gazeY = 0.7,
+            .light = 1}},
+          {},
+          3,
+          0.2}},
+        {"Pit/PitACHallway.jpg", {Setting::Hallway, {}, {}, 0, 0.15}},
+
+        {"Maze/NessaCloseUpA.jpg", {Setting::Maze, {nessa(Mood::Neutral, 470, 235, 290)}, {}, 4}},
+        {"Maze/NessaCloseUpB.jpg", {Setting::Maze, {nessa(Mood::Serious, 470, 235, 290)}, {}, 4}},
+        {"Maze/WilliamA.jpg", {Setting::Maze, {william(Mood::Neutral, 570, 225, 210)}}},
+        {"Maze/WilliamBCloser.jpg", {Setting::Maze, {william(Mood::Frown, 550, 235, 290)}, {}, 4}},
+        {"Maze/NessaMazeA.jpg", {Setting::Maze, {nessaAfar}, {}, 0, 0.35}},
+        {"Maze/MazeDSign.jpg", {Setting::MazeSign, {}, {}, 0, 0.35}},
+    };
+}
+
+}  // namespace
+
 std::vector<Picture> storyPictures() {
-    return {};
+    std::vector<Picture> pictures;
+    for (const Slide& slide : slides()) {
+        const std::string path = slide.path;
+        const Scene scene = slide.scene;
+        pictures.push_back(
+            {path, paint::describe(scene), 1024, 600, [path, scene](paint::Canvas& canvas) {
+                 paint::paintScene(canvas, scene, paint::seedOf(path));
+             }});
+    }
+    return pictures;
 }
 
 }  // namespace assetgen

@@ -1,0 +1,230 @@
+#include "tools/assetgen/paint/filters.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tools/assetgen/paint/noise.hpp"
+
+namespace assetgen::paint {
+
+namespace {
+
+// The canvas as floating-point channels (premultiplied), four a pixel: b, g, r, a.
+struct Channels {
+    int w;
+    int h;
+    std::vector<float> v;
+
+    explicit Channels(Canvas& canvas)
+        : w(canvas.width()), h(canvas.height()), v(static_cast<std::size_t>(w) * h * 4) {
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = canvas.row(y);
+            for (int x = 0; x < w; ++x) {
+                float* p = &v[(static_cast<std::size_t>(y) * w + x) * 4];
+                for (int c = 0; c < 4; ++c) {
+                    p[c] = static_cast<float>((row[x] >> (8 * c)) & 0xff) / 255.0f;
+                }
+            }
+        }
+    }
+
+    float* at(int x, int y) { return &v[(static_cast<std::size_t>(y) * w + x) * 4]; }
+
+    void store(Canvas& canvas) const {
+        for (int y = 0; y < h; ++y) {
+            std::uint32_t* row = canvas.row(y);
+            for (int x = 0; x < w; ++x) {
+                const float* p = &v[(static_cast<std::size_t>(y) * w + x) * 4];
+                const float alpha = std::clamp(p[3], 0.0f, 1.0f);
+                std::uint32_t pixel = 0;
+                for (int c = 0; c < 4; ++c) {
+                    // Premultiplied: no channel may exceed alpha.
+                    const float value = std::clamp(p[c], 0.0f, c == 3 ? 1.0f : alpha);
+                    pixel |= static_cast<std::uint32_t>(std::lround(value * 255)) << (8 * c);
+                }
+                row[x] = pixel;
+            }
+        }
+        canvas.done();
+    }
+};
+
+void boxPass(std::vector<float>& v, int w, int h, int radius, bool horizontal) {
+    const int length = horizontal ? w : h;
+    const int lines = horizontal ? h : w;
+    std::vector<float> line(static_cast<std::size_t>(length) * 4);
+    for (int l = 0; l < lines; ++l) {
+        const auto index = [&](int i) {
+            return horizontal ? (static_cast<std::size_t>(l) * w + i) * 4
+                              : (static_cast<std::size_t>(i) * w + l) * 4;
+        };
+        for (int i = 0; i < length; ++i) {
+            for (int c = 0; c < 4; ++c) {
+                line[i * 4 + c] = v[index(i) + c];
+            }
+        }
+        float sum[4] = {0, 0, 0, 0};
+        const auto sample = [&](int i, int c) {
+            return line[std::clamp(i, 0, length - 1) * 4 + c];
+        };
+        for (int i = -radius; i <= radius; ++i) {
+            for (int c = 0; c < 4; ++c) {
+                sum[c] += sample(i, c);
+            }
+        }
+        const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+        for (int i = 0; i < length; ++i) {
+            for (int c = 0; c < 4; ++c) {
+                v[index(i) + c] = sum[c] * scale;
+                sum[c] += sample(i + radius + 1, c) - sample(i - radius, c);
+            }
+        }
+    }
+}
+
+// Kuwahara: each pixel takes the mean of whichever of its four corner squares varies least,
+// which flattens texture into strokes while keeping edges. Summed-area tables make it cheap.
+void kuwahara(Channels& image, int radius) {
+    const int w = image.w;
+    const int h = image.h;
+    const int sw = w + 1;
+    std::vector<double> sums(static_cast<std::size_t>(sw) * (h + 1) * 5, 0.0);
+    const auto cell = [&](int x, int y) {
+        return &sums[(static_cast<std::size_t>(y) * sw + x) * 5];
+    };
+    for (int y = 0; y < h; ++y) {
+        double row[5] = {0, 0, 0, 0, 0};
+        for (int x = 0; x < w; ++x) {
+            const float* p = image.at(x, y);
+            const double lum = 0.11 * p[0] + 0.59 * p[1] + 0.3 * p[2];
+            const double values[5] = {p[0], p[1], p[2], lum, lum * lum};
+            double* out = cell(x + 1, y + 1);
+            const double* above = cell(x + 1, y);
+            for (int c = 0; c < 5; ++c) {
+                row[c] += values[c];
+                out[c] = above[c] + row[c];
+            }
+        }
+    }
+    const auto boxSum = [&](int x0, int y0, int x1, int y1, int c) {
+        // inclusive pixel box, clamped to the picture
+        x0 = std::max(x0, 0);
+        y0 = std::max(y0, 0);
+        x1 = std::min(x1, w - 1);
+        y1 = std::min(y1, h - 1);
+        return cell(x1 + 1, y1 + 1)[c] - cell(x0, y1 + 1)[c] - cell(x1 + 1, y0)[c] +
+               cell(x0, y0)[c];
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            double best = 1e9;
+            double mean[3] = {0, 0, 0};
+            const int boxes[4][4] = {{x - radius, y - radius, x, y},
+                                     {x, y - radius, x + radius, y},
+                                     {x - radius, y, x, y + radius},
+                                     {x, y, x + radius, y + radius}};
+            for (const auto& b : boxes) {
+                const int bx0 = std::max(b[0], 0);
+                const int by0 = std::max(b[1], 0);
+                const int bx1 = std::min(b[2], w - 1);
+                const int by1 = std::min(b[3], h - 1);
+                const double n = static_cast<double>((bx1 - bx0 + 1) * (by1 - by0 + 1));
+                const double m = boxSum(b[0], b[1], b[2], b[3], 3) / n;
+                const double variance = boxSum(b[0], b[1], b[2], b[3], 4) / n - m * m;
+                if (variance < best) {
+                    best = variance;
+                    for (int c = 0; c < 3; ++c) {
+                        mean[c] = boxSum(b[0], b[1], b[2], b[3], c) / n;
+                    }
+                }
+            }
+            float* p = image.at(x, y);
+            for (int c = 0; c < 3; ++c) {
+                p[c] = static_cast<float>(mean[c]);
+            }
+        }
+    }
+}
+
+double smoothstep(double a, double b, double t) {
+    t = std::clamp((t - a) / (b - a), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+void blur(Canvas& canvas, int radius) {
+    if (radius <= 0) {
+        return;
+    }
+    Channels image(canvas);
+    for (int pass = 0; pass < 3; ++pass) {
+        boxPass(image.v, image.w, image.h, radius, true);
+        boxPass(image.v, image.w, image.h, radius, false);
+    }
+    image.store(canvas);
+}
+
+void addMist(Canvas& canvas, const Mist& mist, std::uint32_t seed) {
+    Channels image(canvas);
+    const double wide = 260.0 * mist.scale;
+    for (int y = 0; y < image.h; ++y) {
+        const double height = static_cast<double>(y) / image.h;
+        const double profile = smoothstep(mist.top, mist.bottom, height);
+        for (int x = 0; x < image.w; ++x) {
+            // Wisps stretched sideways, as mist lies in a still night.
+            const double wisps = fbm(x / wide, y / (wide * 0.3), 5, seed);
+            const double d =
+                std::clamp(mist.density * profile * (0.25 + 1.5 * (wisps - 0.3)), 0.0, 0.95);
+            float* p = image.at(x, y);
+            const double colour[3] = {mist.colour.b, mist.colour.g, mist.colour.r};
+            for (int c = 0; c < 3; ++c) {
+                p[c] = static_cast<float>(p[c] * (1 - d) + colour[c] * p[3] * d);
+            }
+        }
+    }
+    image.store(canvas);
+}
+
+void finish(Canvas& canvas, const Look& look, std::uint32_t seed) {
+    Channels image(canvas);
+    if (look.brush > 0) {
+        kuwahara(image, look.brush);
+    }
+    const double cx = image.w / 2.0;
+    const double cy = image.h / 2.0;
+    const double reach = std::hypot(cx, cy);
+    for (int y = 0; y < image.h; ++y) {
+        for (int x = 0; x < image.w; ++x) {
+            float* p = image.at(x, y);
+            double b = p[0];
+            double g = p[1];
+            double r = p[2];
+            const double lum = 0.3 * r + 0.59 * g + 0.11 * b;
+            // How much this pixel is the accent: strongly red, little green or blue.
+            const double redness =
+                std::clamp(((r - std::max(g, b)) / (r + 0.02) - 0.45) * 3.0, 0.0, 1.0);
+            const double grey = look.desaturate * (1 - redness);
+            r += (lum - r) * grey;
+            g += (lum - g) * grey;
+            b += (lum - b) * grey;
+            const double light = smoothstep(0.1, 0.8, lum);
+            r *= look.shadowTint.r + (look.lightTint.r - look.shadowTint.r) * light;
+            g *= look.shadowTint.g + (look.lightTint.g - look.shadowTint.g) * light;
+            b *= look.shadowTint.b + (look.lightTint.b - look.shadowTint.b) * light;
+            const auto curve = [&](double v) { return (v - 0.42) * look.contrast + 0.42; };
+            const double d = std::hypot(x - cx, y - cy) / reach;
+            const double shade = 1 - look.vignette * d * d;
+            // Grain at a slightly coarser scale than a pixel, like film.
+            const double speck =
+                (hashUnit(x, y, seed) + hashUnit(x / 2, y / 2, seed + 7) - 1.0) * look.grain;
+            p[0] = static_cast<float>(curve(b) * shade + speck);
+            p[1] = static_cast<float>(curve(g) * shade + speck);
+            p[2] = static_cast<float>(curve(r) * shade + speck);
+        }
+    }
+    image.store(canvas);
+}
+
+}  // namespace assetgen::paint

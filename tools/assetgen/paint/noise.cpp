@@ -1,0 +1,75 @@
+#include "tools/assetgen/paint/noise.hpp"
+
+#include <cmath>
+
+namespace assetgen::paint {
+
+namespace {
+
+std::uint32_t mixBits(std::uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return h;
+}
+
+double smooth(double t) {
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+std::uint32_t seedOf(const std::string& text) {
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : text) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    return mixBits(hash);
+}
+
+double hashUnit(int x, int y, std::uint32_t seed) {
+    const std::uint32_t h = mixBits(static_cast<std::uint32_t>(x) * 0x27d4eb2du ^
+                                    mixBits(static_cast<std::uint32_t>(y) + seed));
+    return (h >> 8) / 16777216.0;
+}
+
+double valueNoise(double x, double y, std::uint32_t seed) {
+    const double fx = std::floor(x);
+    const double fy = std::floor(y);
+    const int ix = static_cast<int>(fx);
+    const int iy = static_cast<int>(fy);
+    const double tx = smooth(x - fx);
+    const double ty = smooth(y - fy);
+    const double a = hashUnit(ix, iy, seed);
+    const double b = hashUnit(ix + 1, iy, seed);
+    const double c = hashUnit(ix, iy + 1, seed);
+    const double d = hashUnit(ix + 1, iy + 1, seed);
+    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+double fbm(double x, double y, int octaves, std::uint32_t seed) {
+    double sum = 0;
+    double weight = 0.5;
+    double total = 0;
+    for (int octave = 0; octave < octaves; ++octave) {
+        sum += weight * valueNoise(x, y, seed + 101u * static_cast<std::uint32_t>(octave));
+        total += weight;
+        x *= 2.03;
+        y *= 2.03;
+        weight *= 0.5;
+    }
+    return sum / total;
+}
+
+double Rng::unit() {
+    state_ += 0x9e3779b97f4a7c15ull;  // splitmix64
+    std::uint64_t z = state_;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return (z >> 11) * (1.0 / 9007199254740992.0);
+}
+
+}  // namespace assetgen::paint

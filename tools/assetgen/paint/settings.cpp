@@ -1,0 +1,489 @@
+// Each place is built from a few painted layers (sky, far and near silhouettes, ground) with
+// dabs of colour for texture; the brush filter and the mist of the finished picture do the rest.
+
+#include "tools/assetgen/paint/settings.hpp"
+
+#include <cmath>
+
+#include "tools/assetgen/paint/filters.hpp"
+#include "tools/assetgen/paint/noise.hpp"
+#include "tools/assetgen/paint/palette.hpp"
+#include "tools/assetgen/paint/shapes.hpp"
+
+namespace assetgen::paint {
+
+namespace {
+
+constexpr double kW = 1024;
+constexpr double kH = 600;
+
+void sky(cairo_t* cr, double horizon, const Colour& top, const Colour& low) {
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    fillVertical(cr, 0, horizon, top, low);
+}
+
+// Many small dabs of colour scattered over a box: texture that the brush filter turns to strokes.
+void dabs(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int count, double size,
+          const Colour& a, const Colour& b) {
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.range(x0, x1);
+        const double y = rng.range(y0, y1);
+        const double r = size * rng.range(0.5, 1.5);
+        fillEllipse(cr, x, y, r * rng.range(1.0, 2.2), r, a.mix(b, rng.unit()));
+    }
+}
+
+// A line of tree silhouettes along `base`: pines and bare trunks of varying height.
+void treeLine(cairo_t* cr, Rng& rng, double base, double height, double spacing,
+              const Colour& colour, bool bare) {
+    cairo_rectangle(cr, 0, base, kW, kH - base);
+    setColour(cr, colour);
+    cairo_fill(cr);
+    for (double x = -20; x < kW + 20; x += spacing * rng.range(0.6, 1.4)) {
+        const double h = height * rng.range(0.6, 1.3);
+        const double w = spacing * rng.range(0.35, 0.6);
+        if (bare || rng.unit() < 0.3) {
+            // A dead tree: trunk and a few crooked branches.
+            strokeLine(cr, x, base + 2, x + rng.range(-4, 4), base - h, w * 0.18, colour);
+            for (int branch = 0; branch < 4; ++branch) {
+                const double y = base - h * rng.range(0.4, 0.95);
+                const double side = rng.unit() < 0.5 ? -1 : 1;
+                strokeLine(cr, x, y, x + side * w * rng.range(0.6, 1.2),
+                           y - h * rng.range(0.1, 0.2), w * 0.06, colour);
+            }
+        } else {
+            cairo_move_to(cr, x - w, base + 2);
+            for (int tier = 0; tier < 6; ++tier) {
+                const double t = tier / 6.0;
+                cairo_line_to(cr, x - w * (1 - t) * 0.9, base - h * t);
+                cairo_line_to(cr, x - w * (1 - t) * 0.5, base - h * (t + 0.05));
+            }
+            cairo_line_to(cr, x, base - h);
+            for (int tier = 5; tier >= 0; --tier) {
+                const double t = tier / 6.0;
+                cairo_line_to(cr, x + w * (1 - t) * 0.5, base - h * (t + 0.05));
+                cairo_line_to(cr, x + w * (1 - t) * 0.9, base - h * t);
+            }
+            cairo_line_to(cr, x + w, base + 2);
+            cairo_close_path(cr);
+            setColour(cr, colour);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void kitchen(Canvas& canvas, Rng& rng) {
+    cairo_t* cr = canvas.cr();
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    fillVertical(cr, 0, kH, {0.2, 0.22, 0.2}, {0.09, 0.09, 0.09});
+    // Faded wallpaper stripes and a dado rail.
+    for (double x = 0; x < kW; x += 46) {
+        cairo_rectangle(cr, x, 0, 12, 420);
+        setColour(cr, Colour{0.4, 0.42, 0.36, 0.06});
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 0, 410, kW, 14);
+    setColour(cr, {0.13, 0.11, 0.1});
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 424, kW, 180);
+    fillVertical(cr, 424, kH, {0.14, 0.12, 0.1}, {0.06, 0.05, 0.05});
+    // The window: grey morning light through the panes, bare trees beyond.
+    const double wx = 70;
+    const double wy = 50;
+    const double ww = 250;
+    const double wh = 330;
+    glow(cr, wx + ww / 2, wy + wh / 2, ww * 1.3, wh * 0.9, Colour{0.7, 0.74, 0.78, 0.25});
+    cairo_rectangle(cr, wx, wy, ww, wh);
+    fillVertical(cr, wy, wy + wh, {0.78, 0.8, 0.82}, {0.58, 0.6, 0.6});
+    cairo_save(cr);
+    cairo_rectangle(cr, wx, wy, ww, wh);
+    cairo_clip(cr);
+    for (int tree = 0; tree < 5; ++tree) {
+        const double x = wx + rng.range(0, ww);
+        strokeLine(cr, x, wy + wh, x + rng.range(-10, 10), wy + rng.range(20, 120), 5,
+                   Colour{0.4, 0.42, 0.43, 0.6});
+    }
+    cairo_restore(cr);
+    const Colour frame{0.12, 0.11, 0.1};
+    cairo_set_line_width(cr, 12);
+    setColour(cr, frame);
+    cairo_rectangle(cr, wx, wy, ww, wh);
+    cairo_stroke(cr);
+    strokeLine(cr, wx + ww / 2, wy, wx + ww / 2, wy + wh, 7, frame);
+    strokeLine(cr, wx, wy + wh * 0.45, wx + ww, wy + wh * 0.45, 7, frame);
+    // A dresser with plates on the far wall, and a lamp that is not lit.
+    cairo_rectangle(cr, 760, 150, 230, 270);
+    setColour(cr, {0.1, 0.08, 0.07});
+    cairo_fill(cr);
+    for (int shelf = 0; shelf < 2; ++shelf) {
+        strokeLine(cr, 760, 230 + 90 * shelf, 990, 230 + 90 * shelf, 5, {0.16, 0.13, 0.11});
+        for (int plate = 0; plate < 4; ++plate) {
+            fillEllipse(cr, 790 + 55 * plate, 200 + 90 * shelf, 22, 26, {0.42, 0.42, 0.4});
+            fillEllipse(cr, 790 + 55 * plate, 200 + 90 * shelf, 12, 14, {0.34, 0.34, 0.33});
+        }
+    }
+    strokeLine(cr, 560, 0, 560, 40, 2, {0.05, 0.05, 0.05});
+    cairo_move_to(cr, 520, 70);
+    cairo_line_to(cr, 600, 70);
+    cairo_line_to(cr, 575, 40);
+    cairo_line_to(cr, 545, 40);
+    cairo_close_path(cr);
+    setColour(cr, {0.08, 0.08, 0.07});
+    cairo_fill(cr);
+    dabs(cr, rng, 0, 0, kW, 600, 900, 5, Colour{0.3, 0.3, 0.27, 0.05}, Colour{0, 0, 0, 0.08});
+}
+
+void kitchenTable(Canvas& canvas, Rng& rng) {
+    cairo_t* cr = canvas.cr();
+    cairo_rectangle(cr, 0, 520, kW, 80);
+    fillVertical(cr, 520, kH, {0.3, 0.24, 0.19}, {0.1, 0.07, 0.05});
+    strokeLine(cr, 0, 521, kW, 521, 3, {0.42, 0.36, 0.3});
+    dabs(cr, rng, 0, 525, kW, 600, 300, 4, Colour{0.2, 0.15, 0.1, 0.3},
+         Colour{0.35, 0.28, 0.2, 0.3});
+    // A cup and saucer, left of centre where no one sits.
+    fillEllipse(cr, 880, 540, 60, 12, {0.55, 0.55, 0.52});
+    cairo_rectangle(cr, 850, 490, 60, 48);
+    fillHorizontal(cr, 850, 910, {0.7, 0.7, 0.67}, {0.35, 0.35, 0.34});
+    fillEllipse(cr, 880, 490, 30, 7, {0.2, 0.14, 0.1});
+    cairo_arc(cr, 915, 512, 13, -M_PI / 2, M_PI / 2);
+    cairo_set_line_width(cr, 5);
+    setColour(cr, {0.45, 0.45, 0.43});
+    cairo_stroke(cr);
+}
+
+void trailBase(Canvas& canvas, Rng& rng, double darkness) {
+    cairo_t* cr = canvas.cr();
+    const double k = 1 - darkness;
+    sky(cr, 330, Colour{0.3, 0.34, 0.37}.scaled(k), Colour{0.62, 0.64, 0.62}.scaled(k));
+    treeLine(cr, rng, 300, 90, 26, Colour{0.42, 0.45, 0.45}.scaled(k), false);
+    treeLine(cr, rng, 330, 150, 40, Colour{0.25, 0.28, 0.27}.scaled(k), false);
+    treeLine(cr, rng, 360, 260, 90, Colour{0.12, 0.13, 0.12}.scaled(k), true);
+    // The ground and the path running off into the trees.
+    cairo_rectangle(cr, 0, 355, kW, kH);
+    fillVertical(cr, 355, kH, Colour{0.2, 0.21, 0.18}.scaled(k), Colour{0.09, 0.09, 0.08});
+    cairo_move_to(cr, 250, kH);
+    cairo_curve_to(cr, 420, 480, 520, 400, 540, 358);
+    cairo_line_to(cr, 575, 358);
+    cairo_curve_to(cr, 600, 420, 760, 500, 860, kH);
+    cairo_close_path(cr);
+    fillVertical(cr, 358, kH, Colour{0.4, 0.38, 0.34}.scaled(k),
+                 Colour{0.26, 0.24, 0.21}.scaled(k));
+    dabs(cr, rng, 0, 360, kW, kH, 1400, 3, Colour{0.1, 0.12, 0.09, 0.5},
+         Colour{0.35, 0.36, 0.3, 0.4});
+    // Two near trunks framing the view.
+    for (const double x : {40.0, 975.0}) {
+        cairo_rectangle(cr, x - 28, 0, 56, kH);
+        fillHorizontal(cr, x - 28, x + 28, {0.05, 0.05, 0.05}, {0.14, 0.14, 0.13});
+    }
+}
+
+void camp(Canvas& canvas, Rng& rng) {
+    cairo_t* cr = canvas.cr();
+    trailBase(canvas, rng, 0.35);
+    // A cabin off to the side, one window lit.
+    cairo_move_to(cr, 700, 360);
+    cairo_line_to(cr, 700, 220);
+    cairo_line_to(cr, 800, 150);
+    cairo_line_to(cr, 900, 220);
+    cairo_line_to(cr, 900, 360);
+    cairo_close_path(cr);
+    setColour(cr, {0.08, 0.07, 0.07});
+    cairo_fill(cr);
+    glow(cr, 800, 265, 120, 90, Colour{0.9, 0.7, 0.45, 0.35});
+    cairo_rectangle(cr, 775, 240, 50, 50);
+    setColour(cr, {0.95, 0.8, 0.55});
+    cairo_fill(cr);
+    strokeLine(cr, 800, 240, 800, 290, 4, {0.1, 0.08, 0.07});
+    strokeLine(cr, 775, 265, 825, 265, 4, {0.1, 0.08, 0.07});
+    // A lantern on a stump nearby.
+    glow(cr, 170, 430, 140, 110, Colour{0.95, 0.75, 0.5, 0.3});
+    cairo_rectangle(cr, 130, 450, 80, 70);
+    setColour(cr, {0.12, 0.1, 0.08});
+    cairo_fill(cr);
+    cairo_rectangle(cr, 158, 408, 24, 40);
+    setColour(cr, {1.0, 0.85, 0.6});
+    cairo_fill(cr);
+}
+
+void dunes(Canvas& canvas, Rng& rng) {
+    cairo_t* cr = canvas.cr();
+    sky(cr, 300, {0.34, 0.35, 0.36}, {0.7, 0.68, 0.62});
+    glow(cr, 700, 290, 380, 90, Colour{0.9, 0.85, 0.72, 0.35});
+    const Colour sand{0.6, 0.56, 0.48};
+    for (int ridge = 0; ridge < 5; ++ridge) {
+        const double base = 300 + ridge * 60;
+        const double k = 0.8 - ridge * 0.12;
+        cairo_move_to(cr, 0, kH);
+        cairo_line_to(cr, 0, base + rng.range(-10, 20));
+        for (double x = 0; x <= kW; x += 128) {
+            cairo_curve_to(cr, x + 40, base - rng.range(20, 60), x + 90, base + rng.range(-10, 30),
+                           x + 128, base + rng.range(-10, 20));
+        }
+        cairo_line_to(cr, kW, kH);
+        cairo_close_path(cr);
+        fillVertical(cr, base - 40, base + 120, sand.scaled(k + 0.15), sand.scaled(k - 0.2));
+    }
+    dabs(cr, rng, 0, 320, kW, kH, 1200, 2.5, Colour{0.3, 0.28, 0.24, 0.3},
+         Colour{0.75, 0.7, 0.6, 0.25});
+    // The marked place: a ring of stones, a leaning stake, a rag of the accent colour.
+    for (int stone = 0; stone < 11; ++stone) {
+        const double a = stone * 2 * M_PI / 11;
+        fillEllipse(cr, 560 + 120 * std::cos(a), 470 + 30 * std::sin(a), 14, 8, {0.25, 0.24, 0.22});
+    }
+    strokeLine(cr, 560, 480, 585, 300, 9, {0.16, 0.12, 0.09});
+    cairo_move_to(cr, 583, 312);
+    cairo_curve_to(cr, 610, 318, 625, 335, 650, 330);
+    cairo_curve_to(cr, 630, 345, 610, 342, 581, 336);
+    cairo_close_path(cr);
+    setColour(cr, kAccent);
+    cairo_fill(cr);
+    // A dead tree on the ridge, and footprints leading to the ring.
+    strokeLine(cr, 190, 360, 170, 190, 10, {0.12, 0.11, 0.1});
+    strokeLine(cr, 175, 240, 120, 200, 5, {0.12, 0.11, 0.1});
+    strokeLine(cr, 172, 220, 215, 170, 4, {0.12, 0.11, 0.1});
+    for (int step = 0; step < 9; ++step) {
+        const double t = step / 8.0;
+        fillEllipse(cr, 330 + t * 200 + (step % 2) * 14, 590 - t * 100, 8 - 3 * t, 4 - 1.5 * t,
+                    Colour{0.2, 0.18, 0.15, 0.6});
+    }
+}
+
+void pitWalls(Canvas& canvas, Rng& rng) {
+    cairo_t* cr = canvas.cr();
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    fillVertical(cr, 0, kH, {0.2, 0.18, 0.15}, {0.05, 0.04, 0.04});
+    dabs(cr, rng, 0, 0, kW, kH, 2500, 6, Colour{0.1, 0.08, 0.06, 0.5}, Colour{0.3, 0.26, 0.2, 0.4});
+    // Roots hanging out of the earth.
+    for (int root = 0; root < 14; ++root) {
+        double x = rng.range(0, kW);
+        double y = rng.range(-20, 200);
+        cairo_move_to(cr, x, y);
+        for (int bend = 0; bend < 5; ++bend) {
+            x += rng.range(-25, 25);
+            y += rng.range(20, 60);
+            cairo_line_to(cr, x, y);
+        }
+        cairo_set_line_width(cr, rng.range(2, 6));
+        setColour(cr, Colour{0.08, 0.06, 0.05, 0.8});
+        cairo_stroke(cr);
+    }
+    // The light from the hole far above.
+    cairo_move_to(cr, 430, 0);
+    cairo_line_to(cr, 600, 0);
+    cairo_line_to(cr, 760, kH);
+    cairo_line_to(cr, 280, kH);
+    cairo_close_path(cr);
+    fillVertical(cr, 0, kH, Colour{0.75, 0.75, 0.7, 0.28}, Colour{0.75, 0.75, 0.7, 0.0});
+}
+
+void pitFloor(Canvas& canvas, Rng& rng) {
+    cairo_t* cr = canvas.cr();
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    setColour(cr, {0.16, 0.14, 0.12});
+    cairo_fill(cr);
+    dabs(cr, rng, 0, 0, kW, kH, 3000, 7, Colour{0.08, 0.07, 0.06, 0.6},
+         Colour{0.3, 0.27, 0.22, 0.5});
+    for (int stone = 0; stone < 40; ++stone) {
+        const double x = rng.range(0, kW);
+        const double y = rng.range(0, kH);
+        const double r = rng.range(6, 22);
+        fillEllipse(cr, x + 3, y + 4, r, r * 0.7, Colour{0, 0, 0, 0.4});
+        fillEllipse(cr, x, y, r, r * 0.7, Colour{0.3, 0.29, 0.27}.scaled(rng.range(0.7, 1.2)));
+    }
+    // The pool of light he lies in.
+    glow(cr, 520, 300, 460, 260, Colour{0.8, 0.8, 0.75, 0.25});
+}
+
+void hallway(Canvas& canvas, Rng& rng) {
+    cairo_t* cr = canvas.cr();
+    const double vx = 512;
+    const double vy = 290;
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    setColour(cr, {0.1, 0.1, 0.1});
+    cairo_fill(cr);
+    // Walls, floor and ceiling converging on the dark far end.
+    const double far = 70;
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, vx - far, vy - far);
+    cairo_line_to(cr, vx - far, vy + far);
+    cairo_line_to(cr, 0, kH);
+    cairo_close_path(cr);
+    fillHorizontal(cr, 0, vx - far, {0.3, 0.29, 0.27}, {0.05, 0.05, 0.05});
+    cairo_move_to(cr, kW, 0);
+    cairo_line_to(cr, vx + far, vy - far);
+    cairo_line_to(cr, vx + far, vy + far);
+    cairo_line_to(cr, kW, kH);
+    cairo_close_path(cr);
+    fillHorizontal(cr, vx + far, kW, {0.05, 0.05, 0.05}, {0.27, 0.26, 0.24});
+    cairo_move_to(cr, 0, kH);
+    cairo_line_to(cr, vx - far, vy + far);
+    cairo_line_to(cr, vx + far, vy + far);
+    cairo_line_to(cr, kW, kH);
+    cairo_close_path(cr);
+    fillVertical(cr, vy + far, kH, {0.06, 0.06, 0.05}, {0.24, 0.22, 0.2});
+    cairo_rectangle(cr, vx - far, vy - far, 2 * far, 2 * far);
+    setColour(cr, {0.02, 0.02, 0.02});
+    cairo_fill(cr);
+    // Courses of stone: lines running to the far end, and joints across.
+    for (int course = 1; course < 9; ++course) {
+        const double t = course / 9.0;
+        for (const double side : {-1.0, 1.0}) {
+            const double x = side < 0 ? 0 : kW;
+            strokeLine(cr, x, kH * t, vx + side * far, vy - far + 2 * far * t, 2,
+                       Colour{0.05, 0.05, 0.05, 0.6});
+        }
+    }
+    for (int joint = 0; joint < 7; ++joint) {
+        const double t = std::pow(joint / 7.0, 1.6);
+        const double x = (vx - far) * t;
+        strokeLine(cr, x, (vy - far) * t, x, kH - (kH - vy - far) * t, 2,
+                   Colour{0.05, 0.05, 0.05, 0.5});
+        strokeLine(cr, kW - x, (vy - far) * t, kW - x, kH - (kH - vy - far) * t, 2,
+                   Colour{0.05, 0.05, 0.05, 0.5});
+    }
+    dabs(cr, rng, 0, 0, kW, kH, 1500, 5, Colour{0.05, 0.05, 0.05, 0.25},
+         Colour{0.35, 0.33, 0.3, 0.2});
+    // Sconces, the nearer ones brighter.
+    for (const double t : {0.25, 0.6}) {
+        for (const double side : {-1.0, 1.0}) {
+            const double x = side < 0 ? (vx - far) * t : kW - (vx - far) * t;
+            const double y = 200 + (vy - 200) * t * 0.8;
+            const double s = 1.2 - t;
+            glow(cr, x, y, 120 * s, 120 * s, Colour{0.95, 0.7, 0.4, 0.4});
+            fillEllipse(cr, x, y, 6 * s, 14 * s, {1.0, 0.85, 0.55});
+        }
+    }
+}
+
+void maze(Canvas& canvas, Rng& rng, bool sign) {
+    cairo_t* cr = canvas.cr();
+    sky(cr, 260, {0.16, 0.18, 0.2}, {0.4, 0.42, 0.42});
+    const Colour hedge{0.16, 0.2, 0.16};
+    // Hedge walls on either side and a turn at the far end.
+    const double vx = 512;
+    const double vy = 300;
+    cairo_rectangle(cr, vx - 150, 150, 300, vy - 150 + 20);
+    setColour(cr, hedge.scaled(0.7));
+    cairo_fill(cr);
+    for (const double side : {-1.0, 1.0}) {
+        const double x = side < 0 ? 0 : kW;
+        cairo_move_to(cr, x, -20);
+        cairo_line_to(cr, vx + side * 150, 150);
+        cairo_line_to(cr, vx + side * 150, vy + 20);
+        cairo_line_to(cr, x, kH - 40);
+        cairo_close_path(cr);
+        fillHorizontal(cr, side < 0 ? 0 : vx + 150, side < 0 ? vx - 150 : kW,
+                       side < 0 ? hedge : hedge.scaled(0.5), side < 0 ? hedge.scaled(0.5) : hedge);
+        dabs(cr, rng, side < 0 ? 0 : vx + 150, 0, side < 0 ? vx - 150 : kW, kH - 60, 1600, 5,
+             Colour{0.05, 0.07, 0.05, 0.5}, Colour{0.3, 0.36, 0.28, 0.35});
+    }
+    dabs(cr, rng, vx - 150, 150, vx + 150, vy + 20, 500, 4, Colour{0.05, 0.07, 0.05, 0.5},
+         Colour{0.25, 0.3, 0.24, 0.35});
+    // A flagstone floor between them.
+    cairo_move_to(cr, 0, kH - 40);
+    cairo_line_to(cr, vx - 150, vy + 20);
+    cairo_line_to(cr, vx + 150, vy + 20);
+    cairo_line_to(cr, kW, kH - 40);
+    cairo_line_to(cr, kW, kH);
+    cairo_line_to(cr, 0, kH);
+    cairo_close_path(cr);
+    fillVertical(cr, vy, kH, {0.28, 0.28, 0.27}, {0.14, 0.14, 0.13});
+    dabs(cr, rng, 100, vy + 30, kW - 100, kH, 700, 4, Colour{0.1, 0.1, 0.1, 0.4},
+         Colour{0.4, 0.4, 0.38, 0.3});
+    if (sign) {
+        strokeLine(cr, 512, 520, 512, 250, 14, {0.14, 0.11, 0.08});
+        cairo_move_to(cr, 420, 260);
+        cairo_line_to(cr, 610, 250);
+        cairo_line_to(cr, 650, 285);
+        cairo_line_to(cr, 612, 320);
+        cairo_line_to(cr, 422, 322);
+        cairo_close_path(cr);
+        fillVertical(cr, 250, 322, {0.36, 0.3, 0.22}, {0.2, 0.16, 0.12});
+        // A painted arrow, its paint the accent red gone brown.
+        cairo_move_to(cr, 450, 286);
+        cairo_line_to(cr, 570, 282);
+        cairo_line_to(cr, 570, 268);
+        cairo_line_to(cr, 610, 286);
+        cairo_line_to(cr, 570, 304);
+        cairo_line_to(cr, 570, 292);
+        cairo_line_to(cr, 450, 296);
+        cairo_close_path(cr);
+        setColour(cr, kAccent.scaled(0.9));
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+void paintBehind(Canvas& canvas, Setting setting, std::uint32_t seed) {
+    Rng rng(seed);
+    cairo_t* cr = canvas.cr();
+    switch (setting) {
+        case Setting::Black:
+            cairo_set_source_rgb(cr, 0.02, 0.02, 0.025);
+            cairo_paint(cr);
+            break;
+        case Setting::Kitchen:
+            kitchen(canvas, rng);
+            break;
+        case Setting::Trail:
+            trailBase(canvas, rng, 0);
+            break;
+        case Setting::Camp:
+            camp(canvas, rng);
+            break;
+        case Setting::Dunes:
+            dunes(canvas, rng);
+            break;
+        case Setting::PitWalls:
+            pitWalls(canvas, rng);
+            break;
+        case Setting::PitFloor:
+            pitFloor(canvas, rng);
+            break;
+        case Setting::Hallway:
+            hallway(canvas, rng);
+            break;
+        case Setting::Maze:
+            maze(canvas, rng, false);
+            break;
+        case Setting::MazeSign:
+            maze(canvas, rng, true);
+            break;
+    }
+}
+
+void paintInFront(Canvas& canvas, Setting setting, std::uint32_t seed) {
+    Rng rng(seed + 1);
+    if (setting == Setting::Kitchen) {
+        kitchenTable(canvas, rng);
+    }
+}
+
+const char* nameOf(Setting setting) {
+    switch (setting) {
+        case Setting::Black:
+            return "black";
+        case Setting::Kitchen:
+            return "kitchen";
+        case Setting::Trail:
+            return "trail";
+        case Setting::Camp:
+            return "camp";
+        case Setting::Dunes:
+            return "dunes";
+        case Setting::PitWalls:
+            return "pit walls";
+        case Setting::PitFloor:
+            return "pit floor";
+        case Setting::Hallway:
+            return "hallway";
+        case Setting::Maze:
+            return "maze";
+        case Setting::MazeSign:
+            return "maze sign";
+    }
+    return "?";
+}
+
+}  // namespace assetgen::paint

@@ -1,0 +1,79 @@
+#include "tools/assetgen/paint/shapes.hpp"
+
+#include <cmath>
+
+namespace assetgen::paint {
+
+void setColour(cairo_t* cr, const Colour& colour) {
+    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+}
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    if (rx <= 0 || ry <= 0) {
+        return;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void fillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Colour& colour) {
+    ellipsePath(cr, cx, cy, rx, ry);
+    setColour(cr, colour);
+    cairo_fill(cr);
+}
+
+void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Colour& colour) {
+    if (rx <= 0 || ry <= 0) {
+        return;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, colour.r, colour.g, colour.b, colour.a);
+    cairo_pattern_add_color_stop_rgba(pattern, 0.5, colour.r, colour.g, colour.b, colour.a * 0.45);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, colour.r, colour.g, colour.b, 0);
+    cairo_set_source(cr, pattern);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+}
+
+namespace {
+
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const Colour& from,
+                const Colour& to) {
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, from.r, from.g, from.b, from.a);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, to.r, to.g, to.b, to.a);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+}
+
+}  // namespace
+
+void fillVertical(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom) {
+    fillLinear(cr, 0, y0, 0, y1, top, bottom);
+}
+
+void fillHorizontal(cairo_t* cr, double x0, double x1, const Colour& left, const Colour& right) {
+    fillLinear(cr, x0, 0, x1, 0, left, right);
+}
+
+void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
+                const Colour& colour) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, colour);
+    cairo_stroke(cr);
+}
+
+}  // namespace assetgen::paint

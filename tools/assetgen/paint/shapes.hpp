@@ -1,0 +1,22 @@
+#pragma once
+// Small drawing helpers over cairo shared by the painters.
+
+#include <cairo.h>
+
+#include "tools/assetgen/paint/palette.hpp"
+
+namespace assetgen::paint {
+
+void setColour(cairo_t* cr, const Colour& colour);
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+void fillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Colour& colour);
+// A soft round glow or shadow: `colour` at the centre fading to nothing at radius r.
+void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Colour& colour);
+// Fills the current path with a vertical gradient from `top` (at y0) to `bottom` (at y1).
+void fillVertical(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom);
+// Fills the current path with a horizontal gradient from `left` (at x0) to `right` (at x1).
+void fillHorizontal(cairo_t* cr, double x0, double x1, const Colour& left, const Colour& right);
+void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
+                const Colour& colour);
+
+}  // namespace assetgen::paint
