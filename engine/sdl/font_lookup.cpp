@@ -1,6 +1,5 @@
 #include "engine/sdl/font_lookup.hpp"
 
-#include <fontconfig/fontconfig.h>
 #include <strings.h>
 
 namespace engine::sdl {
@@ -14,14 +13,14 @@ struct Match {
 
 // fontconfig always answers with its best substitute; whether that is the family asked for is
 // told by the family names of the match.
-Match matchFamily(const std::string& family) {
+Match matchFamily(FcConfig* config, const std::string& family) {
     Match result;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
     if (pattern == nullptr) return result;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult status = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &status);
+    FcPattern* match = FcFontMatch(config, pattern, &status);
     FcPatternDestroy(pattern);
     if (match == nullptr) return result;
     FcChar8* file = nullptr;
@@ -39,10 +38,17 @@ Match matchFamily(const std::string& family) {
 
 }  // namespace
 
-std::filesystem::path findFontFile(const std::string& family) {
-    const Match wanted = matchFamily(family);
+FontLookup::FontLookup() : config_(FcInitLoadConfigAndFonts()) {}
+
+FontLookup::~FontLookup() {
+    if (config_ != nullptr) FcConfigDestroy(config_);
+}
+
+std::filesystem::path FontLookup::find(const std::string& family) const {
+    if (config_ == nullptr) return {};
+    const Match wanted = matchFamily(config_, family);
     if (wanted.sameFamily) return wanted.file;
-    const Match fallback = matchFamily(kFallbackFontFamily);
+    const Match fallback = matchFamily(config_, kFallbackFontFamily);
     if (fallback.sameFamily) return fallback.file;
     return wanted.file;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/doubles/null_renderer.hpp"
-#include "engine/sdl/font_lookup.hpp"
 
 namespace engine::sdl {
 
@@ -41,7 +40,7 @@ TTF_Font* TextRenderer::font(const std::string& family, int size) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     auto file = files_.find(family);
     if (file == files_.end()) {
-        file = files_.emplace(family, findFontFile(family).string()).first;
+        file = files_.emplace(family, lookup_.find(family).string()).first;
     }
     TTF_Font* font = nullptr;
     if (ready_ && !file->second.empty()) font = TTF_OpenFont(file->second.c_str(), size);

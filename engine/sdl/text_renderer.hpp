@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/interfaces.hpp"
+#include "engine/sdl/font_lookup.hpp"
 #include "engine/sdl/picture_file.hpp"
 
 namespace engine::sdl {
@@ -29,6 +30,7 @@ class TextRenderer {
     TTF_Font* font(const std::string& family, int size);
 
     engine::Console& console_;
+    FontLookup lookup_;
     std::map<std::string, std::string> files_;  // family -> font file ("" when none)
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool ready_ = false;
