@@ -12,7 +12,7 @@ namespace shell {
 engine::Transition transitionBetween(const std::string& from, const std::string& to);
 
 class GameScene : public engine::Scene {
-protected:
+  protected:
     explicit GameScene(Services& services) : services(services) {}
 
     // Goes to `target` with the transition the table gives from this scene.

@@ -2,6 +2,8 @@
 // The music player: the only code that starts or stops music. Scenes dispatch its six events.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "store/store.hpp"
@@ -17,9 +19,12 @@ inline constexpr const char* kPlayMyMusicE = "PlayMyMusicE";  // "Demons.mp3"
 inline constexpr const char* kStopMyMusic = "StopMyMusic";
 
 class MusicPlayer {
-public:
+  public:
     // Registers the handlers of the six music events.
     MusicPlayer(engine::Engine& engine, store::Store& store);
+    ~MusicPlayer();
+    MusicPlayer(const MusicPlayer&) = delete;
+    MusicPlayer& operator=(const MusicPlayer&) = delete;
 
     void playMyMusic(const std::string& song);
     void StopMyMusic();
@@ -32,7 +37,7 @@ public:
     static std::string eventForSong(const std::string& song);
     static const std::vector<std::pair<std::string, std::string>>& songs();  // event -> file
 
-private:
+  private:
     engine::Engine& engine_;
     store::Store& store_;
     engine::StreamId stream_ = 0;

@@ -17,7 +17,7 @@ struct SceneInfo {
 };
 
 class SceneRegistry {
-public:
+  public:
     explicit SceneRegistry(engine::Director& director) : director_(director) {}
 
     void add(SceneInfo info, engine::SceneFactory factory);
@@ -25,7 +25,7 @@ public:
     const SceneInfo* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
 
-private:
+  private:
     engine::Director& director_;
     std::vector<SceneInfo> scenes_;
 };

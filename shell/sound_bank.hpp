@@ -10,7 +10,7 @@
 namespace shell {
 
 class SoundBank {
-public:
+  public:
     explicit SoundBank(engine::Audio& audio);
 
     engine::SoundId footStepASFX, caseOpenSFX, caseClosedSFX, beep4SFX, beep3SFX, zingSFX,
@@ -24,7 +24,7 @@ public:
     // (global name, file) of every effect in the bank, for the asset checks.
     static const std::vector<std::pair<std::string, std::string>>& files();
 
-private:
+  private:
     engine::Audio& audio_;
 };
 

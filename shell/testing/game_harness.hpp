@@ -8,18 +8,21 @@
 #include <string>
 
 #include "engine/testing/harness.hpp"
+#include "shell/game.hpp"
 #include "shell/scene_registry.hpp"
+#include "shell/script.hpp"
 #include "shell/services.hpp"
 
 namespace shell::testing {
 
 struct GameOptions {
-    bool boot = true;                 // go to the start menu as start-up does
-    std::filesystem::path saveDir;    // empty: a fresh temporary folder, removed afterwards
+    bool boot = true;               // go to the start menu as start-up does
+    std::filesystem::path saveDir;  // empty: a fresh temporary folder, removed afterwards
+    bool verbose = false;           // print the console diagnostics
 };
 
 class GameHarness {
-public:
+  public:
     explicit GameHarness(GameOptions options = {});
     ~GameHarness();
 
@@ -29,14 +32,19 @@ public:
     SceneRegistry& registry();
     const std::filesystem::path& saveDir() const;
 
+    // Start-up's go-to and application-event handler, for a harness made with `boot` false.
+    void boot(const std::string& firstScene = kStartMenu);
+
     // Shorthands of the engine harness.
     void advance(double ms);
     void tap(double x, double y);
     void touch(engine::TouchPhase phase, double x, double y);
-    std::string scene();  // the director's current scene name
+    std::string scene();                      // the director's current scene name
     void gotoScene(const std::string& name);  // instant, as --scene does
+    // Runs robot-script commands (the format of `quarn --script`) on this game.
+    ScriptResult run(const std::string& commands);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,40 @@
+#include "shell/game.hpp"
+
+namespace shell {
+
+Game::Game(engine::Engine& engine, std::filesystem::path documents,
+           const SceneRegistration& registerScenes)
+    : engine_(engine),
+      sounds_(engine.audio()),
+      store_(std::move(documents), engine.console()),
+      inventory_(engine, store_, sounds_),
+      text_(engine),
+      music_(engine, store_),
+      services_{engine, store_, sounds_, music_, text_, inventory_},
+      registry_(engine.director()) {
+    store_.setResetHook([this] { inventory_.reset(); });
+    store_.setSceneValidator([this](const std::string& scene) { return registry_.has(scene); });
+    registerScenes(registry_, services_);
+}
+
+Game::~Game() {
+    engine_.setAppEventHandler(nullptr);
+}
+
+void Game::boot(const std::string& firstScene) {
+    if (registry_.has(firstScene)) {
+        engine_.director().gotoScene(firstScene, engine::Transition::Instant);
+    } else {
+        engine_.console().diagnostic("no scene named \"" + firstScene + "\" to start on");
+    }
+    engine_.setAppEventHandler([this](engine::AppEvent event) { onAppEvent(event); });
+}
+
+void Game::onAppEvent(engine::AppEvent event) {
+    // The resume point is written only here, when the game is put away or closed.
+    if (event != engine::AppEvent::Suspend && event != engine::AppEvent::Exit) return;
+    const std::string scene = engine_.director().currentName();
+    if (!scene.empty() && scene != kStartMenu) store_.saveCurrentLocation(scene);
+}
+
+}  // namespace shell

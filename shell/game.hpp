@@ -1,0 +1,52 @@
+#pragma once
+// The units that live for the whole run, built in the order start-up loads them, and the boot
+// that hands control to the scene director.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "overlay/inventory.hpp"
+#include "overlay/text_overlay.hpp"
+#include "shell/music_player.hpp"
+#include "shell/scene_names.hpp"
+#include "shell/scene_registry.hpp"
+#include "shell/services.hpp"
+#include "shell/sound_bank.hpp"
+#include "store/store.hpp"
+
+namespace shell {
+
+using SceneRegistration = std::function<void(SceneRegistry&, Services&)>;
+
+class Game {
+  public:
+    // Loads the sound bank, the inventory and the store, installs the music player's handlers,
+    // then lets `registerScenes` fill the registry.
+    Game(engine::Engine& engine, std::filesystem::path documents,
+         const SceneRegistration& registerScenes);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Goes to the first scene at once, then takes the application events.
+    void boot(const std::string& firstScene = kStartMenu);
+
+    Services& services() { return services_; }
+    SceneRegistry& registry() { return registry_; }
+
+  private:
+    void onAppEvent(engine::AppEvent event);
+
+    engine::Engine& engine_;
+    SoundBank sounds_;
+    store::Store store_;
+    overlay::Inventory inventory_;
+    overlay::TextOverlay text_;
+    MusicPlayer music_;
+    Services services_;
+    SceneRegistry registry_;
+};
+
+}  // namespace shell

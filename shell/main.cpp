@@ -1,0 +1,113 @@
+// The `quarn` program: the command line, then the game on the desktop platform (or a robot
+// script driving it).
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "engine/doubles/no_video.hpp"
+#include "engine/doubles/null_renderer.hpp"
+#include "engine/doubles/recording_audio.hpp"
+#include "engine/sdl/platform.hpp"
+#include "game/all_scenes.hpp"
+#include "shell/audio_tap.hpp"
+#include "shell/command_line.hpp"
+#include "shell/game.hpp"
+#include "shell/script.hpp"
+#if __has_include("shell/lint.hpp")
+#include "shell/lint.hpp"
+#endif
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+// --list-scenes and --lint look at the registered scenes only: no window, no sound, no save.
+int runOffline(const shell::Options& options, const std::filesystem::path& assets,
+               engine::Console& console) {
+    engine::NullRenderer renderer(assets, console);
+    engine::RecordingAudio audio;
+    engine::NoVideo video;
+    engine::Engine engine(renderer, audio, video, console);
+    shell::Game game(engine, options.saveDir.value_or(store::defaultDocumentsDir()),
+                     game::registerAllScenes);
+    if (options.lint) {
+#if __has_include("shell/lint.hpp")
+        return shell::lint(game.registry(), assets, std::cout) == 0 ? 0 : 1;
+#else
+        std::cerr << "quarn: --lint is not part of this build\n";
+        return kUsageError;
+#endif
+    }
+    for (const shell::SceneInfo& scene : game.registry().scenes()) std::cout << scene.name << '\n';
+    return 0;
+}
+
+int runScript(const shell::Options& options, engine::sdl::Platform& platform,
+              engine::Engine& engine, shell::Game& game, const shell::AudioTap& tap) {
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "quarn: cannot read the script " << options.script->string() << '\n';
+        return kUsageError;
+    }
+    shell::ScriptRunner runner({engine, game.services(), tap.effectsPlayed(),
+                                options.shots.value_or(std::filesystem::path()),
+                                [&] { platform.present(engine); }});
+    const shell::ScriptResult result = runner.run(file);
+    if (result.passed) return 0;
+    std::cerr << shell::describeFailure(options.script->string(), result) << '\n';
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<shell::ExtraCommand>& extras = game::extraCommands();
+    const shell::ParsedCommandLine parsed =
+        shell::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), extras);
+    if (!parsed.error.empty()) {
+        std::cerr << parsed.error << '\n';
+        return kUsageError;
+    }
+    const shell::Options& options = parsed.options;
+    if (options.help) {
+        std::cout << shell::usage(extras);
+        return 0;
+    }
+    if (options.version) {
+        std::cout << shell::version() << '\n';
+        return 0;
+    }
+    for (const shell::ExtraCommand& extra : extras) {
+        if (extra.option == options.extraCommand) return extra.run(std::cout);
+    }
+
+    engine::Console console(options.verbose);
+    const std::filesystem::path assets = shell::findAssets(options);
+    if (options.listScenes || options.lint) return runOffline(options, assets, console);
+
+    std::string error;
+    auto platform = engine::sdl::Platform::create(
+        {.headless = options.headless, .playVideo = true, .assets = assets}, console, error);
+    if (!platform) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    shell::AudioTap tap(platform->audio());
+    engine::Engine engine(platform->renderer(), tap, platform->video(), console);
+    engine.random().seed(options.seed.value_or(std::random_device()()));
+    shell::Game game(engine, options.saveDir.value_or(store::defaultDocumentsDir()),
+                     game::registerAllScenes);
+    if (!options.scene.empty() && !game.registry().has(options.scene)) {
+        std::cerr << "quarn: no scene named " << options.scene << " (see quarn --list-scenes)\n";
+        return kUsageError;
+    }
+    game.boot(options.scene.empty() ? shell::kStartMenu : options.scene);
+
+    if (options.script) return runScript(options, *platform, engine, game, tap);
+    while (platform->pumpEvents(engine)) {
+        engine.advanceFrame();
+        platform->present(engine);
+    }
+    return 0;
+}

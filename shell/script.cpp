@@ -1,0 +1,327 @@
+#include "shell/script.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace shell {
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / engine::kFramesPerSecond;
+
+// Cuts a `#` comment that starts the line or follows a space, outside quotes.
+std::string withoutComment(const std::string& text) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && quoted) {
+            ++i;
+        } else if (text[i] == '"') {
+            quoted = !quoted;
+        } else if (text[i] == '#' && !quoted &&
+                   (i == 0 || std::isspace(static_cast<unsigned char>(text[i - 1])))) {
+            return text.substr(0, i);
+        }
+    }
+    return text;
+}
+
+// A text as a failure message shows it: quoted, a line break as \n.
+std::string shown(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string orNone(const std::string& value) {
+    return value.empty() ? "none" : value;
+}
+
+std::string fromNone(const std::string& value) {
+    return value == "none" ? "" : value;
+}
+
+bool isShown(engine::Engine& engine, const std::string& name) {
+    std::vector<engine::Node*> nodes;
+    engine.stage().root().findAll(name, nodes);
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [](const engine::Node* node) { return node->worldAlpha() > 0; });
+}
+
+std::optional<std::string> expectEqual(const std::string& what, const std::string& expected,
+                                       const std::string& found) {
+    if (expected == found) return std::nullopt;
+    return "expected " + what + " " + expected + ", found " + found;
+}
+
+}  // namespace
+
+// One command line, read from left to right.
+class ScriptRunner::Line {
+  public:
+    explicit Line(std::string text) : text_(std::move(text)) {}
+
+    bool atEnd() {
+        skipSpaces();
+        return pos_ == text_.size();
+    }
+
+    std::string word() {
+        skipSpaces();
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_]))) {
+            ++pos_;
+        }
+        return text_.substr(start, pos_ - start);
+    }
+
+    std::optional<double> number() {
+        const std::string token = word();
+        double value = 0;
+        const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (token.empty() || result.ec != std::errc() ||
+            result.ptr != token.data() + token.size() || !std::isfinite(value)) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // The rest of the line, for names that may hold spaces ("Zingy swish.mp3").
+    std::string rest() {
+        skipSpaces();
+        std::string out = text_.substr(pos_);
+        pos_ = text_.size();
+        while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
+        return out;
+    }
+
+    // A double-quoted text with \n, \" and \\ escapes.
+    std::optional<std::string> quoted() {
+        skipSpaces();
+        if (pos_ >= text_.size() || text_[pos_] != '"') return std::nullopt;
+        std::string out;
+        for (++pos_; pos_ < text_.size(); ++pos_) {
+            const char c = text_[pos_];
+            if (c == '"') {
+                ++pos_;
+                return out;
+            }
+            if (c == '\\' && pos_ + 1 < text_.size()) {
+                const char next = text_[++pos_];
+                out += next == 'n' ? '\n' : next;
+            } else {
+                out += c;
+            }
+        }
+        return std::nullopt;  // no closing quote
+    }
+
+  private:
+    void skipSpaces() {
+        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    }
+
+    std::string text_;
+    std::size_t pos_ = 0;
+};
+
+ScriptRunner::ScriptRunner(ScriptContext context) : context_(std::move(context)) {
+    soundsSeen_ = context_.effectsPlayed.size();
+}
+
+ScriptResult ScriptRunner::run(std::istream& script) {
+    std::string text;
+    for (int number = 1; !quit_ && std::getline(script, text); ++number) {
+        Line line(withoutComment(text));
+        if (line.atEnd()) continue;
+        std::optional<std::string> failure = command(line);
+        engine::Random& random = context_.engine.random();
+        if (!failure && !random.forceError().empty()) {
+            failure = "random: " + random.forceError();
+            random.clearForceError();
+        }
+        if (failure) return {false, number, *failure};
+    }
+    return {};
+}
+
+std::optional<std::string> ScriptRunner::command(Line& line) {
+    engine::Engine& engine = context_.engine;
+    const std::string name = line.word();
+    std::vector<double> numbers;
+    // Reads `count` numbers and expects the line to end there.
+    auto readNumbers = [&](int count) -> std::optional<std::string> {
+        for (int i = 0; i < count; ++i) {
+            const auto value = line.number();
+            if (!value) return name + " needs " + std::to_string(count) + " number(s)";
+            numbers.push_back(*value);
+        }
+        if (!line.atEnd()) return "unexpected \"" + line.rest() + "\" after " + name;
+        return std::nullopt;
+    };
+
+    const std::vector<std::pair<std::string, engine::TouchPhase>> touches = {
+        {"press", engine::TouchPhase::Began},
+        {"move", engine::TouchPhase::Moved},
+        {"release", engine::TouchPhase::Ended}};
+    const std::vector<std::pair<std::string, engine::AppEvent>> appEvents = {
+        {"suspend", engine::AppEvent::Suspend},
+        {"resume", engine::AppEvent::Resume},
+        {"quit", engine::AppEvent::Exit}};
+
+    if (name == "wait") {
+        if (auto error = readNumbers(1)) return error;
+        if (numbers[0] < 0) return "wait needs a time of 0 ms or more";
+        advance(numbers[0]);
+        return std::nullopt;
+    }
+    if (name == "tap") {
+        if (auto error = readNumbers(2)) return error;
+        engine.touch(engine::TouchPhase::Began, numbers[0], numbers[1]);
+        engine.touch(engine::TouchPhase::Ended, numbers[0], numbers[1]);
+        return std::nullopt;
+    }
+    for (const auto& [word, phase] : touches) {
+        if (name != word) continue;
+        if (auto error = readNumbers(2)) return error;
+        engine.touch(phase, numbers[0], numbers[1]);
+        return std::nullopt;
+    }
+    if (name == "drag") {
+        if (auto error = readNumbers(5)) return error;
+        if (numbers[4] < 0) return "drag needs a time of 0 ms or more";
+        drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]}, numbers[4]);
+        return std::nullopt;
+    }
+    for (const auto& [word, event] : appEvents) {
+        if (name != word) continue;
+        if (auto error = readNumbers(0)) return error;
+        engine.appEvent(event);
+        quit_ = event == engine::AppEvent::Exit;
+        return std::nullopt;
+    }
+    if (name == "random") {
+        if (auto error = readNumbers(1)) return error;
+        if (numbers[0] != std::floor(numbers[0])) return "random needs a whole number";
+        engine.random().force(static_cast<int>(numbers[0]));
+        return std::nullopt;
+    }
+    if (name == "shot") {
+        const std::string file = line.rest();
+        if (file.empty()) return "shot needs a file name";
+        shot(file);
+        return std::nullopt;
+    }
+    if (name == "expect") return expectation(line);
+    return "unknown command \"" + name + "\"";
+}
+
+std::optional<std::string> ScriptRunner::expectation(Line& line) {
+    Services& services = context_.services;
+    const std::string what = line.word();
+
+    if (what == "text") {
+        const std::string found = services.text.currentText();
+        Line probe = line;
+        if (probe.word() == "none" && probe.atEnd()) {
+            return found.empty() ? std::nullopt : expectEqual("text", "none", shown(found));
+        }
+        const auto expected = line.quoted();
+        if (!expected || !line.atEnd()) return "expect text needs \"TEXT\" or none";
+        return expectEqual("text", shown(*expected), found.empty() ? "none" : shown(found));
+    }
+
+    const std::string argument = line.rest();
+    if (argument.empty()) return "expect " + what + " needs a name";
+    if (what == "scene") {
+        return expectEqual("scene", argument, orNone(context_.engine.director().currentName()));
+    }
+    if (what == "var" || what == "no-var") {
+        const bool wanted = what == "var";
+        if (services.store.findVariable(argument) == wanted) return std::nullopt;
+        return "expected " + what + " " + argument + ", found the variable " +
+               (wanted ? "missing" : "saved");
+    }
+    if (what == "item" || what == "no-item") {
+        const bool wanted = what == "item";
+        if (services.inventory.checkForObject(argument) == wanted) return std::nullopt;
+        return "expected " + what + " " + argument + ", found the item " +
+               (wanted ? "missing" : "held");
+    }
+    if (what == "song") {
+        return expectEqual("song", orNone(fromNone(argument)),
+                           orNone(services.store.getCurrentSong()));
+    }
+    if (what == "music") {
+        return expectEqual("music", orNone(fromNone(argument)),
+                           orNone(services.music.audibleSong()));
+    }
+    if (what == "shown" || what == "hidden") {
+        const bool wanted = what == "shown";
+        if (isShown(context_.engine, argument) == wanted) return std::nullopt;
+        return "expected " + what + " " + argument + ", found it " + (wanted ? "hidden" : "shown");
+    }
+    if (what == "sound") {
+        const std::vector<std::string>& played = context_.effectsPlayed;
+        const auto since = played.begin() + static_cast<std::ptrdiff_t>(soundsSeen_);
+        const bool heard = std::find(since, played.end(), argument) != played.end();
+        std::string found;
+        for (auto it = since; it != played.end(); ++it) found += (found.empty() ? "" : ", ") + *it;
+        soundsSeen_ = played.size();
+        if (heard) return std::nullopt;
+        return "expected sound " + argument + ", found " + orNone(found);
+    }
+    return "unknown expectation \"" + what + "\"";
+}
+
+void ScriptRunner::advance(double ms) {
+    engine::Engine& engine = context_.engine;
+    target_ = std::max(target_, engine.now()) + ms;
+    while (engine.now() + kFrameMs <= target_ + 1e-6) {
+        engine.advanceFrame();
+        if (context_.afterFrame) context_.afterFrame();
+    }
+}
+
+void ScriptRunner::drag(engine::Vec2 from, engine::Vec2 to, double ms) {
+    engine::Engine& engine = context_.engine;
+    const int frames = std::max(1, static_cast<int>(std::lround(ms / kFrameMs)));
+    engine.touch(engine::TouchPhase::Began, from.x, from.y);
+    for (int frame = 1; frame <= frames; ++frame) {
+        advance(kFrameMs);
+        const double k = static_cast<double>(frame) / frames;
+        engine.touch(engine::TouchPhase::Moved, from.x + (to.x - from.x) * k,
+                     from.y + (to.y - from.y) * k);
+    }
+    engine.touch(engine::TouchPhase::Ended, to.x, to.y);
+}
+
+void ScriptRunner::shot(const std::string& file) {
+    engine::Engine& engine = context_.engine;
+    std::filesystem::path path = file;
+    if (!context_.shotsDir.empty() && path.is_relative()) path = context_.shotsDir / path;
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (!engine.renderer().screenshot(engine.stage(), path)) {
+        engine.console().warn("quarn: could not write the screenshot " + path.string());
+    }
+}
+
+std::string describeFailure(const std::string& file, const ScriptResult& result) {
+    std::ostringstream out;
+    out << file << ':' << result.line << ": " << result.message;
+    return out.str();
+}
+
+}  // namespace shell

@@ -1,0 +1,159 @@
+// Start-up, the sound bank, the scene registry, the instant-switch table and the application
+// events, on the whole game as the program boots it.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "shell/game_scene.hpp"
+#include "test_scenes.hpp"
+
+namespace shell {
+namespace {
+
+using testing::GameHarness;
+
+TEST(Boot, LoadsTheTwelveEffectsFirstAndStartsSilent) {
+    GameHarness game;
+    const auto& files = SoundBank::files();
+    ASSERT_EQ(files.size(), 12u);
+    const auto& log = game.harness().audio().log();
+    ASSERT_GE(log.size(), files.size());
+    std::set<std::string> globals;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(log[i], "loadSound " + files[i].second);
+        globals.insert(files[i].first);
+    }
+    EXPECT_EQ(globals.size(), files.size());
+    EXPECT_TRUE(globals.count("footStepASFX") && globals.count("waterSplashSFX") &&
+                globals.count("clickSFX"));
+
+    const Services& services = game.services();
+    EXPECT_FALSE(services.music.stopFlag());
+    EXPECT_FALSE(services.inventory.isBuilt());
+    EXPECT_TRUE(services.inventory.items().empty());
+    EXPECT_EQ(services.text.currentText(), "");
+}
+
+TEST(Boot, SoundBankPlaysEachEffectByItsFile) {
+    GameHarness game;
+    SoundBank& sounds = game.services().sounds;
+    sounds.play(sounds.buzzerSFX);
+    sounds.play(sounds.zingSwishSFX);
+    sounds.play(sounds.load("Scream.wav"));
+    EXPECT_EQ(game.harness().audio().effectsPlayed(),
+              (std::vector<std::string>{"buzzer.WAV", "Zingy swish.mp3", "Scream.wav"}));
+}
+
+TEST(Boot, GoesToTheStartMenuAtOnce) {
+    GameHarness game({.boot = false});
+    testing::addPads(game, {"StartMenu"});
+    game.boot();
+    EXPECT_EQ(game.scene(), "StartMenu");
+    EXPECT_FALSE(game.engine().director().inTransition());
+    EXPECT_EQ(game.engine().director().current()->layer().alpha, 1);
+}
+
+TEST(Boot, WithoutAStartMenuTheGameStillRuns) {
+    GameHarness bare({.boot = false});
+    bare.boot("NoSuchScene");
+    bare.advance(100);
+    EXPECT_EQ(bare.scene(), "");
+    bare.engine().appEvent(engine::AppEvent::Exit);
+    EXPECT_EQ(bare.services().store.getCurrentLocation(), "");
+}
+
+TEST(Registry, RegistersWithTheDirectorAndReplacesADoubleEntry) {
+    GameHarness game({.boot = false});
+    testing::addPads(game, {"PathA"});
+    game.registry().add({.name = "PathA", .kind = "walk room", .targets = {"PathB"}}, [&] {
+        return std::make_unique<testing::PadScene>(game.services(), nullptr);
+    });
+    EXPECT_TRUE(game.engine().director().hasScene("PathA"));
+    ASSERT_NE(game.registry().find("PathA"), nullptr);
+    EXPECT_EQ(game.registry().find("PathA")->kind, "walk room");
+    EXPECT_EQ(std::count_if(game.registry().scenes().begin(), game.registry().scenes().end(),
+                            [](const SceneInfo& s) { return s.name == "PathA"; }),
+              1);
+    EXPECT_FALSE(game.registry().has("PathZ"));
+}
+
+TEST(Navigation, OnlyTheTableSwitchesInstantly) {
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {"", "StartMenu", true},           {"resetGame", "StartMenu", true},
+        {"returnGame", "StartMenu", true}, {"PitAB", "PitACGood", true},
+        {"PitAB", "PitACBad", true},       {"PitB", "PitBCGood", true},
+        {"PitB", "PitBCBad", true},        {"PitD", "PitDBGood", true},
+        {"PitD", "PitDCBad", true},        {"PitE", "PitECGood", true},
+        {"PitE", "PitECBad", true},        {"PathA", "StartMenu", false},
+        {"PitAB", "PitB", false},          {"PitD", "PitDCGood", false},
+        {"StartMenu", "resetGame", false}, {"pitab", "PitACGood", false},
+    };
+    for (const auto& [from, to, instant] : cases) {
+        EXPECT_EQ(transitionBetween(from, to) == engine::Transition::Instant, instant)
+            << from << " -> " << to;
+    }
+}
+
+TEST(Navigation, GameSceneGoUsesTheTable) {
+    GameHarness game({.boot = false});
+    testing::addPads(game, {"PitAB", "PitACGood", "PathA"});
+    game.gotoScene("PitAB");
+    auto* pit = static_cast<testing::PadScene*>(game.engine().director().current());
+    pit->go("PitACGood");
+    EXPECT_FALSE(game.engine().director().inTransition());
+    EXPECT_EQ(game.scene(), "PitACGood");
+
+    static_cast<testing::PadScene*>(game.engine().director().current())->go("PathA");
+    EXPECT_TRUE(game.engine().director().inTransition());
+    game.advance(engine::kCrossFadeMs);
+    EXPECT_FALSE(game.engine().director().inTransition());
+    EXPECT_EQ(game.scene(), "PathA");
+}
+
+TEST(AppEvents, SuspendAndExitWriteTheResumePointOutsideTheMenus) {
+    GameHarness game;
+    testing::addPads(game, {"StartMenu", "PathBA", "MapForPit", "gameMOR1", "creditsMenu"});
+    store::Store& store = game.services().store;
+    const std::vector<std::tuple<std::string, engine::AppEvent, std::string>> cases = {
+        {"PathBA", engine::AppEvent::Suspend, "PathBA"},
+        {"StartMenu", engine::AppEvent::Suspend, "PathBA"},
+        {"MapForPit", engine::AppEvent::Resume, "PathBA"},
+        {"MapForPit", engine::AppEvent::Start, "PathBA"},
+        {"MapForPit", engine::AppEvent::Exit, "MapForPit"},
+        {"gameMOR1", engine::AppEvent::Exit, "MapForPit"},
+        {"creditsMenu", engine::AppEvent::Suspend, "MapForPit"},
+        {"StartMenu", engine::AppEvent::Exit, "MapForPit"},
+    };
+    for (const auto& [scene, event, resumePoint] : cases) {
+        game.gotoScene(scene);
+        game.engine().appEvent(event);
+        EXPECT_EQ(store.getCurrentLocation(), resumePoint) << scene;
+    }
+}
+
+TEST(AppEvents, ResumePointMustNameARegisteredScene) {
+    GameHarness game;
+    testing::addPads(game, {"PathC"});
+    store::Store& store = game.services().store;
+    store.saveCurrentLocation("PathC");
+    EXPECT_EQ(store.getCurrentLocation(), "PathC");
+    store.saveCurrentLocation("PathRemovedLongAgo");
+    EXPECT_EQ(store.getCurrentLocation(), "");
+}
+
+TEST(AppEvents, ResetEmptiesTheInventoryInMemoryToo) {
+    GameHarness game;
+    testing::addPads(game, {"PathA"});
+    game.gotoScene("PathA");
+    game.services().inventory.addObject("shovel");
+    ASSERT_TRUE(game.services().inventory.checkForObject("shovel"));
+    game.services().store.resetVariables();
+    EXPECT_FALSE(game.services().inventory.checkForObject("shovel"));
+    std::vector<std::string> saved;
+    game.services().store.getInventoryData(saved);
+    EXPECT_TRUE(saved.empty());
+}
+
+}  // namespace
+}  // namespace shell
