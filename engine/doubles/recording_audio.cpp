@@ -49,27 +49,18 @@ void RecordingAudio::playStream(StreamId stream, int channel) {
 }
 
 void RecordingAudio::setVolume(int channel, double volume) {
-    fades_.erase(channel);
-    volumes_[channel] = std::clamp(volume, 0.0, 1.0);
+    volumes_.set(channel, volume);
     log_.push_back("setVolume " + std::to_string(channel) + " " + number(volume));
 }
 
 void RecordingAudio::fadeVolume(int channel, double volume, double timeMs) {
-    const double time = timeMs < 0 ? kDefaultFadeMs : timeMs;
-    fades_[channel] = Fade{this->volume(channel), std::clamp(volume, 0.0, 1.0), time, now_};
+    volumes_.fade(channel, volume, timeMs);
     log_.push_back("fadeVolume " + std::to_string(channel) + " " + number(volume) + " " +
                    (timeMs < 0 ? std::string("default") : number(timeMs)));
 }
 
 double RecordingAudio::volume(int channel) const {
-    auto fade = fades_.find(channel);
-    if (fade != fades_.end()) {
-        const Fade& f = fade->second;
-        const double k = f.time <= 0 ? 1.0 : std::clamp((now_ - f.start) / f.time, 0.0, 1.0);
-        return f.from + (f.to - f.from) * k;
-    }
-    auto v = volumes_.find(channel);
-    return v == volumes_.end() ? 1.0 : v->second;
+    return volumes_.volume(channel);
 }
 
 void RecordingAudio::stopAll() {
@@ -88,16 +79,7 @@ void RecordingAudio::releaseStream(StreamId stream) {
 }
 
 void RecordingAudio::update(double nowMs) {
-    now_ = nowMs;
-    for (auto it = fades_.begin(); it != fades_.end();) {
-        const Fade& f = it->second;
-        if (f.time <= 0 || now_ - f.start >= f.time - 1e-6) {
-            volumes_[it->first] = f.to;
-            it = fades_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    volumes_.update(nowMs);
 }
 
 std::string RecordingAudio::streamOn(int channel) const {

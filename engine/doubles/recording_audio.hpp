@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/channel_volumes.hpp"
 #include "engine/interfaces.hpp"
 
 namespace engine {
@@ -36,18 +37,13 @@ class RecordingAudio : public Audio {
     int liveStreams() const;
 
   private:
-    struct Fade {
-        double from, to, time, start;
-    };
     std::vector<std::string> log_;
     std::vector<std::string> effects_;
     std::vector<std::string> sounds_;          // by SoundId - 1
     std::map<StreamId, std::string> streams_;  // loaded, not released
     std::map<int, StreamId> playing_;          // channel -> stream
-    std::map<int, double> volumes_;
-    std::map<int, Fade> fades_;
+    ChannelVolumes volumes_;
     StreamId nextStream_ = 1;
-    double now_ = 0;
 };
 
 }  // namespace engine
