@@ -8,7 +8,6 @@
 
 #include <csetjmp>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace engine::sdl {
@@ -30,41 +29,38 @@ void onJpegError(j_common_ptr info) {
 void ignoreJpegMessage(j_common_ptr) {}
 
 // Only plain C objects live in this frame, so the long jump out of libjpeg skips no destructor.
-SDL_Surface* decodeJpeg(const unsigned char* data, unsigned long length, std::string& error) {
+// Returns the surface over `pixels`, grown to fit.
+SDL_Surface* decodeJpeg(const std::vector<unsigned char>& bytes, std::vector<unsigned char>& pixels,
+                        std::string& error) {
     jpeg_decompress_struct info;
     JpegError jerr;
-    SDL_Surface* volatile surface = nullptr;
     info.err = jpeg_std_error(&jerr.manager);
     jerr.manager.error_exit = onJpegError;
     jerr.manager.output_message = ignoreJpegMessage;
     if (setjmp(jerr.jump)) {
         error = jerr.message;
         jpeg_destroy_decompress(&info);
-        SDL_FreeSurface(surface);
         return nullptr;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, length);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    // B, G, R, X in memory is SDL's RGB888 on a little-endian machine and ARGB-ordered words
-    // either way, which every renderer takes without converting.
+    // B, G, R, X in memory is SDL's RGB888 on a little-endian machine (X, R, G, B on a
+    // big-endian one): opaque 32-bit pixels that every renderer takes as they are.
     info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_start_decompress(&info);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width),
-                                             static_cast<int>(info.output_height), 32,
-                                             SDL_PIXELFORMAT_RGB888);
-    if (surface == nullptr) {
-        error = SDL_GetError();
-        jpeg_destroy_decompress(&info);
-        return nullptr;
-    }
+    const std::size_t pitch = std::size_t{info.output_width} * 4;
+    pixels.resize(pitch * info.output_height);  // may throw: nothing of libjpeg's is lost then
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = static_cast<JSAMPROW>(surface->pixels) +
-                       static_cast<std::ptrdiff_t>(info.output_scanline) * surface->pitch;
+        JSAMPROW row = pixels.data() + pitch * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+        32, static_cast<int>(pitch), SDL_PIXELFORMAT_RGB888);
     jpeg_destroy_decompress(&info);
+    if (surface == nullptr) error = SDL_GetError();
     return surface;
 }
 
@@ -72,20 +68,25 @@ bool isJpeg(const std::vector<unsigned char>& bytes) {
     return bytes.size() > 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
+bool readFile(const std::filesystem::path& file, std::vector<unsigned char>& bytes) {
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(file, failed);
+    std::ifstream in(file, std::ios::binary);
+    if (failed || !in) return false;
+    bytes.resize(size);
+    return static_cast<bool>(
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)));
+}
+
 }  // namespace
 
-SurfacePtr loadPicture(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
+SurfacePtr PictureLoader::load(const std::filesystem::path& file, std::string& error) {
+    if (!readFile(file, bytes_)) {
+        error = "cannot read the file";
         return nullptr;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
-    if (isJpeg(bytes)) {
-        return SurfacePtr(decodeJpeg(bytes.data(), bytes.size(), error));
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (isJpeg(bytes_)) return SurfacePtr(decodeJpeg(bytes_, pixels_, error));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     SurfacePtr surface(rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr);
     if (!surface) error = IMG_GetError();
     return surface;

@@ -1,11 +1,12 @@
 #pragma once
-// Decodes a picture file into a surface the renderer can take as it is.
+// Decodes picture files into surfaces the renderer can take as they are.
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -14,8 +15,17 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// JPEG goes straight from libjpeg into a 32-bit surface (no conversion on the way to a
-// texture); everything else through SDL_image. Null, with `error` set, when it cannot be read.
-SurfacePtr loadPicture(const std::filesystem::path& file, std::string& error);
+class PictureLoader {
+  public:
+    // Null, with `error` set, when the file cannot be read. JPEG goes straight from libjpeg
+    // into 32-bit pixels that every renderer takes without converting, in memory this loader
+    // reuses: such a surface is good until the next load. Everything else goes through
+    // SDL_image.
+    SurfacePtr load(const std::filesystem::path& file, std::string& error);
+
+  private:
+    std::vector<unsigned char> bytes_;
+    std::vector<unsigned char> pixels_;
+};
 
 }  // namespace engine::sdl

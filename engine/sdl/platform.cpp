@@ -22,6 +22,15 @@ std::string noDisplay(const std::string& why) {
            "); run it with --headless to play without one";
 }
 
+// SDL falls back to windows that nobody sees when it finds no display; only someone who asks
+// for those by name gets them.
+bool isRealDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked != nullptr && driver == asked;
+}
+
 }  // namespace
 
 struct Platform::Impl {
@@ -82,6 +91,10 @@ bool Platform::Impl::start(std::string& error) {
         return false;
     }
     started = true;
+    if (!options.headless && !isRealDisplay()) {
+        error = noDisplay("none found");
+        return false;
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!(options.headless ? openCanvas(error) : openWindow(error))) return false;
 

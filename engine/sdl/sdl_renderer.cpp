@@ -94,7 +94,7 @@ std::shared_ptr<const Texture> SdlRenderer::placeholder() {
 std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
     return cache_.get(path, [&]() -> std::shared_ptr<const Texture> {
         std::string error;
-        SurfacePtr surface = loadPicture(assets_ / path, error);
+        SurfacePtr surface = pictures_.load(assets_ / path, error);
         SDL_Texture* texture =
             surface ? textureFromSurface(device_->renderer, surface.get()) : nullptr;
         if (texture == nullptr) {

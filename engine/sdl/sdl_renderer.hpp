@@ -57,6 +57,7 @@ class SdlRenderer : public engine::Renderer {
     std::filesystem::path assets_;
     engine::Console& console_;
     TextRenderer text_;
+    PictureLoader pictures_;
     TextureCache cache_;
     std::shared_ptr<const Texture> placeholder_;
     std::set<std::string> reported_;

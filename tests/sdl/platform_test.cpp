@@ -137,21 +137,34 @@ TEST_F(PlatformTest, TerminationSignalsQuitWithTheExitEvent) {
     }
 }
 
+// Sets an environment variable (or removes it, for null) until the end of the scope.
+class EnvironmentVariable {
+  public:
+    EnvironmentVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvironmentVariable() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 TEST(PlatformWithoutDisplay, SaysInOneLineHowToRunHeadless) {
-    // Whatever display this machine has, X11 without one fails.
-    const char* display = std::getenv("DISPLAY");
-    const std::optional<std::string> saved =
-        display ? std::optional<std::string>(display) : std::nullopt;
-    unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    engine::Console console;
-    std::string error;
-    auto platform = engine::sdl::Platform::create({}, console, error);
-    unsetenv("SDL_VIDEODRIVER");
-    if (saved) setenv("DISPLAY", saved->c_str(), 1);
-    EXPECT_EQ(platform, nullptr);
-    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    // SDL's own choice, which falls back on windows nobody sees, and X11 asked for by name.
+    for (const char* driver : {static_cast<const char*>(nullptr), "x11"}) {
+        SCOPED_TRACE(driver != nullptr ? driver : "SDL's choice");
+        EnvironmentVariable display("DISPLAY", nullptr);
+        EnvironmentVariable wayland("WAYLAND_DISPLAY", nullptr);
+        EnvironmentVariable videoDriver("SDL_VIDEODRIVER", driver);
+        engine::Console console;
+        std::string error;
+        auto platform = engine::sdl::Platform::create({}, console, error);
+        EXPECT_EQ(platform, nullptr);
+        EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
 }
 
 }  // namespace
