@@ -3,8 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "tools/assetgen/paint/filters.hpp"
 #include "tools/assetgen/paint/lettering.hpp"
+#include "tools/assetgen/paint/noise.hpp"
 #include "tools/assetgen/paint/palette.hpp"
+#include "tools/assetgen/paint/settings.hpp"
+#include "tools/assetgen/paint/shapes.hpp"
+#include "tools/assetgen/paint/showcase.hpp"
 #include "tools/assetgen/pictures.hpp"
 
 namespace assetgen {
@@ -47,6 +52,124 @@ void paintBlack(paint::Canvas& canvas) {
     cairo_paint(canvas.cr());
 }
 
+using paint::Canvas;
+using paint::Colour;
+using paint::Game;
+using paint::Words;
+
+// The title: bone-white letters over a red glow (lit), or the same letters gone dark with only
+// the glow left (unlit); the menu flickers between the two. Black at the edges, to sit on black.
+void paintLogo(Canvas& canvas, bool lit) {
+    cairo_t* cr = canvas.cr();
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    const double cx = canvas.width() / 2.0;
+    const double cy = canvas.height() / 2.0;
+    paint::glow(cr, cx, cy, 420, 120, Colour{0.5, 0.52, 0.55, lit ? 0.22 : 0.12});
+    paint::glow(cr, cx, cy + 10, 300, 70, paint::kAccent.withAlpha(lit ? 0.5 : 0.32));
+    const Colour letters = lit ? paint::kBone : Colour{0.2, 0.12, 0.11};
+    paint::drawCentred(canvas, {.text = "Quarn", .size = 190, .bold = true, .colour = letters}, cx,
+                       cy + 62, 760);
+    paint::strokeLine(cr, cx - 190, cy + 92, cx + 190, cy + 92, 2,
+                      paint::kAccent.withAlpha(lit ? 0.9 : 0.4));
+    paint::addMist(canvas, {.density = 0.25, .top = 0.3, .bottom = 1.0}, 11);
+    paint::finish(canvas, {.brush = 2, .vignette = 0.9}, lit ? 1 : 2);
+}
+
+// A darkened, out-of-focus place behind words.
+void paintBackdrop(Canvas& canvas, paint::Setting setting, const std::string& seedText) {
+    paint::paintBehind(canvas, setting, paint::seedOf(seedText));
+    paint::blur(canvas, 6);
+    cairo_set_source_rgba(canvas.cr(), 0, 0, 0, 0.55);
+    cairo_paint(canvas.cr());
+}
+
+void paintCredits(Canvas& canvas) {
+    paintBackdrop(canvas, paint::Setting::Trail, "credits");
+    paint::addMist(canvas, {.density = 0.3}, 5);
+    paint::drawCentred(canvas, {.text = "Quarn", .size = 96, .bold = true}, 512, 130, 600);
+    paint::strokeLine(canvas.cr(), 400, 152, 624, 152, 2, paint::kAccent);
+    const Words lines[] = {
+        {.text = "made by the Quarn team", .size = 34, .italic = true},
+        {.text = "story, pictures, music and code: the Quarn team", .size = 24},
+        {.text = "built on SDL2, FFmpeg and cairo", .size = 24},
+        {.text = "Thank you for playing.", .size = 28, .italic = true},
+    };
+    double y = 230;
+    for (const Words& words : lines) {
+        paint::drawCentred(canvas, words, 512, y, 900);
+        y += 70;
+    }
+    paint::drawCentred(canvas, {.text = "touch to return", .size = 20, .colour = paint::kAsh}, 512,
+                       560, 600);
+    paint::finish(canvas, {.brush = 2}, 3);
+}
+
+// The showcase's entry: three covers above y 396, as the menu splits touches at x 340 and 676.
+void paintOtherGames(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    cairo_set_source_rgb(cr, 0.02, 0.02, 0.025);
+    cairo_paint(cr);
+    const Game games[] = {Game::Ferry, Game::Vigil, Game::Tide};
+    const double lefts[] = {22, 362, 702};
+    const double coverW = 300;
+    const double coverH = 300;
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, lefts[i], 40);
+        cairo_rectangle(cr, 0, 0, coverW, coverH);
+        cairo_clip(cr);
+        paint::paintGameArt(cr, games[i], 0, coverW, coverH, 40 + i);
+        cairo_restore(cr);
+        cairo_rectangle(cr, lefts[i] + 0.5, 40.5, coverW - 1, coverH - 1);
+        paint::setColour(cr, paint::kAsh);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        paint::drawCentred(canvas, {.text = paint::titleOf(games[i]), .size = 26},
+                           lefts[i] + coverW / 2, 378, coverW);
+    }
+    paint::drawCentred(canvas, {.text = "More from the Quarn team", .size = 34, .italic = true},
+                       512, 460, 800);
+    paint::drawCentred(canvas,
+                       {.text = "touch a game to see more", .size = 22, .colour = paint::kAsh}, 512,
+                       505, 600);
+    paint::finish(canvas, {.brush = 1, .vignette = 0.3}, 4);
+}
+
+struct Showcase {
+    const char* path;
+    Game game;
+    int variant;
+    const char* caption;
+};
+
+const Showcase kShowcase[] = {
+    {"Images/MOR1.jpg", Game::Ferry, 0, "One coin for the crossing. One memory for the ferryman."},
+    {"Images/MOR2.jpg", Game::Ferry, 1, "He never speaks. He only rows."},
+    {"Images/MOR3.jpg", Game::Ferry, 2, "Someone on the far bank has left a light on for you."},
+    {"Images/TEV1.jpg", Game::Vigil, 0, "Eleven candles. Keep them lit until dawn."},
+    {"Images/TEV2.jpg", Game::Vigil, 1, "Eleven nights, eleven doors. One of them is open."},
+    {"Images/TEV3.jpg", Game::Vigil, 2, "When the bell rings on its own, do not answer."},
+    {"Images/JU1.jpg", Game::Tide, 0,
+     "The light still turns, though no keeper has climbed it in years."},
+    {"Images/JU2.jpg", Game::Tide, 1, "The sea took the town. Now it is giving it back."},
+    {"Images/JU3.jpg", Game::Tide, 2, "Do not wave back at what stands in the shallows."},
+};
+
+void paintShowcase(Canvas& canvas, const Showcase& slide) {
+    paint::paintGameArt(canvas.cr(), slide.game, slide.variant, canvas.width(), canvas.height(),
+                        paint::seedOf(slide.path));
+    paint::addMist(canvas, {.density = 0.3, .top = 0.35}, paint::seedOf(slide.path));
+    cairo_rectangle(canvas.cr(), 0, 470, 1024, 130);
+    paint::fillVertical(canvas.cr(), 470, 600, Colour{0, 0, 0, 0}, Colour{0, 0, 0, 0.8});
+    if (slide.variant == 0) {
+        paint::drawCentred(canvas, {.text = paint::titleOf(slide.game), .size = 64, .bold = true},
+                           512, 110, 900);
+    }
+    paint::drawCentred(canvas, {.text = slide.caption, .size = 28, .italic = true}, 512, 545, 940);
+    paint::finish(canvas, {.brush = 2}, paint::seedOf(slide.path));
+}
+
 }  // namespace
 
 std::vector<Picture> menuPictures() {
@@ -61,6 +184,19 @@ std::vector<Picture> menuPictures() {
                             }});
     }
     pictures.push_back({"Images/BlackFrame.jpg", "black", 1024, 600, paintBlack});
+    // The logo slides to a centre y of 200, so 400 tall fills the stage's top to y 400.
+    pictures.push_back({"Images/QuarnLogoA.jpg", "logo lit", 1024, 400,
+                        [](Canvas& canvas) { paintLogo(canvas, true); }});
+    pictures.push_back({"Images/QuarnLogoB.jpg", "logo unlit", 1024, 400,
+                        [](Canvas& canvas) { paintLogo(canvas, false); }});
+    pictures.push_back({"Images/credits.jpg", "credits", 1024, 600, paintCredits});
+    pictures.push_back({"Images/OtherGames.jpg", "showcase entry", 1024, 600, paintOtherGames});
+    for (const Showcase& slide : kShowcase) {
+        pictures.push_back({slide.path,
+                            std::string("showcase ") + paint::titleOf(slide.game) + " " +
+                                std::to_string(slide.variant) + " '" + slide.caption + "'",
+                            1024, 600, [slide](Canvas& canvas) { paintShowcase(canvas, slide); }});
+    }
     return pictures;
 }
 
