@@ -15,8 +15,8 @@ inline constexpr double kSlotStep = 93;
 inline constexpr engine::Vec2 kLeftArrow{140, 457};
 inline constexpr engine::Vec2 kRightArrow{660, 457};
 inline constexpr engine::Vec2 kFirstBox{190, 450};
-// An item picture sits 30 right of and 20 below its box's corner, so it is centred in the box
-// when the box is 60 points wider and 40 taller than the picture.
+// An item picture sits 30 right of and 20 below its box's corner: the box pictures draw their
+// frame so that this is its middle.
 inline constexpr engine::Vec2 kFirstItem{220, 470};
 inline constexpr engine::Vec2 kClosedCase{60, 490};
 inline constexpr engine::Vec2 kOpenCase{60, 460};

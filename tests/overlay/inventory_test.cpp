@@ -574,7 +574,7 @@ TEST_F(InventoryTest, EveryPictureTheStripShowsIsListedForTheAssetChecks) {
     EXPECT_EQ(shown, listed);
 }
 
-TEST_F(InventoryTest, ItemPicturesAreCentredInTheirBoxes) {
+TEST_F(InventoryTest, ItemPicturesSitInsideTheirBoxes) {
     std::vector<std::string> items;
     for (const auto& info : overlay::knownItems()) items.push_back(info.name);
     items.resize(5);
@@ -583,9 +583,16 @@ TEST_F(InventoryTest, ItemPicturesAreCentredInTheirBoxes) {
     if (picture.texture().missing) GTEST_SKIP() << "the generated pictures are not there";
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(items[k - 1]);
-        ASSERT_NE(itemIn(k), nullptr);
-        EXPECT_NEAR(itemIn(k)->x, box(k).x, 1);
-        EXPECT_NEAR(itemIn(k)->y, box(k).y, 1);
+        engine::Node* item = itemIn(k);
+        ASSERT_NE(item, nullptr);
+        const engine::Vec2 corner = topLeft(*item);
+        const engine::Vec2 boxCorner = topLeft(box(k));
+        EXPECT_GT(corner.x, boxCorner.x);
+        EXPECT_LT(corner.x + item->size().width, boxCorner.x + box(k).size().width);
+        // The box's frame may start after a margin of its picture, but it is as high as it.
+        EXPECT_NEAR(item->y, box(k).y, 1);
+        // Even when chosen (scale 1.1) it stays within the box.
+        EXPECT_LT(item->size().height * 1.1, box(k).size().height);
     }
 }
 
