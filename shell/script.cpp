@@ -136,9 +136,7 @@ class ScriptRunner::Line {
     std::size_t pos_ = 0;
 };
 
-ScriptRunner::ScriptRunner(ScriptContext context) : context_(std::move(context)) {
-    soundsSeen_ = context_.effectsPlayed.size();
-}
+ScriptRunner::ScriptRunner(ScriptContext context) : context_(std::move(context)) {}
 
 ScriptResult ScriptRunner::run(std::istream& script) {
     std::string text;

@@ -38,7 +38,7 @@ struct ScriptResult {
 struct ScriptContext {
     engine::Engine& engine;
     Services& services;
-    // The effects played so far, by file (the recording audio's, or the audio tap's).
+    // The effects played since start-up, by file (the recording audio's, or the audio tap's).
     const std::vector<std::string>& effectsPlayed;
     std::filesystem::path shotsDir;      // empty: shots go where their names say
     std::function<void()> afterFrame{};  // runs after every display frame (a window presents it)
@@ -63,7 +63,7 @@ class ScriptRunner {
 
     ScriptContext context_;
     double target_ = 0;  // where the waits have brought game time, so they do not drift
-    std::size_t soundsSeen_ = 0;
+    std::size_t soundsSeen_ = 0;  // effects before this one were looked at by `expect sound`
     bool quit_ = false;
 };
 

@@ -1,0 +1,157 @@
+// Robot-script commands, run on the whole game through the harness.
+
+#include "shell/script.hpp"
+
+#include <gtest/gtest.h>
+
+#include "test_scenes.hpp"
+
+namespace shell {
+namespace {
+
+using testing::GameHarness;
+
+class ScriptTest : public ::testing::Test {
+  protected:
+    ScriptTest() {
+        testing::addPads(game, {"StartMenu", "PathA", "PathB"}, &touches);
+        game.gotoScene("PathA");
+    }
+
+    Services& services() { return game.services(); }
+
+    testing::TouchLog touches;
+    GameHarness game;
+};
+
+TEST_F(ScriptTest, TouchCommandsDeliverTheirPhasesWithoutTimePassing) {
+    const double start = game.engine().now();
+    ASSERT_TRUE(game.run("press 10 20\nmove 30 40\nrelease 50 60\ntap 70 80\n").passed);
+    EXPECT_EQ(game.engine().now(), start);
+    using P = engine::TouchPhase;
+    const std::vector<std::tuple<P, double, double>> expected = {{P::Began, 10, 20},
+                                                                 {P::Moved, 30, 40},
+                                                                 {P::Ended, 50, 60},
+                                                                 {P::Began, 70, 80},
+                                                                 {P::Ended, 70, 80}};
+    ASSERT_EQ(touches.events.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [phase, x, y] = expected[i];
+        EXPECT_EQ(touches.events[i].phase, phase) << i;
+        EXPECT_EQ(touches.events[i].x, x) << i;
+        EXPECT_EQ(touches.events[i].y, y) << i;
+    }
+}
+
+TEST_F(ScriptTest, DragMovesOnceADisplayFrameAndWaitsDoNotDrift) {
+    const std::int64_t frame = game.engine().frameCount();
+    ASSERT_TRUE(game.run("drag 0 300 120 300 100").passed);
+    EXPECT_EQ(game.engine().frameCount() - frame, 6);
+    ASSERT_EQ(touches.events.size(), 8u);  // began, six moves, ended
+    EXPECT_EQ(touches.events.front().phase, engine::TouchPhase::Began);
+    EXPECT_EQ(touches.events[1].x, 20);
+    EXPECT_EQ(touches.events[6].x, 120);
+    EXPECT_EQ(touches.events.back().phase, engine::TouchPhase::Ended);
+
+    std::string waits;
+    for (int i = 0; i < 100; ++i) waits += "wait 10\n";
+    ASSERT_TRUE(game.run(waits).passed);
+    EXPECT_EQ(game.engine().frameCount() - frame, 6 + 60);
+}
+
+TEST_F(ScriptTest, ExpectationsPassOrSayWhatWasFound) {
+    game.engine().events().dispatch("PlayMyMusicE");
+    services().store.addVariable("MazeA");
+    services().store.saveCurrentSong("forest.mp3");
+    services().text.displayTalkingText("Hello\nthere");
+
+    struct Case {
+        std::string script;
+        std::string failure;  // "" when it passes
+    };
+    const std::vector<Case> cases = {
+        {"expect scene PathA", ""},
+        {"expect scene PathB", "1: expected scene PathB, found PathA"},
+        {"# a comment\n\n  expect scene PathB   # trailing",
+         "3: expected scene PathB, found PathA"},
+        {"expect text \"Hello\\nthere\"", ""},
+        {"expect text \"Hello there\"",
+         "1: expected text \"Hello there\", found \"Hello\\nthere\""},
+        {"expect text none", "1: expected text none, found \"Hello\\nthere\""},
+        {"expect var MazeA\nexpect no-var MazeB", ""},
+        {"expect var MazeAB", "1: expected var MazeAB, found the variable missing"},
+        {"expect no-var MazeA", "1: expected no-var MazeA, found the variable saved"},
+        {"expect no-item shovel", ""},
+        {"expect item shovel", "1: expected item shovel, found the item missing"},
+        {"expect song forest.mp3", ""},
+        {"expect song none", "1: expected song none, found forest.mp3"},
+        {"expect music Demons.mp3", ""},
+        {"expect music none", "1: expected music none, found Demons.mp3"},
+        {"expect shown PathA\nexpect shown Images/BlackFrame.jpg\nexpect hidden Nothing", ""},
+        {"expect shown Nothing", "1: expected shown Nothing, found it hidden"},
+        {"expect hidden PathA", "1: expected hidden PathA, found it shown"},
+        {"wait", "1: wait needs 1 number(s)"},
+        {"tap 1", "1: tap needs 2 number(s)"},
+        {"tap 1 2 3", "1: unexpected \"3\" after tap"},
+        {"wait -5", "1: wait needs a time of 0 ms or more"},
+        {"random 1.5", "1: random needs a whole number"},
+        {"fly 1 2", "1: unknown command \"fly\""},
+        {"expect colour red", "1: unknown expectation \"colour\""},
+        {"expect text \"open", "1: expect text needs \"TEXT\" or none"},
+        {"expect scene", "1: expect scene needs a name"},
+    };
+    for (const Case& c : cases) {
+        const ScriptResult result = game.run(c.script);
+        const std::string found =
+            result.passed ? "" : std::to_string(result.line) + ": " + result.message;
+        EXPECT_EQ(found, c.failure) << c.script;
+    }
+}
+
+TEST_F(ScriptTest, ExpectSoundLooksAtTheEffectsSinceTheLastOne) {
+    SoundBank& sounds = services().sounds;
+    sounds.play(sounds.footStepASFX);
+    sounds.play(sounds.zingSwishSFX);
+    EXPECT_TRUE(game.run("expect sound Zingy swish.mp3").passed);
+    const ScriptResult again = game.run("expect sound FootstepGraveA.wav");
+    EXPECT_FALSE(again.passed);
+    EXPECT_EQ(again.message, "expected sound FootstepGraveA.wav, found none");
+
+    sounds.play(sounds.buzzerSFX);
+    const ScriptResult other = game.run("expect sound ArcadeBeep03.wav");
+    EXPECT_EQ(other.message, "expected sound ArcadeBeep03.wav, found buzzer.WAV");
+}
+
+TEST_F(ScriptTest, ForcedRandomOutsideTheDrawFailsTheScript) {
+    ASSERT_TRUE(game.run("random 4").passed);
+    EXPECT_EQ(game.engine().random().random(1, 5), 4);
+    ASSERT_TRUE(game.run("random 9").passed);
+    game.engine().random().random(1, 5);
+    const ScriptResult result = game.run("wait 10");
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.message.find("random: forced 9"), std::string::npos) << result.message;
+}
+
+TEST_F(ScriptTest, SuspendWritesTheResumePointAndQuitEndsTheScript) {
+    ASSERT_TRUE(game.run("suspend\nresume").passed);
+    EXPECT_EQ(services().store.getCurrentLocation(), "PathA");
+    game.gotoScene("PathB");
+    EXPECT_TRUE(game.run("quit\nexpect scene Nowhere").passed);
+    EXPECT_EQ(services().store.getCurrentLocation(), "PathB");
+}
+
+TEST_F(ScriptTest, ShotWithoutARendererOnlyWarns) {
+    ::testing::internal::CaptureStderr();
+    const ScriptResult result = game.run("shot shots/menu.png");
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(result.passed);
+    EXPECT_NE(warning.find("menu.png"), std::string::npos);
+}
+
+TEST(ScriptFailure, NamesTheFileAndLine) {
+    EXPECT_EQ(describeFailure("menu.script", {false, 7, "expected scene A, found B"}),
+              "menu.script:7: expected scene A, found B");
+}
+
+}  // namespace
+}  // namespace shell
