@@ -1,0 +1,80 @@
+#pragma once
+// The whole game headless, with a bare stand-in for every scene the story leads to that this
+// build does not have yet, so the chains can be walked to their ends.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "shell/music_player.hpp"
+#include "shell/testing/game_harness.hpp"
+#include "story/lines.hpp"
+#include "story/slides.hpp"
+
+namespace story_test {
+
+inline constexpr const char* kBriefcase = "Images/BriefCase.png";
+
+// A scene that is nothing but its name.
+class BareRoom : public engine::Scene {};
+
+class StoryTest : public ::testing::Test {
+  public:
+    std::vector<std::string> musicEvents;  // dispatched, in order; outlives the game
+    shell::testing::GameHarness game;
+
+    StoryTest() {
+        for (const story::SlideRow& row : story::slideTable()) standIn(row.next);
+        for (const story::CutSceneRow& row : story::cutSceneTable()) standIn(row.next);
+        for (const auto& [event, song] : shell::MusicPlayer::songs()) noteMusic(event);
+        noteMusic(shell::kStopMyMusic);
+    }
+
+    void noteMusic(const std::string& event) {
+        game.engine().events().on(event, [this, event] { musicEvents.push_back(event); });
+    }
+
+    void standIn(const std::string& name) {
+        if (game.registry().has(name)) return;
+        game.registry().add({name, "test room", {}, {}},
+                            [] { return std::make_unique<BareRoom>(); });
+    }
+
+    engine::testing::Harness& h() { return game.harness(); }
+    shell::Services& services() { return game.services(); }
+    std::string shownText() { return services().text.currentText(); }
+
+    // Past the 500 ms cross-fade, and the text's fade-in.
+    void settle() { game.advance(900); }
+    // The centre of the scene's full-screen picture (its first object), clear of the briefcase.
+    void tapPicture() {
+        engine::Scene* scene = game.engine().director().current();
+        ASSERT_TRUE(scene != nullptr && scene->layer().count() > 0);
+        const engine::Node& picture = *scene->layer().children().front();
+        game.tap(picture.x, picture.y);
+    }
+
+    // An object of the scene on screen (not of one being left).
+    engine::Node& node(const std::string& name) {
+        engine::Scene* scene = game.engine().director().current();
+        engine::Node* found = scene != nullptr ? scene->layer().find(name) : nullptr;
+        if (found == nullptr) throw std::runtime_error(name + " is not on the current scene");
+        return *found;
+    }
+    void tapOn(engine::Node& n) { game.tap(n.x, n.y); }
+
+    // The briefcase shown and opened, over whatever is on screen.
+    void openBriefcase() {
+        services().inventory.showInventory();
+        game.advance(100);
+        engine::Node* briefcase = h().find(kBriefcase);
+        ASSERT_NE(briefcase, nullptr);
+        game.tap(briefcase->x, briefcase->y);
+        ASSERT_TRUE(services().inventory.isOpen());
+    }
+};
+
+}  // namespace story_test
