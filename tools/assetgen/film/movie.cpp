@@ -1,0 +1,54 @@
+#include "tools/assetgen/film/movie.hpp"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/film/frame.hpp"
+#include "tools/assetgen/synth/encode.hpp"
+
+namespace assetgen::film {
+
+namespace {
+
+// Removes the soundtrack's scratch file however the encoding ends.
+struct ScratchFile {
+    std::filesystem::path path;
+    ~ScratchFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+};
+
+}  // namespace
+
+void writeFilm(const std::filesystem::path& out, double seconds, const DrawFrame& draw,
+               const synth::Stereo& soundtrack) {
+    const ScratchFile audio{out.string() + ".soundtrack.wav"};
+    synth::writeWav(audio.path, synth::toPcm(soundtrack), 2);
+
+    std::vector<std::string> args = synth::quietArguments();
+    const std::vector<std::string> input = {
+        "-f", "rawvideo", "-pix_fmt", "bgra", "-s",
+        std::to_string(kWidth) + "x" + std::to_string(kHeight), "-framerate", std::to_string(kFps),
+        "-i", "pipe:0", "-i", audio.path.string(), "-map", "0:v", "-map", "1:a",
+        // A fixed thread count: the encoder's choices, so its bytes, depend on it.
+        "-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-pix_fmt", "yuv420p", "-threads",
+        "2", "-c:a", "aac", "-b:a", "128k", "-shortest", "-movflags", "+faststart"};
+    args.insert(args.end(), input.begin(), input.end());
+    for (const std::string& a : synth::reproducibleOutput(out)) args.push_back(a);
+
+    synth::FfmpegPipe ffmpeg(args);
+    paint::Canvas canvas(kWidth, kHeight);
+    const int frames = static_cast<int>(std::lround(seconds * kFps));
+    for (int frame = 0; frame < frames; ++frame) {
+        draw(canvas, static_cast<double>(frame) / kFps, frame);
+        cairo_surface_flush(canvas.surface());
+        ffmpeg.write(
+            cairo_image_surface_get_data(canvas.surface()),
+            static_cast<std::size_t>(cairo_image_surface_get_stride(canvas.surface())) * kHeight);
+    }
+    ffmpeg.finish();
+}
+
+}  // namespace assetgen::film

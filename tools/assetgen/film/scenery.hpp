@@ -1,0 +1,44 @@
+#pragma once
+// What the films are drawn with, beyond the painter's own helpers: a backdrop painted once and
+// filmed through a moving camera, the timing curves of motion, and a few things that move.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "tools/assetgen/film/look.hpp"
+#include "tools/assetgen/paint/canvas.hpp"
+#include "tools/assetgen/paint/palette.hpp"
+
+namespace assetgen::film {
+
+// 0 before `from`, 1 after `to`, eased in and out between.
+double ease(double t, double from, double to);
+// 0 before `from`, 1 after `to`, straight between.
+double ramp(double t, double from, double to);
+
+// A full-frame picture painted once and shown in each frame: a backdrop with the painter's
+// brushwork, or (seed 0) a layer with transparent parts, such as what stands in front.
+class Backdrop {
+  public:
+    Backdrop(const std::function<void(paint::Canvas&)>& paintIt, std::uint32_t seed);
+    // Draws it zoomed by `zoom` about the frame's (cx, cy), moved by (dx, dy).
+    void show(cairo_t* cr, double zoom = 1, double cx = 512, double cy = 300, double dx = 0,
+              double dy = 0) const;
+
+  private:
+    std::unique_ptr<paint::Canvas> canvas_;
+};
+
+// Black over the whole frame at `alpha` (a fade), or any colour.
+void veil(cairo_t* cr, double alpha, const paint::Colour& colour = paint::kInk);
+
+// The films' grade: the stills' look with its grain and vignette a little lighter, since
+// they move.
+paint::Look filmGrade();
+
+// Specks flung up from a point (soil, water): `count` of them, `age` seconds after the throw.
+void drawSpray(cairo_t* cr, double x, double y, double age, int count, double speed,
+               const paint::Colour& colour, std::uint32_t seed);
+
+}  // namespace assetgen::film

@@ -1,0 +1,66 @@
+// The cut-scene films the story plays, written as H.264 MP4 with an AAC soundtrack.
+
+#include "tools/assetgen/videos.hpp"
+
+#include <string>
+
+#include "tools/assetgen/catalog.hpp"
+#include "tools/assetgen/film/look.hpp"
+#include "tools/assetgen/film/movie.hpp"
+#include "tools/assetgen/film/scenery.hpp"
+#include "tools/assetgen/synth/version.hpp"
+
+namespace assetgen {
+
+namespace videos {
+
+void shoot(Out out, double seconds, const paint::Mist& mist, double drift, std::uint32_t seed,
+           const std::function<void(paint::Canvas& canvas, double t)>& draw,
+           const synth::Stereo& sound) {
+    const film::FilmLook look(film::filmGrade(), mist, seed);
+    film::writeFilm(
+        out, seconds,
+        [&](paint::Canvas& canvas, double t, int frame) {
+            draw(canvas, t);
+            look.apply(canvas, drift * t, frame);
+        },
+        sound);
+}
+
+}  // namespace videos
+
+namespace {
+
+struct Video {
+    const char* file;
+    int version;  // bumped when the film's drawing or soundtrack changes
+    void (*make)(videos::Out);
+};
+
+constexpr Video kVideos[] = {
+    {"MorningShot.mp4", 1, videos::morningShot},
+    {"WilliamDies.mp4", 1, videos::williamDies},
+    {"DiggingFall.mp4", 1, videos::diggingFall},
+    {"WilliamHitSpikes.mp4", 1, videos::williamHitSpikes},
+    {"LadderFall.mp4", 1, videos::ladderFall},
+    {"WalkingPlankA.mp4", 1, videos::walkingPlankA},
+    {"WalkingPlankB.mp4", 1, videos::walkingPlankB},
+    {"IntoPool.mp4", 1, videos::intoPool},
+    {"SnakeAttack.mp4", 1, videos::snakeAttack},
+    {"MazeIntro.mp4", 1, videos::mazeIntro},
+    {"WilliamOpensDoorAB.mp4", 1, videos::williamOpensDoorAB},
+    {"Ending.mp4", 1, videos::ending},
+};
+
+}  // namespace
+
+void addVideos(Catalog& catalog) {
+    for (const Video& video : kVideos) {
+        catalog.add(
+            {video.file,
+             std::string(synth::kSynthVersion) + ", film 1, video " + std::to_string(video.version),
+             [video](const std::filesystem::path& out) { video.make(out); }});
+    }
+}
+
+}  // namespace assetgen
