@@ -83,12 +83,7 @@ TEST_F(StoryTest, OnlyTheBeginningOfATouchOnThePictureMovesOn) {
     game.gotoScene("pathConversation2");
     settle();
     // A touch the briefcase takes is not the slide's.
-    services().inventory.showInventory();
-    game.advance(100);
-    engine::Node* briefcase = h().find(kBriefcase);
-    ASSERT_NE(briefcase, nullptr);
-    game.tap(briefcase->x, briefcase->y);
-    EXPECT_TRUE(services().inventory.isOpen());
+    openBriefcase();
     EXPECT_EQ(game.scene(), "pathConversation2");
     // Nor is one that only moves or ends here.
     const engine::Node& picture = node("TrailImages/WilliamPathA.jpg");
