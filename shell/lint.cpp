@@ -1,0 +1,112 @@
+#include "shell/lint.hpp"
+
+#include <deque>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "shell/lint_formats.hpp"
+#include "shell/music_player.hpp"
+#include "shell/sound_bank.hpp"
+#include "story/slides.hpp"
+
+namespace shell {
+
+namespace {
+
+inline constexpr const char* kStart = "StartMenu";
+
+class Problems {
+  public:
+    explicit Problems(std::ostream& out) : out_(out) {}
+    void report(const std::string& line) {
+        out_ << line << '\n';
+        ++count_;
+    }
+    int count() const { return count_; }
+
+  private:
+    std::ostream& out_;
+    int count_ = 0;
+};
+
+// Checks each file once, however many scenes name it; the first one to name it is the one told.
+void checkAssets(const SceneRegistry& registry, const std::filesystem::path& assets,
+                 Problems& problems) {
+    std::map<std::string, std::string> users;  // file -> who names it first
+    std::vector<std::string> order;
+    const auto use = [&](const std::string& file, const std::string& who) {
+        if (users.emplace(file, who).second) order.push_back(file);
+    };
+    for (const SceneInfo& scene : registry.scenes()) {
+        for (const std::string& file : scene.assets) use(file, "scene " + scene.name);
+    }
+    for (const auto& [global, file] : SoundBank::files()) use(file, "sound bank " + global);
+    for (const auto& [event, file] : MusicPlayer::songs()) use(file, "song of " + event);
+    for (const std::string& file : order) {
+        const std::string problem = checkAssetFile(assets / file);
+        if (!problem.empty())
+            problems.report("asset \"" + file + "\" (" + users[file] + "): " + problem);
+    }
+}
+
+void checkTargets(const SceneRegistry& registry, Problems& problems) {
+    for (const SceneInfo& scene : registry.scenes()) {
+        for (const std::string& target : scene.targets) {
+            if (!registry.has(target)) {
+                problems.report("scene " + scene.name + " goes to " + target +
+                                ", which is not a scene");
+            }
+        }
+    }
+}
+
+// Continue returns to any scene once visited, so what can be visited is what the declared
+// targets lead to from the start menu.
+void checkReachable(const SceneRegistry& registry, Problems& problems) {
+    if (!registry.has(kStart)) {
+        problems.report(std::string("there is no ") + kStart + " to start from");
+        return;
+    }
+    std::set<std::string> seen{kStart};
+    std::deque<std::string> next{kStart};
+    while (!next.empty()) {
+        const SceneInfo* scene = registry.find(next.front());
+        next.pop_front();
+        for (const std::string& target : scene->targets) {
+            if (registry.has(target) && seen.insert(target).second) next.push_back(target);
+        }
+    }
+    for (const SceneInfo& scene : registry.scenes()) {
+        if (!seen.contains(scene.name)) {
+            problems.report("scene " + scene.name + " cannot be reached from " + kStart);
+        }
+    }
+}
+
+void checkLines(Problems& problems) {
+    for (const story::WrittenLine& line : story::writtenLines()) {
+        const story::LineForm form = story::formOf(line.text);
+        if (line.text.size() >= story::kTooLongFrom) {
+            problems.report("line " + line.key + " is " + std::to_string(line.text.size()) +
+                            " bytes, longer than any line may be");
+        } else if (form != line.form) {
+            problems.report("line " + line.key + " has " + story::describe(form) +
+                            ", its slide wants " + story::describe(line.form));
+        }
+    }
+}
+
+}  // namespace
+
+int lint(const SceneRegistry& registry, const std::filesystem::path& assets, std::ostream& out) {
+    Problems problems(out);
+    checkAssets(registry, assets, problems);
+    checkTargets(registry, problems);
+    checkReachable(registry, problems);
+    checkLines(problems);
+    return problems.count();
+}
+
+}  // namespace shell

@@ -1,0 +1,17 @@
+#pragma once
+// `quarn --lint`: the whole game checked before a player can trip on it. Every asset a scene
+// declares, every effect of the sound bank and every song exists and is the file its name says;
+// every go-to target is a registered scene; every registered scene can be reached from the
+// start menu along the declared targets; every written line keeps its slide's form.
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "shell/scene_registry.hpp"
+
+namespace shell {
+
+// Prints one line per problem to `out` and returns how many there were.
+int lint(const SceneRegistry& registry, const std::filesystem::path& assets, std::ostream& out);
+
+}  // namespace shell
