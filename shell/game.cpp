@@ -19,6 +19,8 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
 
 Game::~Game() {
     engine_.setAppEventHandler(nullptr);
+    // The scenes hold the services: they go first.
+    engine_.director().clear();
 }
 
 void Game::boot(const std::string& firstScene) {
