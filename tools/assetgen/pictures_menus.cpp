@@ -63,17 +63,46 @@ void paintLogo(Canvas& canvas, bool lit) {
     cairo_t* cr = canvas.cr();
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
-    const double cx = canvas.width() / 2.0;
-    const double cy = canvas.height() / 2.0;
-    paint::glow(cr, cx, cy, 420, 120, Colour{0.5, 0.52, 0.55, lit ? 0.22 : 0.12});
-    paint::glow(cr, cx, cy + 10, 300, 70, paint::kAccent.withAlpha(lit ? 0.5 : 0.32));
-    const Colour letters = lit ? paint::kBone : Colour{0.2, 0.12, 0.11};
-    paint::drawCentred(canvas, {.text = "Quarn", .size = 190, .bold = true, .colour = letters}, cx,
-                       cy + 62, 760);
-    paint::strokeLine(cr, cx - 190, cy + 92, cx + 190, cy + 92, 2,
-                      paint::kAccent.withAlpha(lit ? 0.9 : 0.4));
-    paint::addMist(canvas, {.density = 0.25, .top = 0.3, .bottom = 1.0}, 11);
-    paint::finish(canvas, {.brush = 2, .vignette = 0.9}, lit ? 1 : 2);
+    const double w = canvas.width();
+    const double h = canvas.height();
+    const double cx = w / 2;
+    const double cy = h / 2;
+    paint::glow(cr, cx, cy, 440, 130, Colour{0.45, 0.47, 0.5, lit ? 0.2 : 0.1});
+    paint::glow(cr, cx, cy + 5, 330, 90, paint::kAccent.withAlpha(lit ? 0.85 : 0.55));
+    const Words title{.text = "Quarn", .size = 190, .bold = true};
+    const double baseline = cy + 62;
+    // The halo and letters, lit from above, then scratched: an old sign that barely holds.
+    paint::drawCentred(
+        canvas,
+        {.text = title.text, .size = title.size, .bold = true, .colour = Colour{0, 0, 0, 0}}, cx,
+        baseline, 760);
+    paint::textPath(canvas, title, cx, baseline, 760);
+    const Colour top = lit ? paint::kBone : Colour{0.22, 0.11, 0.1};
+    paint::fillVertical(cr, cy - 80, baseline, top, top.scaled(lit ? 0.62 : 0.7));
+    cairo_save(cr);
+    paint::textPath(canvas, title, cx, baseline, 760);
+    cairo_clip(cr);
+    paint::Rng rng(lit ? 3 : 4);
+    for (int scratch = 0; scratch < 70; ++scratch) {
+        const double x = rng.range(cx - 380, cx + 380);
+        const double y = rng.range(cy - 100, baseline + 10);
+        paint::strokeLine(cr, x, y, x + rng.range(-30, 30), y + rng.range(-12, 12),
+                          rng.range(0.8, 2.5), Colour{0.05, 0.03, 0.03, rng.range(0.3, 0.7)});
+    }
+    cairo_restore(cr);
+    paint::strokeLine(cr, cx - 210, baseline + 32, cx + 210, baseline + 32, 3,
+                      paint::kAccent.withAlpha(lit ? 0.95 : 0.45));
+    paint::addMist(canvas, {.density = 0.18, .top = 0.45, .bottom = 0.75}, 11);
+    paint::finish(canvas, {.brush = 2, .vignette = 0.6}, lit ? 1 : 2);
+    // Fade every edge to pure black: the picture slides over the black frame without a seam.
+    cairo_rectangle(cr, 0, 0, w, 70);
+    paint::fillVertical(cr, 0, 70, Colour{0, 0, 0, 1}, Colour{0, 0, 0, 0});
+    cairo_rectangle(cr, 0, h - 110, w, 110);
+    paint::fillVertical(cr, h - 110, h, Colour{0, 0, 0, 0}, Colour{0, 0, 0, 1});
+    cairo_rectangle(cr, 0, 0, 120, h);
+    paint::fillHorizontal(cr, 0, 120, Colour{0, 0, 0, 1}, Colour{0, 0, 0, 0});
+    cairo_rectangle(cr, w - 120, 0, 120, h);
+    paint::fillHorizontal(cr, w - 120, w, Colour{0, 0, 0, 0}, Colour{0, 0, 0, 1});
 }
 
 // A darkened, out-of-focus place behind words.

@@ -153,6 +153,21 @@ void fillLit(cairo_t* cr, const Colour& base, double light, double halfWidth) {
     fillHorizontal(cr, -halfWidth, halfWidth, light < 0 ? bright : dark, light < 0 ? dark : bright);
 }
 
+// Dabs of near colours over the current clip: the brush marks of a painted face or coat.
+void brushwork(cairo_t* cr, Rng& rng, const Colour& base, double x0, double y0, double x1,
+               double y1, int count, double size, double spread) {
+    for (int dab = 0; dab < count; ++dab) {
+        const double x = rng.range(x0, x1);
+        const double y = rng.range(y0, y1);
+        const Colour colour = base.scaled(rng.range(1 - spread, 1 + spread)).withAlpha(0.14);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, rng.range(-0.6, 0.6));
+        fillEllipse(cr, 0, 0, size * rng.range(1.2, 2.4), size * rng.range(0.5, 0.9), colour);
+        cairo_restore(cr);
+    }
+}
+
 void drawBackHair(cairo_t* cr, Who who, const Build& b) {
     if (who != Who::Nessa) {
         return;
@@ -189,6 +204,12 @@ void drawBody(cairo_t* cr, Who who, const Build& b, double light, bool fullLengt
     }
     bodyPath(cr, b, bottom);
     fillLit(cr, b.cloth, light, b.shoulders);
+    cairo_save(cr);
+    bodyPath(cr, b, bottom);
+    cairo_clip(cr);
+    Rng rng(static_cast<std::uint32_t>(who) + 17);
+    brushwork(cr, rng, b.cloth, -b.shoulders, 0.6, b.shoulders, bottom, 260, 0.06, 0.25);
+    cairo_restore(cr);
     // Sleeves: a darker seam where each arm meets the body.
     for (int side : {-1, 1}) {
         cairo_move_to(cr, side * (b.shoulders - 0.18), 1.15);
@@ -322,7 +343,7 @@ void shadeHead(cairo_t* cr, const Build& b, double light, double dx) {
     glow(cr, light * 0.12 + dx, -0.15, 0.3, 0.3, Colour{1, 0.95, 0.9, 0.16});
     for (int side : {-1, 1}) {
         glow(cr, side * 0.16 + dx, -0.04, 0.13, 0.08, Colour{0.2, 0.1, 0.1, 0.35});
-        glow(cr, side * 0.26 + dx, 0.16, 0.1, 0.14, b.skin.scaled(0.5).withAlpha(0.35));
+        glow(cr, side * 0.26 + dx, 0.16, 0.1, 0.14, b.skin.scaled(0.6).withAlpha(0.18));
     }
     glow(cr, dx, 0.46, 0.36, 0.12, b.skin.scaled(0.45).withAlpha(0.45));
     cairo_restore(cr);
@@ -597,7 +618,7 @@ void drawHair(cairo_t* cr, const Figure& f, const Build& b, std::uint32_t seed) 
             cairo_close_path(cr);
             setColour(cr, b.hair.scaled(0.9));
             cairo_fill(cr);
-            for (int hair = 0; hair < 60; ++hair) {
+            for (int hair = 0; hair < 260; ++hair) {
                 const double x = rng.range(-0.32, 0.32);
                 const double y = rng.range(0.08, 0.56) * (1 - 0.3 * std::abs(x));
                 if (y < 0.33 && std::abs(x) < 0.14) {

@@ -24,12 +24,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
-}  // namespace
-
-double drawCentred(Canvas& canvas, const Words& words, double cx, double baseline,
-                   double maxWidth) {
-    cairo_t* cr = canvas.cr();
-    cairo_save(cr);
+// Sets the face and places the words' path; returns the size used.
+double placeWords(cairo_t* cr, const Words& words, double cx, double baseline, double maxWidth) {
     double size = words.size;
     cairo_text_extents_t extents;
     setFace(cr, words, size);
@@ -41,6 +37,21 @@ double drawCentred(Canvas& canvas, const Words& words, double cx, double baselin
     }
     cairo_move_to(cr, cx - extents.x_bearing - extents.width / 2, baseline);
     cairo_text_path(cr, words.text.c_str());
+    return size;
+}
+
+}  // namespace
+
+void textPath(Canvas& canvas, const Words& words, double cx, double baseline, double maxWidth) {
+    cairo_new_path(canvas.cr());
+    placeWords(canvas.cr(), words, cx, baseline, maxWidth);
+}
+
+double drawCentred(Canvas& canvas, const Words& words, double cx, double baseline,
+                   double maxWidth) {
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    const double size = placeWords(cr, words, cx, baseline, maxWidth);
     // The halo: widening strokes of fading black, then the letters themselves.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (int ring = 4; ring >= 1; --ring) {

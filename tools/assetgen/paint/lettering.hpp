@@ -22,6 +22,9 @@ struct Words {
 // they read on any background. Returns the size actually used.
 double drawCentred(Canvas& canvas, const Words& words, double cx, double baseline, double maxWidth);
 
+// Leaves the outline of `words`, placed as drawCentred would, as cairo's current path.
+void textPath(Canvas& canvas, const Words& words, double cx, double baseline, double maxWidth);
+
 // A button or caption: the words on a smudged dark plate with a thin accent rule beneath,
 // filling the whole canvas, which stays transparent around the plate.
 void drawButton(Canvas& canvas, const std::string& text, bool warning = false);

@@ -19,7 +19,7 @@ void paintScene(Canvas& canvas, const Scene& scene, std::uint32_t seed) {
     paintInFront(canvas, scene.setting, seed);
     // A thinner veil over everything, so the people stand in the same air.
     if (scene.mist > 0) {
-        addMist(canvas, {.density = scene.mist * 0.35, .top = 0.5, .bottom = 1.0, .scale = 1.6},
+        addMist(canvas, {.density = scene.mist * 0.25, .top = 0.72, .bottom = 1.0, .scale = 1.6},
                 seed + 1);
     }
     finish(canvas, {}, seed);
