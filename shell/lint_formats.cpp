@@ -146,10 +146,17 @@ std::string checkMp3(const Bytes& b) {
         at = 10 +
              ((b[6] & 0x7fu) << 21 | (b[7] & 0x7fu) << 14 | (b[8] & 0x7fu) << 7 | (b[9] & 0x7fu));
     }
-    const std::size_t first = mp3FrameLength(b, at);
-    if (first == 0) return "no MPEG audio frame";
-    if (mp3FrameLength(b, at + first) == 0) return "the second frame is missing";
-    return "";
+    // Frame after frame to the very end, where a tag may follow: a cut file ends mid-frame.
+    int frames = 0;
+    while (at < b.size()) {
+        if (startsWith(b, at, "TAG") && b.size() - at == 128) break;
+        const std::size_t length = mp3FrameLength(b, at);
+        if (length == 0) return frames == 0 ? "no MPEG audio frame" : "a damaged frame";
+        if (at + length > b.size()) return "the last frame is cut short";
+        at += length;
+        ++frames;
+    }
+    return frames >= 2 ? "" : "no MPEG audio frames";
 }
 
 std::string checkMp4(const Bytes& b) {

@@ -1,7 +1,7 @@
 #pragma once
 // Whether an asset file is what its name says, read from its structure without playing it:
 // every chunk of a PNG with its checksum, the markers of a JPEG to its end, the chunks of a
-// WAV, two MP3 frames in a row, the boxes of an MP4 with its video and sound tracks.
+// WAV, every MP3 frame to the end, the boxes of an MP4 with its video and sound tracks.
 
 #include <filesystem>
 #include <string>
