@@ -1,0 +1,121 @@
+// The generator's driver re-makes exactly what is stale, never leaves a half-written file, and
+// the picture table sizes the menu's buttons so they centre where the menu places them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "tools/assetgen/driver.hpp"
+#include "tools/assetgen/pictures.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DriverTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("assetgen_test_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A recipe that writes its text and counts how often it ran.
+    assetgen::Asset asset(const std::string& path, const std::string& fingerprint) {
+        return {path, fingerprint, [this, path, fingerprint](const fs::path& out) {
+                    ++runs_[path];
+                    std::ofstream(out) << fingerprint;
+                }};
+    }
+
+    assetgen::RunResult run(const assetgen::Catalog& catalog) {
+        std::ostringstream log;
+        return assetgen::bringUpToDate(catalog, dir_, 2, log);
+    }
+
+    fs::path dir_;
+    std::map<std::string, int> runs_;
+};
+
+TEST_F(DriverTest, MakesWhatIsMissingOrChangedAndNothingElse) {
+    assetgen::Catalog first;
+    first.add(asset("Images/A.png", "a1"));
+    first.add(asset("b.wav", "b1"));
+    EXPECT_EQ(run(first).made, 2);
+    EXPECT_EQ(run(first).made, 0);
+
+    assetgen::Catalog changed;
+    changed.add(asset("Images/A.png", "a2"));
+    changed.add(asset("b.wav", "b1"));
+    EXPECT_EQ(run(changed).made, 1);
+    EXPECT_EQ(runs_["Images/A.png"], 2);
+    EXPECT_EQ(runs_["b.wav"], 1);
+
+    fs::remove(dir_ / "b.wav");
+    EXPECT_EQ(run(changed).made, 1);
+    EXPECT_EQ(runs_["b.wav"], 2);
+    std::ifstream in(dir_ / "Images/A.png");
+    std::string content;
+    in >> content;
+    EXPECT_EQ(content, "a2");
+}
+
+TEST_F(DriverTest, AFailingRecipeLeavesNoFileAndIsTriedAgain) {
+    assetgen::Catalog catalog;
+    catalog.add({"bad.png", "x", [](const fs::path& out) {
+                     std::ofstream(out) << "half";
+                     throw std::runtime_error("broken");
+                 }});
+    catalog.add(asset("good.png", "g"));
+    const auto result = run(catalog);
+    EXPECT_EQ(result.made, 1);
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "bad.part.png"));
+    EXPECT_EQ(run(catalog).failed, 1);  // not recorded as made, so tried again
+}
+
+TEST_F(DriverTest, ACatalogueNamingAnAssetTwiceIsRefused) {
+    assetgen::Catalog catalog;
+    catalog.add(asset("a.png", "1"));
+    catalog.add(asset("a.png", "2"));
+    EXPECT_THROW(run(catalog), std::logic_error);
+}
+
+TEST(PictureTable, NamesAreUniqueWithTheirFormatsExtension) {
+    std::set<std::string> seen;
+    for (const std::string& name : assetgen::pictureNames()) {
+        EXPECT_TRUE(seen.insert(name).second) << name;
+        EXPECT_TRUE(name.ends_with(".png") || name.ends_with(".jpg")) << name;
+    }
+}
+
+TEST(PictureTable, CentredButtonsSpanTwiceTheirDistanceFromTheMiddle) {
+    // Top-left x as the start menu places each button.
+    const std::map<std::string, double> placed = {
+        {"Images/Continue.png", 426.5},     {"Images/NewGame.png", 404},
+        {"Images/ResetGame.png", 395},      {"Images/OptionsExtras.png", 356},
+        {"Images/SupportCredits.png", 342}, {"Images/MusicVolume.png", 376},
+        {"Images/OtherGames.png", 383},     {"Images/EraseData.png", 259},
+        {"Images/VolumeLine.png", 266},
+    };
+    int found = 0;
+    for (const assetgen::Picture& picture : assetgen::allPictures()) {
+        const auto x = placed.find(picture.path);
+        if (x != placed.end()) {
+            EXPECT_NEAR(x->second + picture.width / 2.0, 512, 0.5) << picture.path;
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, static_cast<int>(placed.size()));
+}
+
+}  // namespace
