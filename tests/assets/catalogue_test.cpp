@@ -1,0 +1,62 @@
+// The generator against the game: every asset a registered scene, the sound bank or the music
+// player names is in the catalogue; and the songs loop without a seam.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "shell/music_player.hpp"
+#include "shell/sound_bank.hpp"
+#include "shell/testing/game_harness.hpp"
+#include "tools/assetgen/catalog.hpp"
+#include "tools/assetgen/songs.hpp"
+#include "tools/assetgen/synth/loop.hpp"
+
+namespace {
+
+TEST(Catalogue, CoversEveryAssetTheGameNames) {
+    assetgen::Catalog catalog;
+    assetgen::addPictures(catalog);
+    assetgen::addSounds(catalog);
+    assetgen::addVideos(catalog);
+    std::set<std::string> made;
+    for (const assetgen::Asset& asset : catalog.assets()) {
+        EXPECT_TRUE(made.insert(asset.path).second) << "made twice: " << asset.path;
+    }
+
+    shell::testing::GameHarness game;
+    std::set<std::string> named;
+    for (const shell::SceneInfo& scene : game.registry().scenes()) {
+        named.insert(scene.assets.begin(), scene.assets.end());
+    }
+    for (const auto& [global, file] : shell::SoundBank::files()) named.insert(file);
+    for (const auto& [event, file] : shell::MusicPlayer::songs()) named.insert(file);
+    ASSERT_FALSE(named.empty());
+    for (const std::string& file : named) EXPECT_TRUE(made.contains(file)) << "not made: " << file;
+}
+
+TEST(Songs, AreAMinuteToTwoLongAndJoinWithoutASeam) {
+    using Song = assetgen::synth::Stereo (*)();
+    for (Song song :
+         {assetgen::songs::hidingAttic, assetgen::songs::graveRobber, assetgen::songs::forestTrail,
+          assetgen::songs::dramaHorror, assetgen::songs::demons}) {
+        const assetgen::synth::Stereo loop = song();
+        const double seconds = static_cast<double>(loop.frames()) / assetgen::synth::kRate;
+        EXPECT_GE(seconds, 60);
+        EXPECT_LE(seconds, 120);
+        // The step across the joint is like any other step near it.
+        EXPECT_LT(assetgen::synth::seamRatio(loop), 4);
+    }
+}
+
+TEST(Songs, ACutLoopShowsItsSeam) {
+    assetgen::synth::Stereo loop(44100);
+    for (std::size_t i = 0; i < loop.frames(); ++i) {
+        loop.left[i] = loop.right[i] =
+            static_cast<float>(0.5 * std::sin(0.01 * static_cast<double>(i)));
+    }
+    EXPECT_GT(assetgen::synth::seamRatio(loop), 4);
+}
+
+}  // namespace
