@@ -6,6 +6,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "shell/text_escape.hpp"
+
 namespace shell {
 
 namespace {
@@ -30,18 +32,7 @@ std::string withoutComment(const std::string& text) {
 
 // A text as a failure message shows it: quoted, a line break as \n.
 std::string shown(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+    return "\"" + escapedText(text) + "\"";
 }
 
 std::string orNone(const std::string& value) {
