@@ -49,8 +49,14 @@ void StoryScene::perform(const Action& action) {
 
 bool StoryScene::began(const engine::TouchEvent& event) {
     if (event.phase != engine::TouchPhase::Began) return false;
-    diagnostic("x,y " + std::to_string(event.x) + " " + std::to_string(event.y));
+    diagnostic("x,y " + std::to_string(static_cast<int>(event.x)) + " " +
+               std::to_string(static_cast<int>(event.y)));
     return true;
+}
+
+void StoryScene::destroy() {
+    alive_.reset();
+    GameScene::destroy();
 }
 
 void StoryScene::playVideo(const std::string& file, std::function<void()> finished) {

@@ -13,6 +13,10 @@
 namespace story {
 
 class StoryScene : public shell::GameScene {
+  public:
+    // A video still playing for a scene that has gone must not move the game on.
+    void destroy() override;
+
   protected:
     using GameScene::GameScene;
 

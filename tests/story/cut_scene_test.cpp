@@ -35,6 +35,14 @@ TEST_F(StoryTest, AutomaticCutScenesMoveOnWhenTheirVideoHasEnded) {
     }
 }
 
+TEST_F(StoryTest, AVideoOfACutSceneThatHasGoneLeadsNowhere) {
+    game.gotoScene("PitF");
+    game.advance(500);
+    game.gotoScene("pathConversation2");  // as --scene or a resume would
+    game.advance(kNoVideoMs);
+    EXPECT_EQ(game.scene(), "pathConversation2");
+}
+
 TEST_F(StoryTest, MorningHomeEndWaitsInSilenceUntilTouched) {
     game.gotoScene("morningHome36");
     h().engine().events().dispatch("PlayMyMusicB");
