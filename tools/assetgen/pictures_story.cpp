@@ -21,26 +21,39 @@ struct Slide {
     Scene scene;
 };
 
-// William faces left, towards whoever speaks with him; Nessa and Ian face right.
-Figure william(Mood mood, double x, double y, double size, double light = -1) {
+constexpr double kLeft = -1;  // facing towards the picture's left
+constexpr double kRight = 1;
+
+// On the trail and in the maze William faces left, towards whoever speaks with him, and Nessa
+// right; at breakfast they sit the other way round, leaving the top right free for the
+// response icons of the choice slide.
+Figure william(Mood mood, double x, double y, double size, double light = -1,
+               double facing = kLeft) {
     return {.who = Who::William,
             .mood = mood,
             .x = x,
             .y = y,
             .size = size,
-            .turn = -0.25,
-            .gazeX = -0.5,
+            .turn = 0.25 * facing,
+            .gazeX = 0.5 * facing,
             .light = light};
 }
-Figure nessa(Mood mood, double x, double y, double size, double light = -1) {
+Figure nessa(Mood mood, double x, double y, double size, double light = -1,
+             double facing = kRight) {
     return {.who = Who::Nessa,
             .mood = mood,
             .x = x,
             .y = y,
             .size = size,
-            .turn = 0.25,
-            .gazeX = 0.5,
+            .turn = 0.25 * facing,
+            .gazeX = 0.5 * facing,
             .light = light};
+}
+Figure williamAtBreakfast(Mood mood) {
+    return william(mood, 400, 245, 250, -1, kRight);
+}
+Figure nessaAtBreakfast(Mood mood) {
+    return nessa(mood, 650, 240, 250, -1, kLeft);
 }
 Figure ian(Mood mood, double x, double y, double size) {
     return {.who = Who::Ian,
@@ -72,17 +85,14 @@ std::vector<Slide> slides() {
     const Figure nessaAfar{
         .who = Who::Nessa, .x = 512, .y = 268, .size = 40, .light = -1, .fullLength = true};
     return {
-        {"HouseMorning/WilliamSmile.jpg",
-         {Setting::Kitchen, {william(Mood::Smile, 610, 235, 250)}}},
-        {"HouseMorning/WilliamFrown.jpg",
-         {Setting::Kitchen, {william(Mood::Frown, 610, 235, 250)}}},
+        {"HouseMorning/WilliamSmile.jpg", {Setting::Kitchen, {williamAtBreakfast(Mood::Smile)}}},
+        {"HouseMorning/WilliamFrown.jpg", {Setting::Kitchen, {williamAtBreakfast(Mood::Frown)}}},
         {"HouseMorning/WilliamSurprise.jpg",
-         {Setting::Kitchen, {william(Mood::Surprise, 610, 235, 250)}}},
+         {Setting::Kitchen, {williamAtBreakfast(Mood::Surprise)}}},
         {"HouseMorning/NessaFGNilesBGA.jpg",
-         {Setting::Kitchen, {nessa(Mood::Neutral, 420, 245, 255)}, {niles}, 4}},
-        {"HouseMorning/NessaSmile.jpg", {Setting::Kitchen, {nessa(Mood::Smile, 440, 235, 250)}}},
-        {"HouseMorning/NessaSerious.jpg",
-         {Setting::Kitchen, {nessa(Mood::Serious, 440, 235, 250)}}},
+         {Setting::Kitchen, {nessaAtBreakfast(Mood::Neutral)}, {niles}, 4}},
+        {"HouseMorning/NessaSmile.jpg", {Setting::Kitchen, {nessaAtBreakfast(Mood::Smile)}}},
+        {"HouseMorning/NessaSerious.jpg", {Setting::Kitchen, {nessaAtBreakfast(Mood::Serious)}}},
 
         {"TrailImages/NessaPathNeutral.jpg",
          {Setting::Trail, {nessa(Mood::Neutral, 420, 230, 220)}}},
