@@ -113,15 +113,21 @@ TEST_F(PlatformTest, AppEventsFromTheSystem) {
     SDL_Event background{}, foreground{};
     background.type = SDL_APP_WILLENTERBACKGROUND;
     foreground.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_Event minimised{}, restored{};
+    minimised.type = restored.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    restored.window.event = SDL_WINDOWEVENT_RESTORED;
     EXPECT_TRUE(pump({background, background, foreground, foreground}));
-    EXPECT_EQ(appEvents, (std::vector{engine::AppEvent::Suspend, engine::AppEvent::Resume}));
+    EXPECT_TRUE(pump({restored, minimised, background, restored}));
+    using A = engine::AppEvent;
+    EXPECT_EQ(appEvents, (std::vector{A::Suspend, A::Resume, A::Suspend, A::Resume}));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(pump({quit}));
     EXPECT_FALSE(game->platform->pumpEvents(e()));  // stays quit, reported once
     EXPECT_EQ(appEvents.back(), engine::AppEvent::Exit);
-    EXPECT_EQ(appEvents.size(), 3u);
+    EXPECT_EQ(appEvents.size(), 5u);
 }
 
 TEST_F(PlatformTest, TerminationSignalsQuitWithTheExitEvent) {

@@ -1,0 +1,176 @@
+// The real window, on the display there is or on an Xvfb of the test's own: the stage
+// stretched to the window, touches mapped back through the stretch, fullscreen toggled, and a
+// screenshot of the unstretched stage from the window's renderer.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/sdl/platform.hpp"
+#include "fixtures.hpp"
+
+namespace {
+
+// An X server for the tests of this program when the machine has no display of its own.
+class OwnXvfb {
+  public:
+    OwnXvfb() {
+        if (std::getenv("DISPLAY") != nullptr) return;
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // Xvfb writes its display number once it takes connections; EOF means it failed.
+        std::string number;
+        char c = 0;
+        while (pid_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        close(ready[0]);
+        if (!number.empty()) setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+    ~OwnXvfb() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        unsetenv("DISPLAY");
+    }
+    OwnXvfb(const OwnXvfb&) = delete;
+    OwnXvfb& operator=(const OwnXvfb&) = delete;
+
+  private:
+    pid_t pid_ = -1;
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+#if !defined(__SANITIZE_ADDRESS__)
+        xvfb = std::make_unique<OwnXvfb>();
+#endif
+    }
+    static void TearDownTestSuite() {
+        xvfb.reset();
+    }
+
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display and no Xvfb";
+#if defined(__SANITIZE_ADDRESS__)
+        // The X11, D-Bus and GL libraries SDL opens at run time keep memory past SDL_Quit and
+        // are unloaded before the leak checker looks; the headless tests check our own code.
+        GTEST_SKIP() << "the window's system libraries leak under the leak checker";
+#endif
+        sdltest::writePng(dir / "red.png", 100, 100, {255, 0, 0});
+        std::string error;
+        platform = engine::sdl::Platform::create({.playVideo = false, .assets = dir.path()},
+                                                 console, error);
+        ASSERT_TRUE(platform) << error;
+        e = std::make_unique<engine::Engine>(platform->renderer(), platform->audio(),
+                                             platform->video(), console);
+        window = SDL_GetKeyboardFocus();
+        for (Uint32 id = 1; window == nullptr && id < 16; ++id) window = SDL_GetWindowFromID(id);
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        e.reset();
+        platform.reset();
+    }
+    // Pumps until the window has that size (the X server answers in its own time).
+    bool resizeTo(int w, int h) {
+        SDL_SetWindowSize(window, w, h);
+        for (int i = 0; i < 200; ++i) {
+            platform->pumpEvents(*e);
+            int aw = 0, ah = 0;
+            SDL_GetWindowSize(window, &aw, &ah);
+            if (aw == w && ah == h) return true;
+            SDL_Delay(5);
+        }
+        return false;
+    }
+
+    static inline std::unique_ptr<OwnXvfb> xvfb;
+    sdltest::TempDir dir;
+    engine::Console console;
+    std::unique_ptr<engine::sdl::Platform> platform;
+    std::unique_ptr<engine::Engine> e;
+    SDL_Window* window = nullptr;
+};
+
+TEST_F(WindowTest, OpensTitledAtTheStageSize) {
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Quarn");
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 600);
+    EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE, 0u);
+}
+
+TEST_F(WindowTest, TouchesMapBackThroughTheStretch) {
+    ASSERT_TRUE(resizeTo(512, 900));
+    auto& picture = e->newImageRect(e->stage().scenes(), "red.png", 0, 0, {1024, 600});
+    std::vector<engine::Vec2> seen;
+    picture.setTouchHandler([&](const engine::TouchEvent& t) {
+        seen.push_back({t.x, t.y});
+        return true;
+    });
+    picture.setListening(true);
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.windowID = SDL_GetWindowID(window);
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 128;
+    down.button.y = 675;
+    SDL_PushEvent(&down);
+    EXPECT_TRUE(platform->pumpEvents(*e));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_DOUBLE_EQ(seen[0].x, 256);  // a quarter of the width
+    EXPECT_DOUBLE_EQ(seen[0].y, 450);  // three quarters of the height
+}
+
+TEST_F(WindowTest, ScreenshotIsTheUnstretchedStage) {
+    ASSERT_TRUE(resizeTo(700, 700));
+    e->newImage(e->stage().scenes(), "red.png", 10, 20);
+    platform->present(*e);
+    const auto file = dir / "shot.png";
+    ASSERT_TRUE(e->renderer().screenshot(e->stage(), file));
+    const sdltest::Picture shot(file);
+    ASSERT_EQ(shot.width(), 1024);
+    ASSERT_EQ(shot.height(), 600);
+    EXPECT_TRUE(sdltest::near(shot.at(15, 25), {255, 0, 0})) << shot.at(15, 25);
+    EXPECT_TRUE(sdltest::near(shot.at(105, 115), {255, 0, 0})) << shot.at(105, 115);
+    EXPECT_TRUE(sdltest::near(shot.at(115, 25), {0, 0, 0})) << shot.at(115, 25);
+    EXPECT_TRUE(sdltest::near(shot.at(15, 125), {0, 0, 0})) << shot.at(15, 125);
+}
+
+TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
+    auto press = [&](SDL_Keycode key, Uint16 mod) {
+        SDL_Event ev{};
+        ev.type = SDL_KEYDOWN;
+        ev.key.windowID = SDL_GetWindowID(window);
+        ev.key.keysym.sym = key;
+        ev.key.keysym.mod = mod;
+        SDL_PushEvent(&ev);
+        platform->pumpEvents(*e);
+        return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    };
+    EXPECT_TRUE(press(SDLK_F11, KMOD_NONE));
+    EXPECT_FALSE(press(SDLK_F11, KMOD_NONE));
+    EXPECT_FALSE(press(SDLK_RETURN, KMOD_NONE));  // Enter alone does nothing
+    EXPECT_TRUE(press(SDLK_RETURN, KMOD_LALT));
+    EXPECT_FALSE(press(SDLK_RETURN, KMOD_RALT));
+}
+
+}  // namespace
