@@ -1,6 +1,7 @@
 #pragma once
 // Every scene module of the game, registered in one place, and the developer commands the
-// modules offer. The shell calls these two functions and knows nothing else of the modules.
+// modules offer. The program calls these two functions and the lint (game/lint.hpp) and knows
+// nothing else of the modules.
 //
 // A scene module that lands adds one line to each function it takes part in (all_scenes.cpp):
 //   registerAllScenes:  menus::registerScenes(registry, services);

@@ -1,4 +1,4 @@
-#include "shell/lint.hpp"
+#include "game/lint.hpp"
 
 #include <deque>
 #include <map>
@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
-#include "shell/lint_formats.hpp"
+#include "game/lint_formats.hpp"
 #include "shell/music_player.hpp"
 #include "shell/sound_bank.hpp"
 #include "story/slides.hpp"
 
-namespace shell {
+namespace game {
 
 namespace {
 
@@ -32,18 +32,18 @@ class Problems {
 };
 
 // Checks each file once, however many scenes name it; the first one to name it is the one told.
-void checkAssets(const SceneRegistry& registry, const std::filesystem::path& assets,
+void checkAssets(const shell::SceneRegistry& registry, const std::filesystem::path& assets,
                  Problems& problems) {
     std::map<std::string, std::string> users;  // file -> who names it first
     std::vector<std::string> order;
     const auto use = [&](const std::string& file, const std::string& who) {
         if (users.emplace(file, who).second) order.push_back(file);
     };
-    for (const SceneInfo& scene : registry.scenes()) {
+    for (const shell::SceneInfo& scene : registry.scenes()) {
         for (const std::string& file : scene.assets) use(file, "scene " + scene.name);
     }
-    for (const auto& [global, file] : SoundBank::files()) use(file, "sound bank " + global);
-    for (const auto& [event, file] : MusicPlayer::songs()) use(file, "song of " + event);
+    for (const auto& [global, file] : shell::SoundBank::files()) use(file, "sound bank " + global);
+    for (const auto& [event, file] : shell::MusicPlayer::songs()) use(file, "song of " + event);
     for (const std::string& file : order) {
         const std::string problem = checkAssetFile(assets / file);
         if (!problem.empty())
@@ -51,8 +51,8 @@ void checkAssets(const SceneRegistry& registry, const std::filesystem::path& ass
     }
 }
 
-void checkTargets(const SceneRegistry& registry, Problems& problems) {
-    for (const SceneInfo& scene : registry.scenes()) {
+void checkTargets(const shell::SceneRegistry& registry, Problems& problems) {
+    for (const shell::SceneInfo& scene : registry.scenes()) {
         for (const std::string& target : scene.targets) {
             if (!registry.has(target)) {
                 problems.report("scene " + scene.name + " goes to " + target +
@@ -64,7 +64,7 @@ void checkTargets(const SceneRegistry& registry, Problems& problems) {
 
 // Continue returns to any scene once visited, so what can be visited is what the declared
 // targets lead to from the start menu.
-void checkReachable(const SceneRegistry& registry, Problems& problems) {
+void checkReachable(const shell::SceneRegistry& registry, Problems& problems) {
     if (!registry.has(kStart)) {
         problems.report(std::string("there is no ") + kStart + " to start from");
         return;
@@ -72,13 +72,13 @@ void checkReachable(const SceneRegistry& registry, Problems& problems) {
     std::set<std::string> seen{kStart};
     std::deque<std::string> next{kStart};
     while (!next.empty()) {
-        const SceneInfo* scene = registry.find(next.front());
+        const shell::SceneInfo* scene = registry.find(next.front());
         next.pop_front();
         for (const std::string& target : scene->targets) {
             if (registry.has(target) && seen.insert(target).second) next.push_back(target);
         }
     }
-    for (const SceneInfo& scene : registry.scenes()) {
+    for (const shell::SceneInfo& scene : registry.scenes()) {
         if (!seen.contains(scene.name)) {
             problems.report("scene " + scene.name + " cannot be reached from " + kStart);
         }
@@ -100,7 +100,8 @@ void checkLines(Problems& problems) {
 
 }  // namespace
 
-int lint(const SceneRegistry& registry, const std::filesystem::path& assets, std::ostream& out) {
+int lint(const shell::SceneRegistry& registry, const std::filesystem::path& assets,
+         std::ostream& out) {
     Problems problems(out);
     checkAssets(registry, assets, problems);
     checkTargets(registry, problems);
@@ -109,4 +110,4 @@ int lint(const SceneRegistry& registry, const std::filesystem::path& assets, std
     return problems.count();
 }
 
-}  // namespace shell
+}  // namespace game

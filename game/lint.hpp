@@ -9,9 +9,10 @@
 
 #include "shell/scene_registry.hpp"
 
-namespace shell {
+namespace game {
 
 // Prints one line per problem to `out` and returns how many there were.
-int lint(const SceneRegistry& registry, const std::filesystem::path& assets, std::ostream& out);
+int lint(const shell::SceneRegistry& registry, const std::filesystem::path& assets,
+         std::ostream& out);
 
-}  // namespace shell
+}  // namespace game

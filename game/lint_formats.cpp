@@ -1,4 +1,4 @@
-#include "shell/lint_formats.hpp"
+#include "game/lint_formats.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "engine/image_info.hpp"
 
-namespace shell {
+namespace game {
 
 namespace {
 
@@ -215,4 +215,4 @@ std::string checkAssetFile(const std::filesystem::path& file) {
     return "not a kind of file the game reads";
 }
 
-}  // namespace shell
+}  // namespace game

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-namespace shell {
+namespace game {
 
 // "" when the file is sound, otherwise what is wrong with it ("missing", "no IEND chunk").
 std::string checkAssetFile(const std::filesystem::path& file);
 
-}  // namespace shell
+}  // namespace game

@@ -10,13 +10,11 @@
 #include "engine/doubles/recording_audio.hpp"
 #include "engine/sdl/platform.hpp"
 #include "game/all_scenes.hpp"
+#include "game/lint.hpp"
 #include "shell/audio_tap.hpp"
 #include "shell/command_line.hpp"
 #include "shell/game.hpp"
 #include "shell/script.hpp"
-#if __has_include("shell/lint.hpp")
-#include "shell/lint.hpp"
-#endif
 
 namespace {
 
@@ -31,14 +29,7 @@ int runOffline(const shell::Options& options, const std::filesystem::path& asset
     engine::Engine engine(renderer, audio, video, console);
     shell::Game game(engine, options.saveDir.value_or(store::defaultDocumentsDir()),
                      game::registerAllScenes);
-    if (options.lint) {
-#if __has_include("shell/lint.hpp")
-        return shell::lint(game.registry(), assets, std::cout) == 0 ? 0 : 1;
-#else
-        std::cerr << "quarn: --lint is not part of this build\n";
-        return kUsageError;
-#endif
-    }
+    if (options.lint) return game::lint(game.registry(), assets, std::cout) == 0 ? 0 : 1;
     for (const shell::SceneInfo& scene : game.registry().scenes()) std::cout << scene.name << '\n';
     return 0;
 }

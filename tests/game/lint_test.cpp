@@ -1,7 +1,7 @@
 // The lint: a small registry with one of each fault, and the file checks against damaged copies
 // of real assets.
 
-#include "shell/lint.hpp"
+#include "game/lint.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/testing/harness.hpp"
-#include "shell/lint_formats.hpp"
+#include "game/lint_formats.hpp"
 #include "shell/scene_registry.hpp"
 
 namespace {
@@ -48,7 +48,7 @@ TEST(Lint, NamesEachMissingAssetBadTargetAndUnreachableSceneOnce) {
                         .assets = {"Images/NoSuchPicture.jpg"}});
 
     std::ostringstream out;
-    const int problems = shell::lint(registry, engine::testing::testAssetsDir(), out);
+    const int problems = game::lint(registry, engine::testing::testAssetsDir(), out);
 
     EXPECT_EQ(linesOf(out.str()), (std::vector<std::string>{
                                       "asset \"Images/NoSuchPicture.jpg\" (scene Room): missing",
@@ -63,7 +63,7 @@ TEST(Lint, WithoutAStartMenuNothingIsReachable) {
     shell::SceneRegistry registry(harness.engine().director());
     addScene(registry, {.name = "Room", .kind = "slide"});
     std::ostringstream out;
-    EXPECT_EQ(shell::lint(registry, engine::testing::testAssetsDir(), out), 1);
+    EXPECT_EQ(game::lint(registry, engine::testing::testAssetsDir(), out), 1);
     EXPECT_EQ(out.str(), "there is no StartMenu to start from\n");
 }
 
@@ -92,12 +92,12 @@ class AssetFileCheck : public ::testing::TestWithParam<const char*> {
 TEST_P(AssetFileCheck, TakesTheRealFileAndRefusesDamagedCopies) {
     const fs::path real = engine::testing::testAssetsDir() / GetParam();
     ASSERT_TRUE(fs::exists(real)) << real;
-    EXPECT_EQ(shell::checkAssetFile(real), "");
+    EXPECT_EQ(game::checkAssetFile(real), "");
     const std::size_t size = fs::file_size(real);
-    EXPECT_NE(shell::checkAssetFile(copyOf(real, size / 2, false)), "") << "cut in half";
-    EXPECT_NE(shell::checkAssetFile(copyOf(real, size, true)), "") << "garbled";
-    EXPECT_NE(shell::checkAssetFile(copyOf(real, 0, false)), "") << "empty";
-    EXPECT_EQ(shell::checkAssetFile(dir_ / "absent.png"), "missing");
+    EXPECT_NE(game::checkAssetFile(copyOf(real, size / 2, false)), "") << "cut in half";
+    EXPECT_NE(game::checkAssetFile(copyOf(real, size, true)), "") << "garbled";
+    EXPECT_NE(game::checkAssetFile(copyOf(real, 0, false)), "") << "empty";
+    EXPECT_EQ(game::checkAssetFile(dir_ / "absent.png"), "missing");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, AssetFileCheck,
