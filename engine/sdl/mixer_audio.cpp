@@ -52,19 +52,26 @@ void MixerAudio::warnOnce(const std::string& line) {
     if (warned_.insert(line).second) console_.warn(line);
 }
 
-SoundId MixerAudio::loadSound(const std::string& path) {
+template <class Handle, class Load>
+bool MixerAudio::open(const std::string& path, const char* kind, Load load, Handle*& handle) {
     const std::filesystem::path file = assets_ / path;
-    Mix_Chunk* chunk = nullptr;
-    if (device_) {
-        chunk = Mix_LoadWAV(file.c_str());
-        if (chunk == nullptr) {
-            warnOnce("missing sound: " + path + " (" + Mix_GetError() + ")");
-            return 0;
-        }
-    } else if (!std::filesystem::is_regular_file(file)) {
-        warnOnce("missing sound: " + path);
-        return 0;
+    handle = nullptr;
+    if (!device_) {
+        if (std::filesystem::is_regular_file(file)) return true;
+        warnOnce(std::string("missing ") + kind + ": " + path);
+        return false;
     }
+    handle = load(file.c_str());
+    if (handle == nullptr)
+        warnOnce(std::string("missing ") + kind + ": " + path + " (" + Mix_GetError() + ")");
+    return handle != nullptr;
+}
+
+SoundId MixerAudio::loadSound(const std::string& path) {
+    Mix_Chunk* chunk = nullptr;
+    if (!open(
+            path, "sound", [](const char* f) { return Mix_LoadWAV(f); }, chunk))
+        return 0;
     sounds_.push_back(chunk);
     return static_cast<SoundId>(sounds_.size());
 }
@@ -85,19 +92,11 @@ void MixerAudio::playSound(SoundId sound) {
 }
 
 StreamId MixerAudio::loadStream(const std::string& path) {
-    const std::filesystem::path file = assets_ / path;
+    // SDL_mixer decodes music as it plays: only the file is opened here.
     Mix_Music* music = nullptr;
-    if (device_) {
-        // SDL_mixer decodes music as it plays: only the file is opened here.
-        music = Mix_LoadMUS(file.c_str());
-        if (music == nullptr) {
-            warnOnce("missing song: " + path + " (" + Mix_GetError() + ")");
-            return 0;
-        }
-    } else if (!std::filesystem::is_regular_file(file)) {
-        warnOnce("missing song: " + path);
+    if (!open(
+            path, "song", [](const char* f) { return Mix_LoadMUS(f); }, music))
         return 0;
-    }
     const StreamId id = nextStream_++;
     streams_[id] = Stream{path, music};
     return id;

@@ -55,6 +55,10 @@ class MixerAudio : public engine::Audio {
     static void mixVideoSound(void* self, Uint8* stream, int length);
     void apply(int channel);
     void warnOnce(const std::string& line);
+    // Loads `path` with `load` when there is a device, or only sees that it is there when
+    // silent; false, reported once, when it cannot be had.
+    template <class Handle, class Load>
+    bool open(const std::string& path, const char* kind, Load load, Handle*& handle);
 
     std::filesystem::path assets_;
     engine::Console& console_;
