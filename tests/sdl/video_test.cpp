@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/sdl/ffmpeg_video.hpp"
+#include "engine/sdl/mixer_audio.hpp"
+#include "engine/sdl/sound_format.hpp"
 #include "fixtures.hpp"
 #include "headless_game.hpp"
 
@@ -85,6 +87,21 @@ TEST_F(VideoTest, ShowsFullScreenAboveEverythingWhilePlaying) {
     const auto after = dir() / "after.png";
     ASSERT_TRUE(e.renderer().screenshot(e.stage(), after));
     EXPECT_TRUE(sdltest::near(sdltest::Picture(after).at(512, 300), {255, 255, 255}));
+}
+
+TEST_F(VideoTest, SoundTrackGoesToTheMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Console console;
+    engine::sdl::MixerAudio audio(dir(), console, true);
+    ASSERT_NE(audio.videoSound(), nullptr);
+    // No renderer: only the sound is looked at here.
+    engine::sdl::FfmpegVideo video(std::make_shared<engine::sdl::RenderDevice>(), dir(), console,
+                                   audio.videoSound());
+    video.play("red.mp4", [] {});
+    video.update(500);
+    // Half a second of the tone is decoded by now, far more than the device takes meanwhile.
+    const std::size_t halfSecond = engine::sdl::kOutputRate * engine::sdl::kOutputFrameBytes / 2;
+    EXPECT_GT(audio.videoSound()->queued(), halfSecond / 2);
 }
 
 TEST_F(VideoTest, TouchesAreBlockedWhilePlaying) {
