@@ -29,6 +29,8 @@ void FfmpegVideo::releaseTexture() {
 
 void FfmpegVideo::play(const std::string& path, std::function<void()> onComplete) {
     decoder_.reset();
+    fallback_ = engine::NoVideo();  // a wait still under way is replaced too
+    fallback_.update(now_);
     if (sound_ != nullptr) sound_->clear();
     VideoDecoder::SoundSink sink;
     if (sound_ != nullptr) {

@@ -157,6 +157,21 @@ TEST_F(VideoTest, CutShortVideoPlaysWhatItHasAndCompletes) {
     EXPECT_LT(completedAt, 1000);
 }
 
+TEST_F(VideoTest, ANewVideoReplacesOneUnderWay) {
+    for (const char* first : {"red.mp4", "missing.mp4"}) {
+        SCOPED_TRACE(first);
+        sdltest::HeadlessGame game(dir(), /*video=*/true);
+        ::testing::internal::CaptureStderr();
+        std::vector<std::string> completed;
+        game.engine->video().play(first, [&] { completed.push_back("first"); });
+        game.runUntil(500);
+        game.engine->video().play("red.mp4", [&] { completed.push_back("second"); });
+        game.runUntil(3000);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(completed, std::vector<std::string>{"second"});
+    }
+}
+
 TEST_F(VideoTest, HeadlessWithoutVideoTakesTheNoVideoPath) {
     sdltest::HeadlessGame game(dir());
     EXPECT_FALSE(game.engine->video().canPlayVideo());
