@@ -93,7 +93,8 @@ BENCHMARK(crossFadeFrameSoftware)->Unit(benchmark::kMillisecond);
 void crossFadeFrameAccelerated(benchmark::State& state) {
     crossFadeFrame(state, false);
 }
-BENCHMARK(crossFadeFrameAccelerated)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Under Xvfb the GPU is Mesa on the CPU, in threads of its own: the whole process counts.
+BENCHMARK(crossFadeFrameAccelerated)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void jpegIntoTexture(benchmark::State& state) {
     engine::Console console;
