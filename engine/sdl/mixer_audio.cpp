@@ -119,28 +119,16 @@ void MixerAudio::playStream(StreamId stream, int channel) {
 }
 
 void MixerAudio::setVolume(int channel, double volume) {
-    fades_.erase(channel);
-    volumes_[channel] = std::clamp(volume, 0.0, 1.0);
+    volumes_.set(channel, volume);
     apply(channel);
 }
 
 void MixerAudio::fadeVolume(int channel, double volume, double timeMs) {
-    // The start is read before the map makes room for the new fade.
-    const Fade fade{this->volume(channel), std::clamp(volume, 0.0, 1.0),
-                    timeMs < 0 ? kDefaultFadeMs : timeMs, now_};
-    fades_[channel] = fade;
+    volumes_.fade(channel, volume, timeMs);
     apply(channel);
 }
 
-double MixerAudio::volume(int channel) const {
-    if (auto fade = fades_.find(channel); fade != fades_.end()) {
-        const Fade& f = fade->second;
-        const double k = f.time <= 0 ? 1.0 : std::clamp((now_ - f.start) / f.time, 0.0, 1.0);
-        return f.from + (f.to - f.from) * k;
-    }
-    auto v = volumes_.find(channel);
-    return v == volumes_.end() ? 1.0 : v->second;
-}
+double MixerAudio::volume(int channel) const { return volumes_.volume(channel); }
 
 void MixerAudio::stopAll() {
     playing_ = 0;
@@ -158,18 +146,7 @@ void MixerAudio::releaseStream(StreamId stream) {
 }
 
 void MixerAudio::update(double nowMs) {
-    now_ = nowMs;
-    for (auto it = fades_.begin(); it != fades_.end();) {
-        const int channel = it->first;
-        const Fade& f = it->second;
-        if (f.time <= 0 || now_ - f.start >= f.time - 1e-6) {
-            volumes_[channel] = f.to;
-            it = fades_.erase(it);
-        } else {
-            ++it;
-        }
-        apply(channel);
-    }
+    for (int channel : volumes_.update(nowMs)) apply(channel);
 }
 
 void MixerAudio::apply(int channel) {

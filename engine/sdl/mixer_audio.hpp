@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/channel_volumes.hpp"
 #include "engine/interfaces.hpp"
 #include "engine/sdl/pcm_queue.hpp"
 #include "engine/sdl/sound_format.hpp"
@@ -45,9 +46,6 @@ class MixerAudio : public engine::Audio {
     PcmQueue* videoSound() { return device_ ? &videoSound_ : nullptr; }
 
   private:
-    struct Fade {
-        double from, to, time, start;
-    };
     struct Stream {
         std::string path;
         Mix_Music* music;  // null when silent
@@ -67,9 +65,7 @@ class MixerAudio : public engine::Audio {
     std::map<StreamId, Stream> streams_;
     StreamId nextStream_ = 1;
     StreamId playing_ = 0;
-    std::map<int, double> volumes_;
-    std::map<int, Fade> fades_;
-    double now_ = 0;
+    engine::ChannelVolumes volumes_;
     int channels_ = 16;
     PcmQueue videoSound_;
     std::vector<Uint8> mixBuffer_;
