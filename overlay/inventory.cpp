@@ -96,9 +96,13 @@ engine::TweenHandle Inventory::fade(engine::Node& node, double alpha, double tim
     return engine_.tween(node, {.alpha = alpha}, {.time = time, .delay = delay});
 }
 
-void Inventory::fadeIn(engine::Node& node, double time, double delay) {
+void Inventory::stripFade(engine::Node& node, double alpha, double time, double delay) {
     std::erase_if(stripFadeIns_, [](const engine::TweenHandle& h) { return !h.isActive(); });
-    stripFadeIns_.push_back(fade(node, 1, time, delay));
+    stripFadeIns_.push_back(fade(node, alpha, time, delay));
+}
+
+void Inventory::fadeIn(engine::Node& node, double time, double delay) {
+    stripFade(node, 1, time, delay);
 }
 
 void Inventory::openAnimation() {
@@ -142,8 +146,8 @@ void Inventory::refresh() {
     // A closed briefcase keeps its strip hidden: items and arrows without their boxes would
     // float on the scene.
     const bool shown = open_;
-    stripFadeIns_.push_back(fade(*leftArrow_, shown && window_.canPageLeft() ? 1 : 0, 200, 0));
-    stripFadeIns_.push_back(fade(*rightArrow_, shown && window_.canPageRight() ? 1 : 0, 200, 0));
+    stripFade(*leftArrow_, shown && window_.canPageLeft() ? 1 : 0, 200, 0);
+    stripFade(*rightArrow_, shown && window_.canPageRight() ? 1 : 0, 200, 0);
     if (!shown) return;
     for (int slot = 1; slot <= layout::kSlots; ++slot) {
         if (engine::Image* image = itemImages_[slot - 1]) fadeIn(*image, 200, 50 + stagger(slot));
@@ -207,8 +211,7 @@ void Inventory::touchSlot(int slot) {
         if (engine::Image* image = itemImages_[slot - 1]) {
             engine_.tween(*image, {.xScale = 1.1, .yScale = 1.1}, {.time = 200, .delay = 50});
         }
-        std::erase_if(stripFadeIns_, [](const engine::TweenHandle& h) { return !h.isActive(); });
-        stripFadeIns_.push_back(fade(*selectedBoxes_[slot - 1], 1, 200, 50));
+        fadeIn(*selectedBoxes_[slot - 1], 200, 50);
     }
     for (int other = 1; other <= layout::kSlots; ++other) {
         if (other == slot) continue;

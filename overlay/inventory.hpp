@@ -50,6 +50,8 @@ class Inventory {
     void bindTouch(engine::Node& node, std::function<void()> action);
     engine::Image& newImage(const std::string& path, engine::Vec2 topLeft, double alpha);
     engine::TweenHandle fade(engine::Node& node, double alpha, double time, double delay);
+    // A fade of the strip that closing stops; fadeIn is one to full.
+    void stripFade(engine::Node& node, double alpha, double time, double delay);
     void fadeIn(engine::Node& node, double time, double delay);
 
     void openAnimation();
