@@ -90,19 +90,29 @@ Group& Engine::newGroup(Group& parent) {
     return parent.adopt(std::make_unique<Group>());
 }
 
-Image& Engine::newImage(Group& parent, const std::string& path, double left, double top) {
-    auto texture = renderer_.loadImage(path);
-    const Size size = texture->size;
-    return newImageRect(parent, path, left, top, size);
-}
+namespace {
 
-Image& Engine::newImageRect(Group& parent, const std::string& path, double left, double top,
-                            Size size) {
-    auto image = std::make_unique<Image>(renderer_.loadImage(path), size);
+Image& placeImage(Group& parent, const std::string& path, std::shared_ptr<const Texture> texture,
+                  double left, double top, Size size) {
+    auto image = std::make_unique<Image>(std::move(texture), size);
     image->name = path;
     image->x = left + size.width / 2;
     image->y = top + size.height / 2;
     return parent.adopt(std::move(image));
+}
+
+}  // namespace
+
+Image& Engine::newImage(Group& parent, const std::string& path, double left, double top) {
+    // One load: without a cache in the renderer each load reads the file again.
+    auto texture = renderer_.loadImage(path);
+    const Size size = texture->size;
+    return placeImage(parent, path, std::move(texture), left, top, size);
+}
+
+Image& Engine::newImageRect(Group& parent, const std::string& path, double left, double top,
+                            Size size) {
+    return placeImage(parent, path, renderer_.loadImage(path), left, top, size);
 }
 
 Text& Engine::newText(Group& parent, const std::string& content, double left, double top,
