@@ -12,7 +12,7 @@
 namespace assetgen {
 
 // Bumped whenever shared painting code changes what any picture comes out as.
-inline constexpr const char* kPaintVersion = "paint 6";
+inline constexpr const char* kPaintVersion = "paint 7";
 
 struct Picture {
     std::string path;    // "Images/Continue.png": .png is written with alpha, .jpg as JPEG

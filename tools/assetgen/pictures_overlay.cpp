@@ -25,26 +25,17 @@ constexpr int kBoxSize = 84;
 constexpr Colour kLeather{0.3, 0.2, 0.13};
 constexpr Colour kBrass{0.6, 0.52, 0.32};
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 // The case's body with its clasps, its top edge at y.
 void caseBody(cairo_t* cr, double y, double w, double bottom) {
-    roundedRect(cr, 3, y, w - 6, bottom - y, 6);
+    paint::roundedRect(cr, 3, y, w - 6, bottom - y, 6);
     paint::fillVertical(cr, y, bottom, kLeather.scaled(1.3), kLeather.scaled(0.6));
-    roundedRect(cr, 3, y, w - 6, bottom - y, 6);
+    paint::roundedRect(cr, 3, y, w - 6, bottom - y, 6);
     paint::setColour(cr, {0.06, 0.04, 0.03});
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     const double dash[] = {2, 2};
     cairo_set_dash(cr, dash, 2, 0);
-    roundedRect(cr, 7, y + 4, w - 14, bottom - y - 8, 4);
+    paint::roundedRect(cr, 7, y + 4, w - 14, bottom - y - 8, 4);
     paint::setColour(cr, Colour{0.6, 0.5, 0.4, 0.5});
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
@@ -113,15 +104,15 @@ void box(Canvas& canvas, bool selected) {
         paint::glow(cr, kBoxInset + kBoxSize / 2.0, kBoxSize / 2.0, kBoxSize * 0.55,
                     kBoxSize * 0.55, paint::kAccent.withAlpha(0.55));
     }
-    roundedRect(cr, x, 2, size, size, 8);
+    paint::roundedRect(cr, x, 2, size, size, 8);
     paint::setColour(cr, paint::kInk.withAlpha(selected ? 0.5 : 0.62));
     cairo_fill(cr);
-    roundedRect(cr, x, 2, size, size, 8);
+    paint::roundedRect(cr, x, 2, size, size, 8);
     paint::setColour(
         cr, selected ? paint::kAccent.mix(paint::kBone, 0.25) : paint::kAsh.withAlpha(0.8));
     cairo_set_line_width(cr, selected ? 3 : 1.5);
     cairo_stroke(cr);
-    roundedRect(cr, x + 5, 7, size - 10, size - 10, 5);
+    paint::roundedRect(cr, x + 5, 7, size - 10, size - 10, 5);
     paint::setColour(cr, paint::kBone.withAlpha(selected ? 0.35 : 0.12));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -154,10 +145,10 @@ void volumeLine(Canvas& canvas) {
     const double w = canvas.width();
     const double h = canvas.height();
     // A groove that fills from quiet to loud, with ticks along it.
-    roundedRect(cr, 2, h / 2 - 5, w - 4, 10, 5);
+    paint::roundedRect(cr, 2, h / 2 - 5, w - 4, 10, 5);
     paint::setColour(cr, Colour{0, 0, 0, 0.85});
     cairo_fill(cr);
-    roundedRect(cr, 4, h / 2 - 3, w - 8, 6, 3);
+    paint::roundedRect(cr, 4, h / 2 - 3, w - 8, 6, 3);
     paint::fillHorizontal(cr, 4, w - 4, paint::kAsh.scaled(0.5), paint::kBone);
     for (int tick = 0; tick <= 10; ++tick) {
         const double x = 4 + (w - 8) * tick / 10.0;

@@ -1,5 +1,6 @@
 #include "tools/assetgen/paint/shapes.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen::paint {
@@ -74,6 +75,16 @@ void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColour(cr, colour);
     cairo_stroke(cr);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
 }
 
 }  // namespace assetgen::paint

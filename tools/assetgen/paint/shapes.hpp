@@ -16,6 +16,8 @@ void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Colour&
 void fillVertical(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom);
 // Fills the current path with a horizontal gradient from `left` (at x0) to `right` (at x1).
 void fillHorizontal(cairo_t* cr, double x0, double x1, const Colour& left, const Colour& right);
+// Adds a rectangle with round corners to the path; the radius is kept within half the sides.
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
                 const Colour& colour);
 
