@@ -1,7 +1,6 @@
 // Start-up to the first frame of the start menu, headless; and each save-store operation on a
 // variables file of 40 lines, as the middle of a game has it.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,28 +10,13 @@
 
 #include "engine/sdl/platform.hpp"
 #include "engine/testing/harness.hpp"
+#include "engine/testing/temp_folder.hpp"
 #include "game/all_scenes.hpp"
 #include "shell/game.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = fs::temp_directory_path() / "quarn-bench-XXXXXX";
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using engine::testing::TempFolder;
 
 // The program's start-up on the headless desktop platform (software renderer, the pictures
 // decoded for real), up to the first frame of StartMenu drawn.

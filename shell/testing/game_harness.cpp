@@ -1,46 +1,23 @@
 #include "shell/testing/game_harness.hpp"
 
-#include <stdlib.h>
-
+#include <optional>
 #include <sstream>
 
+#include "engine/testing/temp_folder.hpp"
 #include "game/all_scenes.hpp"
 
 namespace shell::testing {
 
-namespace {
-
-// The save folder of one harness: the one asked for, or a fresh temporary one removed after.
-class SaveFolder {
-  public:
-    explicit SaveFolder(std::filesystem::path given) : path_(std::move(given)) {
-        if (!path_.empty()) return;
-        std::string pattern = std::filesystem::temp_directory_path() / "quarn-game-XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-        owned_ = true;
-    }
-    ~SaveFolder() {
-        std::error_code ec;
-        if (owned_) std::filesystem::remove_all(path_, ec);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-    bool owned_ = false;
-};
-
-}  // namespace
-
 struct GameHarness::Impl {
     explicit Impl(const GameOptions& options)
-        : saves(options.saveDir),
+        : saveDir(options.saveDir.empty() ? ownSaves.emplace("quarn-game").path()
+                                          : options.saveDir),
           harness(engine::testing::testAssetsDir(), options.verbose),
-          game(harness.engine(), saves.path(), game::registerAllScenes) {}
+          game(harness.engine(), saveDir, game::registerAllScenes) {}
 
-    SaveFolder saves;
+    // The save folder asked for, or a fresh one of the harness's own, removed after.
+    std::optional<engine::testing::TempFolder> ownSaves;
+    std::filesystem::path saveDir;
     engine::testing::Harness harness;
     Game game;
     std::optional<ScriptRunner> runner;  // one for the whole run, so `expect sound` and the
@@ -74,7 +51,7 @@ SceneRegistry& GameHarness::registry() {
 }
 
 const std::filesystem::path& GameHarness::saveDir() const {
-    return impl_->saves.path();
+    return impl_->saveDir;
 }
 
 void GameHarness::advance(double ms) {

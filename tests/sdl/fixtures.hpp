@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/testing/temp_folder.hpp"
+
 struct SDL_Surface;
 
 namespace sdltest {
@@ -18,19 +20,7 @@ struct Rgb {
 bool near(Rgb a, Rgb b, int tolerance = 3);
 std::ostream& operator<<(std::ostream& out, Rgb c);
 
-// A fresh folder, removed with its contents when the object goes.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempDir = engine::testing::TempFolder;
 
 // A picture of one colour; `alpha` below 255 gives every pixel that coverage.
 void writePng(const std::filesystem::path& file, int width, int height, Rgb color, int alpha = 255);

@@ -1,30 +1,16 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it.
-
-#include <stdlib.h>
+// A save folder of the tests' own, and whole files read and written as bytes.
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "engine/testing/temp_folder.hpp"
+
 namespace store::testing {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quarn-store-XXXXXX");
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using engine::testing::TempFolder;
 
 inline std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
