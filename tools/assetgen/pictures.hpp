@@ -11,7 +11,7 @@
 
 namespace assetgen {
 
-// Bumped whenever shared painting code changes what any picture comes out as.
+// Bumped whenever shared painting code changes what any picture or film comes out as.
 inline constexpr const char* kPaintVersion = "paint 7";
 
 struct Picture {

@@ -8,6 +8,7 @@
 #include "tools/assetgen/film/look.hpp"
 #include "tools/assetgen/film/movie.hpp"
 #include "tools/assetgen/film/scenery.hpp"
+#include "tools/assetgen/pictures.hpp"
 #include "tools/assetgen/synth/version.hpp"
 
 namespace assetgen {
@@ -57,8 +58,10 @@ constexpr Video kVideos[] = {
 void addVideos(Catalog& catalog) {
     for (const Video& video : kVideos) {
         catalog.add(
+            // The films are drawn with the painters too, so a new paint version re-makes them.
             {video.file,
-             std::string(synth::kSynthVersion) + ", film 1, video " + std::to_string(video.version),
+             std::string(synth::kSynthVersion) + ", " + kPaintVersion + ", film 1, video " +
+                 std::to_string(video.version),
              [video](const std::filesystem::path& out) { video.make(out); }});
     }
 }
