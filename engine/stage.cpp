@@ -1,5 +1,7 @@
 #include "engine/stage.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 Stage::Stage() {
@@ -36,6 +38,13 @@ std::vector<Node*> Stage::touchCandidates(Vec2 point, bool includeScenes) const 
     collect(*overlay_, point, out);
     if (includeScenes) collect(*scenes_, point, out);
     return out;
+}
+
+bool Stage::isShown(const std::string& name) const {
+    std::vector<Node*> nodes;
+    root_.findAll(name, nodes);
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [](const Node* node) { return node->worldAlpha() > 0; });
 }
 
 }  // namespace engine

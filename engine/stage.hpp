@@ -2,6 +2,9 @@
 // The stage: 1024 x 600 points, origin top-left, y down. It draws the scene layers and then the
 // overlay layer, whose objects belong to no scene and survive every scene change.
 
+#include <string>
+#include <vector>
+
 #include "engine/display.hpp"
 
 namespace engine {
@@ -23,6 +26,8 @@ class Stage {
     // Objects under the point that take touches, topmost first (overlay before scenes).
     // `includeScenes` false leaves the scene layers out (during a transition).
     std::vector<Node*> touchCandidates(Vec2 point, bool includeScenes) const;
+    // Whether an object of that name is on screen: visible and drawn with alpha above 0.
+    bool isShown(const std::string& name) const;
 
   private:
     Group root_;

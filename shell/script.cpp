@@ -43,13 +43,6 @@ std::string fromNone(const std::string& value) {
     return value == "none" ? "" : value;
 }
 
-bool isShown(engine::Engine& engine, const std::string& name) {
-    std::vector<engine::Node*> nodes;
-    engine.stage().root().findAll(name, nodes);
-    return std::any_of(nodes.begin(), nodes.end(),
-                       [](const engine::Node* node) { return node->worldAlpha() > 0; });
-}
-
 std::optional<std::string> expectEqual(const std::string& what, const std::string& expected,
                                        const std::string& found) {
     if (expected == found) return std::nullopt;
@@ -258,7 +251,7 @@ std::optional<std::string> ScriptRunner::expectation(Line& line) {
     }
     if (what == "shown" || what == "hidden") {
         const bool wanted = what == "shown";
-        if (isShown(context_.engine, argument) == wanted) return std::nullopt;
+        if (context_.engine.stage().isShown(argument) == wanted) return std::nullopt;
         return "expected " + what + " " + argument + ", found it " + (wanted ? "hidden" : "shown");
     }
     if (what == "sound") {

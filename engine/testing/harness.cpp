@@ -67,10 +67,7 @@ std::vector<Node*> Harness::findAll(const std::string& name) {
 }
 
 bool Harness::isShown(const std::string& name) {
-    for (Node* n : findAll(name)) {
-        if (n->worldAlpha() > 0) return true;
-    }
-    return false;
+    return engine_.stage().isShown(name);
 }
 
 }  // namespace engine::testing
