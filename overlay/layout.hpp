@@ -41,8 +41,8 @@ inline constexpr const char* kOpenCaseImage = "Images/BriefCaseOpen.png";
 
 namespace overlay {
 
-// Every picture the overlays show (the strip, the briefcase and each item's picture), for the
-// asset checks and the asset generator.
+// Every picture the overlays show (the strip, the briefcase and each item's picture), which no
+// scene declares: the asset checks hold the generator's catalogue against it.
 std::vector<std::string> assetNames();
 
 }  // namespace overlay

@@ -1,11 +1,12 @@
-// The generator against the game: every asset a registered scene, the sound bank or the music
-// player names is in the catalogue; and the songs loop without a seam.
+// The generator against the game: every asset a registered scene, the overlays, the sound bank
+// or the music player names is in the catalogue; and the songs loop without a seam.
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "overlay/layout.hpp"
 #include "shell/music_player.hpp"
 #include "shell/sound_bank.hpp"
 #include "shell/testing/game_harness.hpp"
@@ -30,6 +31,8 @@ TEST(Catalogue, CoversEveryAssetTheGameNames) {
     for (const shell::SceneInfo& scene : game.registry().scenes()) {
         named.insert(scene.assets.begin(), scene.assets.end());
     }
+    // The briefcase, its strip and the items belong to no scene.
+    for (const std::string& picture : overlay::assetNames()) named.insert(picture);
     for (const auto& [global, file] : shell::SoundBank::files()) named.insert(file);
     for (const auto& [event, file] : shell::MusicPlayer::songs()) named.insert(file);
     ASSERT_FALSE(named.empty());
