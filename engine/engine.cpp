@@ -30,6 +30,15 @@ void Engine::advanceFrame() {
     director_.collectGarbage();
 }
 
+void Engine::advanceTime(double ms, const std::function<void()>& afterFrame) {
+    constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
+    timeTarget_ = std::max(timeTarget_, now()) + ms;
+    while (now() + kFrameMs <= timeTarget_ + 1e-6) {
+        advanceFrame();
+        if (afterFrame) afterFrame();
+    }
+}
+
 void Engine::tickAnimations(Group& group) {
     for (const auto& child : group.children()) {
         switch (child->kind()) {

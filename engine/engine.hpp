@@ -44,6 +44,10 @@ class Engine {
     double now() const;
     std::int64_t frameCount() const { return frame_; }
     void advanceFrame();
+    // Runs display frames until game time has moved on by `ms` from where the previous call
+    // left it, so that many short waits do not drift; `afterFrame` runs after each frame. For
+    // the headless drivers (tests, robot scripts); the desktop loop runs frame by frame.
+    void advanceTime(double ms, const std::function<void()>& afterFrame = {});
 
     // Input, in stage coordinates. During a video, or for scene objects during a transition,
     // nothing takes the touch.
@@ -93,6 +97,7 @@ class Engine {
     Random random_;
     Director director_;
     std::int64_t frame_ = 0;
+    double timeTarget_ = 0;  // where advanceTime has brought game time
     Node* focus_ = nullptr;
     std::weak_ptr<const bool> focusLife_;
     std::function<void(AppEvent)> appEventHandler_;

@@ -268,12 +268,7 @@ std::optional<std::string> ScriptRunner::expectation(Line& line) {
 }
 
 void ScriptRunner::advance(double ms) {
-    engine::Engine& engine = context_.engine;
-    target_ = std::max(target_, engine.now()) + ms;
-    while (engine.now() + kFrameMs <= target_ + 1e-6) {
-        engine.advanceFrame();
-        if (context_.afterFrame) context_.afterFrame();
-    }
+    context_.engine.advanceTime(ms, context_.afterFrame);
 }
 
 void ScriptRunner::drag(engine::Vec2 from, engine::Vec2 to, double ms) {

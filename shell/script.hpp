@@ -62,7 +62,6 @@ class ScriptRunner {
     void shot(const std::string& file);
 
     ScriptContext context_;
-    double target_ = 0;  // where the waits have brought game time, so they do not drift
     std::size_t soundsSeen_ = 0;  // effects before this one were looked at by `expect sound`
     bool quit_ = false;
 };

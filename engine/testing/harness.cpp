@@ -17,9 +17,7 @@ Harness::Harness(std::filesystem::path assets, bool verbose)
       engine_(renderer_, audio_, video_, console_) {}
 
 void Harness::advance(double ms) {
-    target_ = std::max(target_, engine_.now()) + ms;
-    constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
-    while (engine_.now() + kFrameMs <= target_ + 1e-6) engine_.advanceFrame();
+    engine_.advanceTime(ms);
 }
 
 void Harness::touch(TouchPhase phase, double x, double y) {

@@ -48,7 +48,6 @@ class Harness {
     RecordingAudio audio_;
     NoVideo video_;
     Engine engine_;
-    double target_ = 0;
 };
 
 }  // namespace engine::testing
