@@ -99,9 +99,9 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
             surface ? textureFromSurface(device_->renderer, surface.get()) : nullptr;
         if (texture == nullptr) {
             if (surface) error = SDL_GetError();
-            if (reported_.insert(path).second) {
-                console_.warn("missing picture: " + path + " (" + error + ")");
-            }
+            // Reported once: the renderer keeps the placeholder, so the cache never loads this
+            // path again.
+            console_.warn("missing picture: " + path + " (" + error + ")");
             return placeholder();
         }
         return std::make_shared<SdlTexture>(

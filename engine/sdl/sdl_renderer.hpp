@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/interfaces.hpp"
@@ -60,7 +59,6 @@ class SdlRenderer : public engine::Renderer {
     PictureLoader pictures_;
     TextureCache cache_;
     std::shared_ptr<const Texture> placeholder_;
-    std::set<std::string> reported_;
     ScreenLayer* top_ = nullptr;
 };
 
