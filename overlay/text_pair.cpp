@@ -26,13 +26,6 @@ TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::V
     main_ = {&main, main.lifeToken()};
 }
 
-engine::Text* TextPair::main() const {
-    return main_.get();
-}
-engine::Text* TextPair::shadow() const {
-    return shadow_.get();
-}
-
 void TextPair::fade(double alpha, double time, double mainDelay, double shadowDelay) {
     std::erase_if(fades_, [](const engine::TweenHandle& h) { return !h.isActive(); });
     if (engine::Text* text = shadow_.get()) {

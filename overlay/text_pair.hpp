@@ -28,10 +28,6 @@ class TextPair {
     // Stops the pair's fades and removes both texts at once.
     void remove();
 
-    // Null once removed.
-    engine::Text* main() const;
-    engine::Text* shadow() const;
-
   private:
     struct Part {
         engine::Text* text;
