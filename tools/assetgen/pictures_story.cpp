@@ -27,9 +27,8 @@ constexpr double kRight = 1;
 // On the trail and in the maze William faces left, towards whoever speaks with him, and Nessa
 // right; at breakfast they sit the other way round, leaving the top right free for the
 // response icons of the choice slide.
-Figure william(Mood mood, double x, double y, double size, double light = -1,
-               double facing = kLeft) {
-    return {.who = Who::William,
+Figure speaker(Who who, Mood mood, double x, double y, double size, double light, double facing) {
+    return {.who = who,
             .mood = mood,
             .x = x,
             .y = y,
@@ -38,16 +37,13 @@ Figure william(Mood mood, double x, double y, double size, double light = -1,
             .gazeX = 0.5 * facing,
             .light = light};
 }
+Figure william(Mood mood, double x, double y, double size, double light = -1,
+               double facing = kLeft) {
+    return speaker(Who::William, mood, x, y, size, light, facing);
+}
 Figure nessa(Mood mood, double x, double y, double size, double light = -1,
              double facing = kRight) {
-    return {.who = Who::Nessa,
-            .mood = mood,
-            .x = x,
-            .y = y,
-            .size = size,
-            .turn = 0.25 * facing,
-            .gazeX = 0.5 * facing,
-            .light = light};
+    return speaker(Who::Nessa, mood, x, y, size, light, facing);
 }
 Figure williamAtBreakfast(Mood mood) {
     return william(mood, 400, 245, 250, -1, kRight);
