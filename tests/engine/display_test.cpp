@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/image_info.hpp"
+#include "engine/testing/temp_folder.hpp"
 #include "fixture.hpp"
 
 namespace engine::testing {
@@ -63,8 +64,9 @@ TEST_F(DisplayTest, GroupsCarryTheirChildren) {
 }
 
 TEST(ImageInfoTest, ReadsPngAndJpegSizesAndRejectsTheRest) {
-    const auto dir = std::filesystem::temp_directory_path() / "quarn-image-info";
-    std::filesystem::create_directories(dir);
+    // A folder of its own: two test runs at once must not share one.
+    const TempFolder folder("quarn-image-info");
+    const std::filesystem::path& dir = folder.path();
     auto write = [&](const char* name, std::vector<unsigned char> bytes) {
         std::ofstream(dir / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
@@ -87,7 +89,6 @@ TEST(ImageInfoTest, ReadsPngAndJpegSizesAndRejectsTheRest) {
     EXPECT_FALSE(readImageSize(junk));
     EXPECT_FALSE(readImageSize(cut));
     EXPECT_FALSE(readImageSize(dir / "missing.png"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(DisplayTest, AMissingPictureIsAPlaceholderReportedOnce) {
