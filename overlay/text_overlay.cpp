@@ -16,8 +16,8 @@ TextOverlay::~TextOverlay() = default;
 
 double TextOverlay::talkingY(const std::string& text) {
     // Longer lines need more rows, so they start higher up.
-    if (text.size() < 180) return 470;
-    if (text.size() < 350) return 410;
+    if (text.size() < kTalkingLongFrom) return 470;
+    if (text.size() < kTalkingLongestFrom) return 410;
     return 370;
 }
 

@@ -2,6 +2,7 @@
 // The text overlay: one text at a time, drawn as a pair (white over a black copy one point right
 // and down) in the overlay layer, above every scene and across scene changes.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,11 @@
 #include "overlay/text_pair.hpp"
 
 namespace overlay {
+
+// The talking calls start a text higher the longer it is, in bytes: a second height from this
+// length, a third from the next.
+inline constexpr std::size_t kTalkingLongFrom = 180;
+inline constexpr std::size_t kTalkingLongestFrom = 350;
 
 class TextOverlay {
   public:

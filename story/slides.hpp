@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "engine/geometry.hpp"
+#include "overlay/text_overlay.hpp"
 
 namespace story {
 
-// The text overlay places the two bands at different heights.
+// The text overlay places the two bands at different heights, and its third height is for
+// lines no slide has.
 enum class Band { Short, Long };
-inline constexpr std::size_t kLongFrom = 180;     // bytes; short is below this
-inline constexpr std::size_t kTooLongFrom = 350;  // no line is this long
+inline constexpr std::size_t kLongFrom = overlay::kTalkingLongFrom;  // bytes; short is below this
+inline constexpr std::size_t kTooLongFrom = overlay::kTalkingLongestFrom;  // no line is this long
 
 struct LineForm {
     int lines = 1;  // explicit line breaks + 1
