@@ -92,6 +92,13 @@ void Store::addVariable(const std::string& name) {
     const fs::path path = file(kVariablesFile);
     const auto head = readCapped(path, kMaxReadBytes, false);
     if (!head) {
+        std::error_code error;
+        if (fs::exists(path, error) || error) {
+            // There but unreadable: a new file would replace every fact saved so far.
+            console_.warn("quarn: cannot read " + path.string() + "; \"" + name +
+                          "\" is not saved");
+            return;
+        }
         write(kVariablesFile, name + "\n", false);
         return;
     }
