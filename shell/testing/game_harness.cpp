@@ -1,7 +1,9 @@
 #include "shell/testing/game_harness.hpp"
 
+#include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/testing/temp_folder.hpp"
 #include "game/all_scenes.hpp"
@@ -81,6 +83,25 @@ ScriptResult GameHarness::run(const std::string& commands) {
     }
     std::istringstream script(commands);
     return impl_->runner->run(script);
+}
+
+namespace {
+
+// A scene that is nothing but its name.
+class BareScene : public engine::Scene {};
+
+}  // namespace
+
+void GameHarness::standIn(const std::string& name) {
+    if (registry().has(name)) return;
+    registry().add({name, "stand-in", {}, {}}, [] { return std::make_unique<BareScene>(); });
+}
+
+engine::Node& GameHarness::node(const std::string& name) {
+    engine::Scene* scene = engine().director().current();
+    engine::Node* found = scene != nullptr ? scene->layer().find(name) : nullptr;
+    if (found == nullptr) throw std::runtime_error(name + " is not on the current scene");
+    return *found;
 }
 
 }  // namespace shell::testing

@@ -44,6 +44,12 @@ class GameHarness {
     // Runs robot-script commands (the format of `quarn --script`) on this game.
     ScriptResult run(const std::string& commands);
 
+    // Registers a bare scene under `name` unless the game has one: a stand-in for a scene of a
+    // chapter this build does not have, so that what leads there can be played to its end.
+    void standIn(const std::string& name);
+    // An object of the scene on screen (not of one being left); throws when there is none.
+    engine::Node& node(const std::string& name);
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

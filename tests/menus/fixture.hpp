@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,24 +39,15 @@ inline constexpr const char* kTitleSong = "HidingAttic.mp3";
 
 inline constexpr double kFrameMs = 1000.0 / 60;
 
-// A scene that is nothing but its name.
-class BareRoom : public engine::Scene {};
-
 class MenuTest : public ::testing::Test {
   protected:
     shell::testing::GameHarness game;  // booted: the start menu is on screen
 
     MenuTest() {
-        standIn(kRoom);
-        standIn(kOtherRoom);
+        game.standIn(kRoom);
+        game.standIn(kOtherRoom);
         // New Game's target, when the story's scenes are not part of this build.
-        standIn(kFirstScene);
-    }
-
-    void standIn(const std::string& name) {
-        if (game.registry().has(name)) return;
-        game.registry().add({name, "test room", {}, {}},
-                            [] { return std::make_unique<BareRoom>(); });
+        game.standIn(kFirstScene);
     }
 
     engine::testing::Harness& h() { return game.harness(); }
@@ -81,13 +70,7 @@ class MenuTest : public ::testing::Test {
         tapOn(kOptions);
     }
 
-    // An object of the scene on screen (not of one being left).
-    engine::Node& node(const std::string& name) {
-        engine::Scene* scene = game.engine().director().current();
-        engine::Node* found = scene != nullptr ? scene->layer().find(name) : nullptr;
-        if (found == nullptr) throw std::runtime_error(name + " is not on the current scene");
-        return *found;
-    }
+    engine::Node& node(const std::string& name) { return game.node(name); }
     bool shown(const std::string& name) { return node(name).alpha > 0; }
     void tapOn(const std::string& name) {
         engine::Node& n = node(name);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,29 +16,20 @@ namespace story_test {
 
 inline constexpr const char* kBriefcase = "Images/BriefCase.png";
 
-// A scene that is nothing but its name.
-class BareRoom : public engine::Scene {};
-
 class StoryTest : public ::testing::Test {
   public:
     std::vector<std::string> musicEvents;  // dispatched, in order; outlives the game
     shell::testing::GameHarness game;
 
     StoryTest() {
-        for (const story::SlideRow& row : story::slideTable()) standIn(row.next);
-        for (const story::CutSceneRow& row : story::cutSceneTable()) standIn(row.next);
+        for (const story::SlideRow& row : story::slideTable()) game.standIn(row.next);
+        for (const story::CutSceneRow& row : story::cutSceneTable()) game.standIn(row.next);
         for (const auto& [event, song] : shell::MusicPlayer::songs()) noteMusic(event);
         noteMusic(shell::kStopMyMusic);
     }
 
     void noteMusic(const std::string& event) {
         game.engine().events().on(event, [this, event] { musicEvents.push_back(event); });
-    }
-
-    void standIn(const std::string& name) {
-        if (game.registry().has(name)) return;
-        game.registry().add({name, "test room", {}, {}},
-                            [] { return std::make_unique<BareRoom>(); });
     }
 
     engine::testing::Harness& h() { return game.harness(); }
@@ -57,13 +46,7 @@ class StoryTest : public ::testing::Test {
         game.tap(picture.x, picture.y);
     }
 
-    // An object of the scene on screen (not of one being left).
-    engine::Node& node(const std::string& name) {
-        engine::Scene* scene = game.engine().director().current();
-        engine::Node* found = scene != nullptr ? scene->layer().find(name) : nullptr;
-        if (found == nullptr) throw std::runtime_error(name + " is not on the current scene");
-        return *found;
-    }
+    engine::Node& node(const std::string& name) { return game.node(name); }
     void tapOn(engine::Node& n) { game.tap(n.x, n.y); }
 
     // The briefcase shown and opened, over whatever is on screen.
