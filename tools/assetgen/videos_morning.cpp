@@ -46,10 +46,7 @@ void paintDawn(Canvas& canvas) {
     for (auto [left, right, eaves, peak] :
          {std::tuple{370.0, 660.0, 300.0, 240.0}, std::tuple{292.0, 398.0, 340.0, 305.0},
           std::tuple{632.0, 738.0, 340.0, 305.0}}) {
-        cairo_move_to(cr, left, eaves);
-        cairo_line_to(cr, (left + right) / 2, peak);
-        cairo_line_to(cr, right, eaves);
-        cairo_close_path(cr);
+        polygonPath(cr, {{left, eaves}, {(left + right) / 2, peak}, {right, eaves}});
     }
     cairo_rectangle(cr, 420, 225, 18, 50);
     cairo_rectangle(cr, 595, 230, 18, 45);

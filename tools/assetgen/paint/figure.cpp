@@ -192,11 +192,9 @@ void drawBody(cairo_t* cr, Who who, const Build& b, double light, bool fullLengt
     if (fullLength) {
         // Legs, then the coat's skirt over them, then the arms.
         for (int side : {-1, 1}) {
-            cairo_move_to(cr, side * 0.08, 3.6);
-            cairo_line_to(cr, side * 0.42, 3.6);
-            cairo_line_to(cr, side * 0.36, 6.9);
-            cairo_line_to(cr, side * 0.16, 6.9);
-            cairo_close_path(cr);
+            polygonPath(
+                cr,
+                {{side * 0.08, 3.6}, {side * 0.42, 3.6}, {side * 0.36, 6.9}, {side * 0.16, 6.9}});
             setColour(cr, {0.07, 0.07, 0.08});
             cairo_fill(cr);
             fillEllipse(cr, side * 0.3, 6.95, 0.2, 0.08, {0.04, 0.04, 0.04});
@@ -227,35 +225,24 @@ void drawBody(cairo_t* cr, Who who, const Build& b, double light, bool fullLengt
         case Who::William:
         case Who::Niles: {
             // Shirt in the jacket's V, the tie, the lapels.
-            cairo_move_to(cr, -0.19, 0.6);
-            cairo_line_to(cr, 0, 1.55);
-            cairo_line_to(cr, 0.19, 0.6);
-            cairo_close_path(cr);
+            polygonPath(cr, {{-0.19, 0.6}, {0, 1.55}, {0.19, 0.6}});
             fillVertical(cr, 0.6, 1.5, b.under, b.under.scaled(0.7));
             const Colour tie = who == Who::William ? kAccent : Colour{0.1, 0.1, 0.1};
-            cairo_move_to(cr, -0.045, 0.72);
-            cairo_line_to(cr, 0.045, 0.72);
-            cairo_line_to(cr, 0.075, 1.45);
-            cairo_line_to(cr, 0, 1.56);
-            cairo_line_to(cr, -0.075, 1.45);
-            cairo_close_path(cr);
+            polygonPath(cr,
+                        {{-0.045, 0.72}, {0.045, 0.72}, {0.075, 1.45}, {0, 1.56}, {-0.075, 1.45}});
             fillHorizontal(cr, -0.08, 0.08, tie.scaled(1.1), tie.scaled(0.6));
             fillEllipse(cr, 0, 0.7, 0.055, 0.04, tie.scaled(0.8));
             for (int side : {-1, 1}) {
                 // Collar points over the tie's knot.
-                cairo_move_to(cr, side * 0.15, 0.58);
-                cairo_line_to(cr, side * 0.03, 0.74);
-                cairo_line_to(cr, side * 0.19, 0.7);
-                cairo_close_path(cr);
+                polygonPath(cr, {{side * 0.15, 0.58}, {side * 0.03, 0.74}, {side * 0.19, 0.7}});
                 setColour(cr, b.under.mix({1, 1, 1}, 0.1));
                 cairo_fill(cr);
                 // Lapel.
-                cairo_move_to(cr, side * 0.2, 0.6);
-                cairo_line_to(cr, side * 0.02, 1.58);
-                cairo_line_to(cr, side * 0.2, 1.35);
-                cairo_line_to(cr, side * 0.36, 1.0);
-                cairo_line_to(cr, side * 0.3, 0.66);
-                cairo_close_path(cr);
+                polygonPath(cr, {{side * 0.2, 0.6},
+                                 {side * 0.02, 1.58},
+                                 {side * 0.2, 1.35},
+                                 {side * 0.36, 1.0},
+                                 {side * 0.3, 0.66}});
                 setColour(cr, b.cloth.scaled(side == (light < 0 ? -1 : 1) ? 1.5 : 0.7));
                 cairo_fill_preserve(cr);
                 setColour(cr, b.cloth.scaled(0.4));
@@ -264,10 +251,7 @@ void drawBody(cairo_t* cr, Who who, const Build& b, double light, bool fullLengt
             }
             // A pocket square on the left breast, the one flourish of a wealthy man.
             if (who == Who::William) {
-                cairo_move_to(cr, 0.5, 1.3);
-                cairo_line_to(cr, 0.6, 1.22);
-                cairo_line_to(cr, 0.66, 1.3);
-                cairo_close_path(cr);
+                polygonPath(cr, {{0.5, 1.3}, {0.6, 1.22}, {0.66, 1.3}});
                 setColour(cr, b.under.scaled(0.85));
                 cairo_fill(cr);
             }
@@ -304,19 +288,14 @@ void drawBody(cairo_t* cr, Who who, const Build& b, double light, bool fullLengt
             cairo_rectangle(cr, -0.16, 0.44, 0.32, 0.3);
             setColour(cr, b.under);
             cairo_fill(cr);
-            cairo_move_to(cr, -0.2, 0.66);
-            cairo_line_to(cr, 0.2, 0.66);
-            cairo_line_to(cr, 0.14, 1.6);
-            cairo_line_to(cr, -0.14, 1.6);
-            cairo_close_path(cr);
+            polygonPath(cr, {{-0.2, 0.66}, {0.2, 0.66}, {0.14, 1.6}, {-0.14, 1.6}});
             setColour(cr, b.under);
             cairo_fill(cr);
             for (int side : {-1, 1}) {
-                cairo_move_to(cr, side * 0.22, 0.64);
-                cairo_line_to(cr, side * 0.12, 1.7);
-                cairo_line_to(cr, side * 0.28, 1.3);
-                cairo_line_to(cr, side * 0.4, 0.95);
-                cairo_close_path(cr);
+                polygonPath(cr, {{side * 0.22, 0.64},
+                                 {side * 0.12, 1.7},
+                                 {side * 0.28, 1.3},
+                                 {side * 0.4, 0.95}});
                 setColour(cr, b.cloth.scaled(side == (light < 0 ? -1 : 1) ? 1.25 : 0.7));
                 cairo_fill(cr);
             }

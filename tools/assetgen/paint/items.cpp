@@ -32,14 +32,16 @@ void mapPiece(cairo_t* cr, double cx, double cy, double s, double angle) {
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
     cairo_scale(cr, s, s);
-    const double points[][2] = {{-0.5, -0.42}, {-0.1, -0.5}, {0.05, -0.38}, {0.5, -0.45},
-                                {0.42, -0.05}, {0.52, 0.4},  {0.1, 0.5},    {-0.05, 0.38},
-                                {-0.48, 0.46}, {-0.4, 0.02}};
-    cairo_move_to(cr, points[0][0], points[0][1]);
-    for (const auto& p : points) {
-        cairo_line_to(cr, p[0], p[1]);
-    }
-    cairo_close_path(cr);
+    polygonPath(cr, {{-0.5, -0.42},
+                     {-0.1, -0.5},
+                     {0.05, -0.38},
+                     {0.5, -0.45},
+                     {0.42, -0.05},
+                     {0.52, 0.4},
+                     {0.1, 0.5},
+                     {-0.05, 0.38},
+                     {-0.48, 0.46},
+                     {-0.4, 0.02}});
     outlineAndFill(cr, kParchment);
     strokeLine(cr, -0.3, -0.15, 0.3, -0.2, 0.05, Colour{0.35, 0.28, 0.2, 0.8});
     strokeLine(cr, -0.25, 0.15, 0.2, 0.1, 0.05, Colour{0.35, 0.28, 0.2, 0.8});
@@ -53,13 +55,8 @@ void mapPiece(cairo_t* cr, double cx, double cy, double s, double angle) {
 
 void map(cairo_t* cr) {
     // An unfolded map: four panels, fold lines, the trail and a cross at its end.
-    cairo_move_to(cr, 0.08, 0.2);
-    cairo_line_to(cr, 0.5, 0.12);
-    cairo_line_to(cr, 0.92, 0.2);
-    cairo_line_to(cr, 0.92, 0.84);
-    cairo_line_to(cr, 0.5, 0.76);
-    cairo_line_to(cr, 0.08, 0.84);
-    cairo_close_path(cr);
+    polygonPath(cr,
+                {{0.08, 0.2}, {0.5, 0.12}, {0.92, 0.2}, {0.92, 0.84}, {0.5, 0.76}, {0.08, 0.84}});
     outlineAndFill(cr, kParchment);
     strokeLine(cr, 0.5, 0.12, 0.5, 0.76, 0.03, Colour{0.3, 0.24, 0.18, 0.7});
     strokeLine(cr, 0.08, 0.52, 0.92, 0.5, 0.025, Colour{0.3, 0.24, 0.18, 0.4});
@@ -106,11 +103,7 @@ void screwdriver(cairo_t* cr) {
     cairo_rotate(cr, -M_PI / 4);
     cairo_rectangle(cr, -0.035, -0.05, 0.07, 0.5);
     outlineAndFill(cr, kIron.scaled(1.3));
-    cairo_move_to(cr, -0.035, 0.45);
-    cairo_line_to(cr, 0.035, 0.45);
-    cairo_line_to(cr, 0.02, 0.55);
-    cairo_line_to(cr, -0.02, 0.55);
-    cairo_close_path(cr);
+    polygonPath(cr, {{-0.035, 0.45}, {0.035, 0.45}, {0.02, 0.55}, {-0.02, 0.55}});
     outlineAndFill(cr, kIron.scaled(1.3));
     cairo_move_to(cr, -0.11, -0.5);
     cairo_curve_to(cr, -0.13, -0.3, -0.12, -0.1, -0.08, -0.03);
@@ -135,15 +128,14 @@ void key(cairo_t* cr) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     outlineAndFill(cr, kIron);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_move_to(cr, 0.3, 0.04);
-    cairo_line_to(cr, 0.3, 0.2);
-    cairo_line_to(cr, 0.36, 0.2);
-    cairo_line_to(cr, 0.36, 0.13);
-    cairo_line_to(cr, 0.41, 0.13);
-    cairo_line_to(cr, 0.41, 0.22);
-    cairo_line_to(cr, 0.46, 0.22);
-    cairo_line_to(cr, 0.46, 0.04);
-    cairo_close_path(cr);
+    polygonPath(cr, {{0.3, 0.04},
+                     {0.3, 0.2},
+                     {0.36, 0.2},
+                     {0.36, 0.13},
+                     {0.41, 0.13},
+                     {0.41, 0.22},
+                     {0.46, 0.22},
+                     {0.46, 0.04}});
     outlineAndFill(cr, kIron);
     strokeLine(cr, -0.38, -0.08, -0.3, -0.14, 0.03, Colour{0.9, 0.9, 0.9, 0.4});
     cairo_restore(cr);

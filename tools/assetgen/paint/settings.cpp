@@ -123,11 +123,7 @@ void kitchen(Canvas& canvas, Rng& rng) {
         }
     }
     strokeLine(cr, 560, 0, 560, 40, 2, {0.05, 0.05, 0.05});
-    cairo_move_to(cr, 520, 70);
-    cairo_line_to(cr, 600, 70);
-    cairo_line_to(cr, 575, 40);
-    cairo_line_to(cr, 545, 40);
-    cairo_close_path(cr);
+    polygonPath(cr, {{520, 70}, {600, 70}, {575, 40}, {545, 40}});
     setColour(cr, {0.08, 0.08, 0.07});
     cairo_fill(cr);
     dabs(cr, rng, 0, 0, kW, 600, 900, 5, Colour{0.3, 0.3, 0.27, 0.05}, Colour{0, 0, 0, 0.08});
@@ -181,12 +177,7 @@ void camp(Canvas& canvas, Rng& rng) {
     cairo_t* cr = canvas.cr();
     trailBase(canvas, rng, 0.35);
     // A cabin off to the side, one window lit.
-    cairo_move_to(cr, 700, 360);
-    cairo_line_to(cr, 700, 220);
-    cairo_line_to(cr, 800, 150);
-    cairo_line_to(cr, 900, 220);
-    cairo_line_to(cr, 900, 360);
-    cairo_close_path(cr);
+    polygonPath(cr, {{700, 360}, {700, 220}, {800, 150}, {900, 220}, {900, 360}});
     setColour(cr, {0.08, 0.07, 0.07});
     cairo_fill(cr);
     glow(cr, 800, 265, 120, 90, Colour{0.9, 0.7, 0.45, 0.35});
@@ -268,11 +259,7 @@ void pitWalls(Canvas& canvas, Rng& rng) {
         cairo_stroke(cr);
     }
     // The light from the hole far above.
-    cairo_move_to(cr, 430, 0);
-    cairo_line_to(cr, 600, 0);
-    cairo_line_to(cr, 760, kH);
-    cairo_line_to(cr, 280, kH);
-    cairo_close_path(cr);
+    polygonPath(cr, {{430, 0}, {600, 0}, {760, kH}, {280, kH}});
     fillVertical(cr, 0, kH, Colour{0.75, 0.75, 0.7, 0.28}, Colour{0.75, 0.75, 0.7, 0.0});
 }
 
@@ -303,23 +290,11 @@ void hallway(Canvas& canvas, Rng& rng) {
     cairo_fill(cr);
     // Walls, floor and ceiling converging on the dark far end.
     const double far = 70;
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, vx - far, vy - far);
-    cairo_line_to(cr, vx - far, vy + far);
-    cairo_line_to(cr, 0, kH);
-    cairo_close_path(cr);
+    polygonPath(cr, {{0, 0}, {vx - far, vy - far}, {vx - far, vy + far}, {0, kH}});
     fillHorizontal(cr, 0, vx - far, {0.3, 0.29, 0.27}, {0.05, 0.05, 0.05});
-    cairo_move_to(cr, kW, 0);
-    cairo_line_to(cr, vx + far, vy - far);
-    cairo_line_to(cr, vx + far, vy + far);
-    cairo_line_to(cr, kW, kH);
-    cairo_close_path(cr);
+    polygonPath(cr, {{kW, 0}, {vx + far, vy - far}, {vx + far, vy + far}, {kW, kH}});
     fillHorizontal(cr, vx + far, kW, {0.05, 0.05, 0.05}, {0.27, 0.26, 0.24});
-    cairo_move_to(cr, 0, kH);
-    cairo_line_to(cr, vx - far, vy + far);
-    cairo_line_to(cr, vx + far, vy + far);
-    cairo_line_to(cr, kW, kH);
-    cairo_close_path(cr);
+    polygonPath(cr, {{0, kH}, {vx - far, vy + far}, {vx + far, vy + far}, {kW, kH}});
     fillVertical(cr, vy + far, kH, {0.06, 0.06, 0.05}, {0.24, 0.22, 0.2});
     cairo_rectangle(cr, vx - far, vy - far, 2 * far, 2 * far);
     setColour(cr, {0.02, 0.02, 0.02});
@@ -367,11 +342,8 @@ void maze(Canvas& canvas, Rng& rng, bool sign) {
     cairo_fill(cr);
     for (const double side : {-1.0, 1.0}) {
         const double x = side < 0 ? 0 : kW;
-        cairo_move_to(cr, x, -20);
-        cairo_line_to(cr, vx + side * 150, 150);
-        cairo_line_to(cr, vx + side * 150, vy + 20);
-        cairo_line_to(cr, x, kH - 40);
-        cairo_close_path(cr);
+        polygonPath(cr,
+                    {{x, -20}, {vx + side * 150, 150}, {vx + side * 150, vy + 20}, {x, kH - 40}});
         fillHorizontal(cr, side < 0 ? 0 : vx + 150, side < 0 ? vx - 150 : kW,
                        side < 0 ? hedge : hedge.scaled(0.5), side < 0 ? hedge.scaled(0.5) : hedge);
         dabs(cr, rng, side < 0 ? 0 : vx + 150, 0, side < 0 ? vx - 150 : kW, kH - 60, 1600, 5,
@@ -380,34 +352,20 @@ void maze(Canvas& canvas, Rng& rng, bool sign) {
     dabs(cr, rng, vx - 150, 150, vx + 150, vy + 20, 500, 4, Colour{0.05, 0.07, 0.05, 0.5},
          Colour{0.25, 0.3, 0.24, 0.35});
     // A flagstone floor between them.
-    cairo_move_to(cr, 0, kH - 40);
-    cairo_line_to(cr, vx - 150, vy + 20);
-    cairo_line_to(cr, vx + 150, vy + 20);
-    cairo_line_to(cr, kW, kH - 40);
-    cairo_line_to(cr, kW, kH);
-    cairo_line_to(cr, 0, kH);
-    cairo_close_path(cr);
+    polygonPath(
+        cr,
+        {{0, kH - 40}, {vx - 150, vy + 20}, {vx + 150, vy + 20}, {kW, kH - 40}, {kW, kH}, {0, kH}});
     fillVertical(cr, vy, kH, {0.28, 0.28, 0.27}, {0.14, 0.14, 0.13});
     dabs(cr, rng, 100, vy + 30, kW - 100, kH, 700, 4, Colour{0.1, 0.1, 0.1, 0.4},
          Colour{0.4, 0.4, 0.38, 0.3});
     if (sign) {
         strokeLine(cr, 512, 520, 512, 250, 14, {0.14, 0.11, 0.08});
-        cairo_move_to(cr, 420, 260);
-        cairo_line_to(cr, 610, 250);
-        cairo_line_to(cr, 650, 285);
-        cairo_line_to(cr, 612, 320);
-        cairo_line_to(cr, 422, 322);
-        cairo_close_path(cr);
+        polygonPath(cr, {{420, 260}, {610, 250}, {650, 285}, {612, 320}, {422, 322}});
         fillVertical(cr, 250, 322, {0.36, 0.3, 0.22}, {0.2, 0.16, 0.12});
         // A painted arrow, its paint the accent red gone brown.
-        cairo_move_to(cr, 450, 286);
-        cairo_line_to(cr, 570, 282);
-        cairo_line_to(cr, 570, 268);
-        cairo_line_to(cr, 610, 286);
-        cairo_line_to(cr, 570, 304);
-        cairo_line_to(cr, 570, 292);
-        cairo_line_to(cr, 450, 296);
-        cairo_close_path(cr);
+        polygonPath(
+            cr,
+            {{450, 286}, {570, 282}, {570, 268}, {610, 286}, {570, 304}, {570, 292}, {450, 296}});
         setColour(cr, kAccent.scaled(0.9));
         cairo_fill(cr);
     }

@@ -9,6 +9,14 @@ void setColour(cairo_t* cr, const Colour& colour) {
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
 }
 
+void polygonPath(cairo_t* cr, std::initializer_list<Point> corners) {
+    cairo_move_to(cr, corners.begin()->x, corners.begin()->y);
+    for (const Point* corner = corners.begin() + 1; corner != corners.end(); ++corner) {
+        cairo_line_to(cr, corner->x, corner->y);
+    }
+    cairo_close_path(cr);
+}
+
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     if (rx <= 0 || ry <= 0) {
         return;

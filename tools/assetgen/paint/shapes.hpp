@@ -3,11 +3,20 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
+
 #include "tools/assetgen/paint/palette.hpp"
 
 namespace assetgen::paint {
 
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
 void setColour(cairo_t* cr, const Colour& colour);
+// Adds a closed polygon through `corners` to the path.
+void polygonPath(cairo_t* cr, std::initializer_list<Point> corners);
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void fillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Colour& colour);
 // A soft round glow or shadow: `colour` at the centre fading to nothing at radius r.

@@ -56,11 +56,10 @@ void ferry(cairo_t* cr, Rng& rng, int variant, double w, double h) {
     const double bx = variant == 1 ? w * 0.42 : w * 0.35;
     const double by = horizon + h * (variant == 1 ? 0.3 : 0.15);
     const double bw = w * 0.3 * scale;
-    cairo_move_to(cr, bx - bw / 2, by);
-    cairo_line_to(cr, bx + bw / 2, by);
-    cairo_line_to(cr, bx + bw * 0.4, by + h * 0.04 * scale);
-    cairo_line_to(cr, bx - bw * 0.4, by + h * 0.04 * scale);
-    cairo_close_path(cr);
+    polygonPath(cr, {{bx - bw / 2, by},
+                     {bx + bw / 2, by},
+                     {bx + bw * 0.4, by + h * 0.04 * scale},
+                     {bx - bw * 0.4, by + h * 0.04 * scale}});
     setColour(cr, {0.04, 0.035, 0.03});
     cairo_fill(cr);
     const double fx = bx + bw * 0.2;
@@ -142,10 +141,9 @@ void tide(cairo_t* cr, Rng& rng, int variant, double w, double h) {
         for (int house = 0; house < 6; ++house) {
             const double x = w * (0.1 + 0.15 * house);
             const double y = horizon + h * (0.05 + 0.06 * (house % 3));
-            cairo_move_to(cr, x - w * 0.06, y + h * 0.05);
-            cairo_line_to(cr, x, y - h * 0.06);
-            cairo_line_to(cr, x + w * 0.06, y + h * 0.05);
-            cairo_close_path(cr);
+            polygonPath(
+                cr,
+                {{x - w * 0.06, y + h * 0.05}, {x, y - h * 0.06}, {x + w * 0.06, y + h * 0.05}});
             setColour(cr, {0.1, 0.11, 0.11});
             cairo_fill(cr);
         }
@@ -160,17 +158,15 @@ void tide(cairo_t* cr, Rng& rng, int variant, double w, double h) {
     setColour(cr, {0.08, 0.08, 0.08});
     cairo_fill(cr);
     const double lx = w * 0.82;
-    cairo_move_to(cr, lx - w * 0.03, h * 0.4);
-    cairo_line_to(cr, lx - w * 0.018, h * 0.12);
-    cairo_line_to(cr, lx + w * 0.018, h * 0.12);
-    cairo_line_to(cr, lx + w * 0.03, h * 0.4);
-    cairo_close_path(cr);
+    polygonPath(cr, {{lx - w * 0.03, h * 0.4},
+                     {lx - w * 0.018, h * 0.12},
+                     {lx + w * 0.018, h * 0.12},
+                     {lx + w * 0.03, h * 0.4}});
     setColour(cr, {0.6, 0.6, 0.58});
     cairo_fill(cr);
-    cairo_move_to(cr, lx, h * 0.1);
-    cairo_line_to(cr, variant == 2 ? w * 0.3 : 0, h * (variant == 2 ? 0.45 : 0.02));
-    cairo_line_to(cr, variant == 2 ? w * 0.3 : 0, h * (variant == 2 ? 0.6 : 0.22));
-    cairo_close_path(cr);
+    polygonPath(cr, {{lx, h * 0.1},
+                     {variant == 2 ? w * 0.3 : 0, h * (variant == 2 ? 0.45 : 0.02)},
+                     {variant == 2 ? w * 0.3 : 0, h * (variant == 2 ? 0.6 : 0.22)}});
     fillHorizontal(cr, 0, lx, Colour{0.9, 0.9, 0.85, 0.0}, Colour{0.95, 0.95, 0.9, 0.45});
     glow(cr, lx, h * 0.1, w * 0.04, w * 0.04, {1, 0.95, 0.85});
     if (variant == 2) {
