@@ -30,58 +30,19 @@ struct Build {
     Colour under;  // shirt, sweater
 };
 
-Build buildOf(Who who) {
-    switch (who) {
-        case Who::William:
-            return {0.355,
-                    0.31,
-                    0.12,
-                    1.08,
-                    1.0,
-                    {0.80, 0.66, 0.57},
-                    {0.17, 0.12, 0.09},
-                    {0.36, 0.45, 0.52},
-                    {0.58, 0.38, 0.35},
-                    {0.11, 0.11, 0.13},
-                    {0.82, 0.82, 0.80}};
-        case Who::Nessa:
-            return {0.33,
-                    0.25,
-                    0.075,
-                    0.82,
-                    1.12,
-                    {0.84, 0.72, 0.65},
-                    {0.07, 0.06, 0.06},
-                    {0.25, 0.17, 0.12},
-                    {0.62, 0.33, 0.34},
-                    {0.74, 0.72, 0.67},
-                    {0.22, 0.21, 0.22}};
-        case Who::Ian:
-            return {0.37,
-                    0.32,
-                    0.13,
-                    1.0,
-                    0.95,
-                    {0.76, 0.62, 0.54},
-                    {0.5, 0.49, 0.46},
-                    {0.38, 0.35, 0.22},
-                    {0.55, 0.38, 0.36},
-                    {0.33, 0.26, 0.19},
-                    {0.17, 0.17, 0.16}};
-        case Who::Niles:
-            break;
-    }
-    return {0.35,
-            0.3,
-            0.12,
-            0.95,
-            0.95,
-            {0.72, 0.60, 0.53},
-            {0.2, 0.18, 0.16},
-            {0.3, 0.3, 0.3},
-            {0.5, 0.35, 0.33},
-            {0.08, 0.08, 0.09},
-            {0.78, 0.78, 0.76}};
+// One row a person, in the order of Who.
+// clang-format off
+constexpr Build kBuilds[] = {
+    // cheek, jaw, chin, shoulders, eye size; skin, hair, iris, lips, cloth, under
+    {0.355, 0.31, 0.12,  1.08, 1.0,  {0.80, 0.66, 0.57}, {0.17, 0.12, 0.09}, {0.36, 0.45, 0.52}, {0.58, 0.38, 0.35}, {0.11, 0.11, 0.13}, {0.82, 0.82, 0.80}},  // William
+    {0.33,  0.25, 0.075, 0.82, 1.12, {0.84, 0.72, 0.65}, {0.07, 0.06, 0.06}, {0.25, 0.17, 0.12}, {0.62, 0.33, 0.34}, {0.74, 0.72, 0.67}, {0.22, 0.21, 0.22}},  // Nessa
+    {0.37,  0.32, 0.13,  1.0,  0.95, {0.76, 0.62, 0.54}, {0.5, 0.49, 0.46},  {0.38, 0.35, 0.22}, {0.55, 0.38, 0.36}, {0.33, 0.26, 0.19}, {0.17, 0.17, 0.16}},  // Ian
+    {0.35,  0.3,  0.12,  0.95, 0.95, {0.72, 0.60, 0.53}, {0.2, 0.18, 0.16},  {0.3, 0.3, 0.3},    {0.5, 0.35, 0.33},  {0.08, 0.08, 0.09}, {0.78, 0.78, 0.76}},  // Niles
+};
+// clang-format on
+
+const Build& buildOf(Who who) {
+    return kBuilds[static_cast<int>(who)];
 }
 
 // How an expression moves the features. Offsets are in head units; a negative y is up.
@@ -117,19 +78,14 @@ Expression expressionOf(Mood mood) {
 }
 
 void headPath(cairo_t* cr, const Build& b) {
+    // Down the right side to the chin, and up the left as its mirror.
     cairo_move_to(cr, 0, -0.52);
-    for (int side : {1, -1}) {
-        const double s = side;
-        if (side == 1) {
-            cairo_curve_to(cr, 0.22, -0.53, b.cheek, -0.38, b.cheek, -0.12);
-            cairo_curve_to(cr, b.cheek, 0.05, b.jaw + 0.02, 0.2, b.jaw, 0.3);
-            cairo_curve_to(cr, b.jaw - 0.05, 0.42, b.chin + 0.06, 0.5, 0, 0.51);
-        } else {
-            cairo_curve_to(cr, s * (b.chin + 0.06), 0.5, s * (b.jaw - 0.05), 0.42, s * b.jaw, 0.3);
-            cairo_curve_to(cr, s * (b.jaw + 0.02), 0.2, s * b.cheek, 0.05, s * b.cheek, -0.12);
-            cairo_curve_to(cr, s * b.cheek, -0.38, -0.22, -0.53, 0, -0.52);
-        }
-    }
+    cairo_curve_to(cr, 0.22, -0.53, b.cheek, -0.38, b.cheek, -0.12);
+    cairo_curve_to(cr, b.cheek, 0.05, b.jaw + 0.02, 0.2, b.jaw, 0.3);
+    cairo_curve_to(cr, b.jaw - 0.05, 0.42, b.chin + 0.06, 0.5, 0, 0.51);
+    cairo_curve_to(cr, -(b.chin + 0.06), 0.5, -(b.jaw - 0.05), 0.42, -b.jaw, 0.3);
+    cairo_curve_to(cr, -(b.jaw + 0.02), 0.2, -b.cheek, 0.05, -b.cheek, -0.12);
+    cairo_curve_to(cr, -b.cheek, -0.38, -0.22, -0.53, 0, -0.52);
     cairo_close_path(cr);
 }
 
@@ -433,7 +389,7 @@ void drawNose(cairo_t* cr, const Build& b, double light, double dx) {
     }
 }
 
-void drawMouth(cairo_t* cr, const Figure& f, const Build& b, const Expression& e, double dx) {
+void drawMouth(cairo_t* cr, const Build& b, const Expression& e, double dx) {
     const double cy = 0.255;
     const double hw = e.mouthWidth / 2;
     const double leftY = cy + e.corner;
@@ -505,7 +461,6 @@ void drawMouth(cairo_t* cr, const Figure& f, const Build& b, const Expression& e
             cairo_stroke(cr);
         }
     }
-    (void)f;
 }
 
 void drawHair(cairo_t* cr, const Figure& f, const Build& b, std::uint32_t seed) {
@@ -610,14 +565,14 @@ void drawHair(cairo_t* cr, const Figure& f, const Build& b, std::uint32_t seed) 
             break;
         }
         case Who::Niles: {
-            cairo_move_to(cr, -0.36, -0.05);
-            cairo_curve_to(cr, -0.38, -0.3, -0.33, -0.4, -0.25, -0.42);
-            cairo_line_to(cr, -0.28, -0.1);
-            cairo_close_path(cr);
-            cairo_move_to(cr, 0.36, -0.05);
-            cairo_curve_to(cr, 0.38, -0.3, 0.33, -0.4, 0.25, -0.42);
-            cairo_line_to(cr, 0.28, -0.1);
-            cairo_close_path(cr);
+            // Balding: a tuft over each ear.
+            for (int side : {-1, 1}) {
+                const double s = side;
+                cairo_move_to(cr, s * 0.36, -0.05);
+                cairo_curve_to(cr, s * 0.38, -0.3, s * 0.33, -0.4, s * 0.25, -0.42);
+                cairo_line_to(cr, s * 0.28, -0.1);
+                cairo_close_path(cr);
+            }
             setColour(cr, b.hair);
             cairo_fill(cr);
             break;
@@ -669,7 +624,7 @@ void drawGlasses(cairo_t* cr, double dx) {
 }  // namespace
 
 void drawFigure(cairo_t* cr, const Figure& f) {
-    const Build b = buildOf(f.who);
+    const Build& b = buildOf(f.who);
     const Expression e = expressionOf(f.mood);
     const double dx = f.turn * 0.05;
     cairo_save(cr);
@@ -686,10 +641,10 @@ void drawFigure(cairo_t* cr, const Figure& f) {
     drawNose(cr, b, f.light, dx);
     if (f.who == Who::Ian) {
         drawHair(cr, f, b, seedOf(describe(f)));
-        drawMouth(cr, f, b, e, dx);
+        drawMouth(cr, b, e, dx);
         drawGlasses(cr, dx);
     } else {
-        drawMouth(cr, f, b, e, dx);
+        drawMouth(cr, b, e, dx);
         drawHair(cr, f, b, seedOf(describe(f)));
     }
     cairo_restore(cr);
