@@ -4,6 +4,7 @@
 #include "tools/assetgen/paint/items.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include "tools/assetgen/paint/palette.hpp"
 #include "tools/assetgen/paint/shapes.hpp"
@@ -141,6 +142,28 @@ void key(cairo_t* cr) {
     cairo_restore(cr);
 }
 
+void onePiece(cairo_t* cr) {
+    mapPiece(cr, 0.5, 0.5, 0.82, 0.1);
+}
+
+void threePieces(cairo_t* cr) {
+    mapPiece(cr, 0.38, 0.4, 0.6, -0.35);
+    mapPiece(cr, 0.62, 0.45, 0.6, 0.4);
+    mapPiece(cr, 0.48, 0.62, 0.6, 0.05);
+}
+
+struct ItemRow {
+    const char* name;
+    void (*draw)(cairo_t*);  // in the unit square
+};
+
+// One row an item, in the order of Item.
+constexpr ItemRow kItems[] = {
+    {"map piece", onePiece}, {"map pieces", threePieces},  {"map", map},
+    {"shovel", shovel},      {"screwdriver", screwdriver}, {"key", key},
+};
+static_assert(std::size(kItems) == static_cast<std::size_t>(Item::Key) + 1);
+
 }  // namespace
 
 void drawItem(cairo_t* cr, Item item, double x, double y, double size) {
@@ -148,47 +171,12 @@ void drawItem(cairo_t* cr, Item item, double x, double y, double size) {
     cairo_translate(cr, x, y);
     cairo_scale(cr, size, size);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    switch (item) {
-        case Item::MapPiece:
-            mapPiece(cr, 0.5, 0.5, 0.82, 0.1);
-            break;
-        case Item::MapPieces:
-            mapPiece(cr, 0.38, 0.4, 0.6, -0.35);
-            mapPiece(cr, 0.62, 0.45, 0.6, 0.4);
-            mapPiece(cr, 0.48, 0.62, 0.6, 0.05);
-            break;
-        case Item::Map:
-            map(cr);
-            break;
-        case Item::Shovel:
-            shovel(cr);
-            break;
-        case Item::Screwdriver:
-            screwdriver(cr);
-            break;
-        case Item::Key:
-            key(cr);
-            break;
-    }
+    kItems[static_cast<std::size_t>(item)].draw(cr);
     cairo_restore(cr);
 }
 
 const char* nameOf(Item item) {
-    switch (item) {
-        case Item::MapPiece:
-            return "map piece";
-        case Item::MapPieces:
-            return "map pieces";
-        case Item::Map:
-            return "map";
-        case Item::Shovel:
-            return "shovel";
-        case Item::Screwdriver:
-            return "screwdriver";
-        case Item::Key:
-            return "key";
-    }
-    return "?";
+    return kItems[static_cast<std::size_t>(item)].name;
 }
 
 }  // namespace assetgen::paint

@@ -4,6 +4,7 @@
 #include "tools/assetgen/paint/settings.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include "tools/assetgen/paint/filters.hpp"
 #include "tools/assetgen/paint/noise.hpp"
@@ -371,77 +372,54 @@ void maze(Canvas& canvas, Rng& rng, bool sign) {
     }
 }
 
+void night(Canvas& canvas, Rng&) {
+    cairo_set_source_rgb(canvas.cr(), 0.02, 0.02, 0.025);
+    cairo_paint(canvas.cr());
+}
+
+using Painter = void (*)(Canvas&, Rng&);
+
+struct SettingRow {
+    const char* name;
+    Painter behind;
+    Painter inFront = nullptr;
+};
+
+// One row a setting, in the order of Setting.
+constexpr SettingRow kSettings[] = {
+    {"black", night},
+    {"kitchen", kitchen, kitchenTable},
+    {"trail", [](Canvas& canvas, Rng& rng) { trailBase(canvas, rng, 0); }},
+    {"camp", camp},
+    {"dunes", dunes},
+    {"pit walls", pitWalls},
+    {"pit floor", pitFloor},
+    {"hallway", hallway},
+    {"maze", [](Canvas& canvas, Rng& rng) { maze(canvas, rng, false); }},
+    {"maze sign", [](Canvas& canvas, Rng& rng) { maze(canvas, rng, true); }},
+};
+static_assert(std::size(kSettings) == static_cast<std::size_t>(Setting::MazeSign) + 1);
+
+const SettingRow& rowOf(Setting setting) {
+    return kSettings[static_cast<std::size_t>(setting)];
+}
+
 }  // namespace
 
 void paintBehind(Canvas& canvas, Setting setting, std::uint32_t seed) {
     Rng rng(seed);
-    cairo_t* cr = canvas.cr();
-    switch (setting) {
-        case Setting::Black:
-            cairo_set_source_rgb(cr, 0.02, 0.02, 0.025);
-            cairo_paint(cr);
-            break;
-        case Setting::Kitchen:
-            kitchen(canvas, rng);
-            break;
-        case Setting::Trail:
-            trailBase(canvas, rng, 0);
-            break;
-        case Setting::Camp:
-            camp(canvas, rng);
-            break;
-        case Setting::Dunes:
-            dunes(canvas, rng);
-            break;
-        case Setting::PitWalls:
-            pitWalls(canvas, rng);
-            break;
-        case Setting::PitFloor:
-            pitFloor(canvas, rng);
-            break;
-        case Setting::Hallway:
-            hallway(canvas, rng);
-            break;
-        case Setting::Maze:
-            maze(canvas, rng, false);
-            break;
-        case Setting::MazeSign:
-            maze(canvas, rng, true);
-            break;
-    }
+    rowOf(setting).behind(canvas, rng);
 }
 
 void paintInFront(Canvas& canvas, Setting setting, std::uint32_t seed) {
     Rng rng(seed + 1);
-    if (setting == Setting::Kitchen) {
-        kitchenTable(canvas, rng);
+    if (const Painter inFront = rowOf(setting).inFront) {
+        inFront(canvas, rng);
     }
 }
 
 const char* nameOf(Setting setting) {
-    switch (setting) {
-        case Setting::Black:
-            return "black";
-        case Setting::Kitchen:
-            return "kitchen";
-        case Setting::Trail:
-            return "trail";
-        case Setting::Camp:
-            return "camp";
-        case Setting::Dunes:
-            return "dunes";
-        case Setting::PitWalls:
-            return "pit walls";
-        case Setting::PitFloor:
-            return "pit floor";
-        case Setting::Hallway:
-            return "hallway";
-        case Setting::Maze:
-            return "maze";
-        case Setting::MazeSign:
-            return "maze sign";
-    }
-    return "?";
+    return rowOf(setting).name;
 }
 
 }  // namespace assetgen::paint
