@@ -25,6 +25,17 @@ struct Stereo {
 inline std::size_t samplesFor(double seconds) {
     return static_cast<std::size_t>(std::lround(seconds * kRate));
 }
+inline double timeOf(std::size_t sample) {
+    return static_cast<double>(sample) / kRate;
+}
+// A sound `seconds` long, each sample what `at` gives for its time; `at` is called in order,
+// so it may keep state (oscillators, filters, a random source).
+template <typename At>
+Mono rendered(double seconds, At at) {
+    Mono out(samplesFor(seconds));
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(at(timeOf(i)));
+    return out;
+}
 inline double noteHz(double midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12);
 }

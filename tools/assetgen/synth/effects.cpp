@@ -25,7 +25,7 @@ void addBlip(Mono& into, double at, double hz, double seconds) {
     const std::size_t start = samplesFor(at);
     const std::size_t length = samplesFor(seconds + 0.03);
     for (std::size_t i = 0; i < length && start + i < into.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = timeOf(i);
         const double level = adsr(t, seconds, 0.002, 0.03, 0.7, 0.025);
         into[start + i] += static_cast<float>(0.5 * level * soften.low(tone.square(hz), 5000));
     }
@@ -88,17 +88,15 @@ Mono arcadeBeep04() {
 
 Mono zing() {
     Rng rng(303);
-    Mono out(samplesFor(1.0));
     Oscillator a, b, c, d;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+    Mono out = rendered(1.0, [&](double t) {
         const double hz = 1250 + 1150 * smoothStep(0, 0.14, t);
         const double shimmer = 1 + 0.25 * std::sin(kTwoPi * 23 * t);
         const double level = attackDecay(t, 0.006, 0.3) * shimmer;
         const double tone = a.sine(hz) + 0.7 * b.sine(hz * 1.0045) + 0.35 * c.sine(hz * 2.76) +
                             0.15 * d.sine(hz * 5.4);
-        out[i] = static_cast<float>(level * tone);
-    }
+        return level * tone;
+    });
     addInto(out, sweptNoise(rng, 0.12, 6000, 11000, 1.5, 0.2), 0, 0.25);
     Mono echoed(out.size());
     Echo echo(0.09, 0.35, 6000);
@@ -107,33 +105,27 @@ Mono zing() {
 }
 
 Mono buzzer() {
-    Mono out(samplesFor(0.6));
     Oscillator low, beat, edge;
     Filter tone;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+    Mono out = rendered(0.6, [&](double t) {
         const double raw = low.square(98) + 0.8 * beat.square(104) + 0.4 * edge.saw(196);
         const double harsh = std::tanh(2.5 * raw);
-        out[i] =
-            static_cast<float>(adsr(t, 0.52, 0.004, 0.05, 0.85, 0.05) * tone.low(harsh, 3200, 0.9));
-    }
+        return adsr(t, 0.52, 0.004, 0.05, 0.85, 0.05) * tone.low(harsh, 3200, 0.9);
+    });
     return finished(out);
 }
 
 Mono drone() {
     Rng rng(404);
-    Mono out(samplesFor(5.0));
     Oscillator a, b, c, sub;
     Filter dark;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+    Mono out = rendered(5.0, [&](double t) {
         const double u = t / 5.0;
         const double raw = a.saw(55) + b.saw(55.35) + 0.6 * c.saw(82.6) + 0.8 * sub.sine(27.5) +
                            0.15 * rng.bipolar();
         const double cutoff = 180 + 520 * std::sin(std::numbers::pi * u);
-        out[i] = static_cast<float>(dark.low(raw, cutoff, 1.4) * smoothStep(0, 0.2, u) *
-                                    (1 - smoothStep(0.65, 1, u)));
-    }
+        return dark.low(raw, cutoff, 1.4) * smoothStep(0, 0.2, u) * (1 - smoothStep(0.65, 1, u));
+    });
     return finished(withRoom(out, 0.5, 0.85, 1.5), 0.5);
 }
 
@@ -143,7 +135,7 @@ Mono zingySwish() {
     addInto(out, sweptNoise(rng, 0.7, 450, 7000, 1.8, 0.35), 0, 0.9);
     Oscillator tone, over;
     for (std::size_t i = 0; i < samplesFor(0.6); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = timeOf(i);
         const double hz = 1500 * std::pow(2.0, t / 0.3);
         out[i] += static_cast<float>(0.25 * attackDecay(t - 0.12, 0.05, 0.12) *
                                      (tone.sine(hz) + 0.4 * over.sine(hz * 2.76)));
@@ -169,7 +161,7 @@ Mono waterSplash() {
     addInto(out, thud(rng, 320, 110, 0.07, 0.3), 0, 0.7);
     Filter body, hiss;
     for (std::size_t i = 0; i < samplesFor(1.0); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = timeOf(i);
         const double noise = rng.bipolar();
         out[i] += static_cast<float>(
             attackDecay(t, 0.006, 0.13) *
@@ -212,7 +204,7 @@ Mono spinWheel() {
     double nextTooth = 0;
     Filter grind;
     for (std::size_t i = 0; i < samplesFor(stopAt); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = timeOf(i);
         const double done = turns * (1 - std::pow(1 - t / stopAt, 2));
         const double speed = 1 - t / stopAt;
         if (done >= nextTooth) {

@@ -9,10 +9,6 @@ namespace assetgen::synth {
 
 namespace {
 
-double timeOf(std::size_t i) {
-    return static_cast<double>(i) / kRate;
-}
-
 // The slow wobble of a held note, growing in after the attack.
 double vibrato(double t, double rate, double depth, double delay) {
     return 1 + depth * smoothStep(delay, delay + 0.4, t) * std::sin(kTwoPi * rate * t);
@@ -62,11 +58,9 @@ Mono pluck(double pitch, double seconds, double velocity, double brightness, std
     Mono line(length);
     OnePole shape;
     for (float& s : line) s = static_cast<float>(shape.low(rng.bipolar(), 800 + 9000 * brightness));
-    Mono out(samplesFor(seconds + 0.25));
     std::size_t at = 0;
     double previous = 0, apIn = 0, apOut = 0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    Mono out = rendered(seconds + 0.25, [&](double t) {
         const double loss = t < seconds ? 0.996 : 0.93;  // a finger mutes the string
         const double current = line[at];
         const double averaged = 0.5 * (current + previous) * loss;
@@ -75,82 +69,66 @@ Mono pluck(double pitch, double seconds, double velocity, double brightness, std
         apIn = averaged;
         line[at] = static_cast<float>(apOut);
         at = (at + 1) % length;
-        out[i] = static_cast<float>(current * velocity);
-    }
+        return current * velocity;
+    });
     fadeEdges(out, 0.0005, 0.05);
     return out;
 }
 
 Mono pad(double pitch, double seconds, double velocity, double brightness) {
     const double hz = noteHz(pitch);
-    Mono out(samplesFor(seconds + 1.6));
     Oscillator a(0.1), b(0.4), c(0.7), sub;
     Filter warm;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    return rendered(seconds + 1.6, [&](double t) {
         const double raw =
             a.saw(hz * 0.996) + b.saw(hz) + c.saw(hz * 1.004) + 0.5 * sub.sine(hz / 2);
         const double cutoff = hz * (1.5 + 5 * brightness) * (1 + 0.2 * std::sin(kTwoPi * 0.2 * t));
         const double level = adsr(t, seconds, 0.7, 0.6, 0.8, 1.5);
-        out[i] = static_cast<float>(0.25 * velocity * level * warm.low(raw, cutoff, 0.8));
-    }
-    return out;
+        return 0.25 * velocity * level * warm.low(raw, cutoff, 0.8);
+    });
 }
 
 Mono bass(double pitch, double seconds, double velocity) {
     const double hz = noteHz(pitch);
-    Mono out(samplesFor(seconds + 0.15));
     Oscillator body, edge, grit;
     Filter round;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    return rendered(seconds + 0.15, [&](double t) {
         const double raw = body.sine(hz) + 0.4 * edge.triangle(hz) + 0.15 * grit.saw(hz);
-        out[i] = static_cast<float>(velocity * adsr(t, seconds, 0.005, 0.2, 0.6, 0.1) *
-                                    round.low(raw, hz * 4, 0.8));
-    }
-    return out;
+        return velocity * adsr(t, seconds, 0.005, 0.2, 0.6, 0.1) * round.low(raw, hz * 4, 0.8);
+    });
 }
 
 Mono reed(double pitch, double seconds, double velocity) {
     const double hz = noteHz(pitch);
-    Mono out(samplesFor(seconds + 0.15));
     Oscillator tone;
     Filter hollow;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    return rendered(seconds + 0.15, [&](double t) {
         const double raw = tone.square(hz * vibrato(t, 5, 0.004, 0.25));
-        out[i] = static_cast<float>(0.4 * velocity * adsr(t, seconds, 0.04, 0.1, 0.85, 0.12) *
-                                    hollow.low(raw, hz * 4, 0.7));
-    }
-    return out;
+        return 0.4 * velocity * adsr(t, seconds, 0.04, 0.1, 0.85, 0.12) *
+               hollow.low(raw, hz * 4, 0.7);
+    });
 }
 
 Mono flute(double pitch, double seconds, double velocity, std::uint64_t seed) {
     Rng rng(seed);
     const double hz = noteHz(pitch);
-    Mono out(samplesFor(seconds + 0.25));
     Oscillator one, two, three;
     Filter breath;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    return rendered(seconds + 0.25, [&](double t) {
         const double f = hz * vibrato(t, 4.8, 0.005, 0.3);
         const double tone = one.sine(f) + 0.2 * two.sine(f * 2) + 0.05 * three.sine(f * 3);
         const double air = breath.band(rng.bipolar(), hz * 2, 2) * 0.5;
-        out[i] = static_cast<float>(0.5 * velocity * adsr(t, seconds, 0.08, 0.1, 0.85, 0.2) *
-                                    (tone + air));
-    }
-    return out;
+        return 0.5 * velocity * adsr(t, seconds, 0.08, 0.1, 0.85, 0.2) * (tone + air);
+    });
 }
 
 Mono choir(double pitch, double seconds, double velocity) {
     const double hz = noteHz(pitch);
-    Mono out(samplesFor(seconds + 0.9));
     Oscillator voices[3] = {Oscillator(0.0), Oscillator(0.33), Oscillator(0.66)};
     constexpr double kDetune[3] = {0.995, 1.0, 1.006};
     constexpr double kVibratoPhase[3] = {0.0, 2.1, 4.2};
     Filter f1, f2, f3;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    return rendered(seconds + 0.9, [&](double t) {
         double raw = 0;
         for (int v = 0; v < 3; ++v) {
             const double wobble = 1 + 0.006 * std::sin(kTwoPi * 5.3 * t + kVibratoPhase[v]);
@@ -158,24 +136,20 @@ Mono choir(double pitch, double seconds, double velocity) {
         }
         const double vowel =
             f1.band(raw, 700, 6) + 0.6 * f2.band(raw, 1150, 8) + 0.25 * f3.band(raw, 2800, 10);
-        out[i] = static_cast<float>(0.3 * velocity * adsr(t, seconds, 0.45, 0.3, 0.9, 0.8) * vowel);
-    }
-    return out;
+        return 0.3 * velocity * adsr(t, seconds, 0.45, 0.3, 0.9, 0.8) * vowel;
+    });
 }
 
 Mono bowedLow(double pitch, double seconds, double velocity) {
     const double hz = noteHz(pitch);
-    Mono out(samplesFor(seconds + 0.1));
     Oscillator a, b;
     Filter bite;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    return rendered(seconds + 0.1, [&](double t) {
         const double raw = a.saw(hz) + b.saw(hz * 1.003);
         const double cutoff = hz * (2 + 10 * std::exp(-t / 0.08));
-        out[i] = static_cast<float>(0.5 * velocity * adsr(t, seconds, 0.008, 0.15, 0.5, 0.08) *
-                                    bite.low(raw, cutoff, 1.1));
-    }
-    return out;
+        return 0.5 * velocity * adsr(t, seconds, 0.008, 0.15, 0.5, 0.08) *
+               bite.low(raw, cutoff, 1.1);
+    });
 }
 
 Mono bell(double pitch, double velocity) {
@@ -195,14 +169,11 @@ Mono bell(double pitch, double velocity) {
 }
 
 Mono kick(double velocity) {
-    Mono out(samplesFor(0.45));
     Oscillator body;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = timeOf(i);
+    return rendered(0.45, [&](double t) {
         const double hz = 45 + 75 * std::exp(-t / 0.03);
-        out[i] = static_cast<float>(velocity * body.sine(hz) * attackDecay(t, 0.001, 0.18));
-    }
-    return out;
+        return velocity * body.sine(hz) * attackDecay(t, 0.001, 0.18);
+    });
 }
 
 Mono taiko(double pitch, double velocity, std::uint64_t seed) {
@@ -224,13 +195,10 @@ Mono taiko(double pitch, double velocity, std::uint64_t seed) {
 
 Mono tick(double velocity, std::uint64_t seed) {
     Rng rng(seed);
-    Mono out(samplesFor(0.08));
     Filter air;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = static_cast<float>(velocity * air.high(rng.bipolar(), 7000, 0.9) *
-                                    attackDecay(timeOf(i), 0.0005, 0.018));
-    }
-    return out;
+    return rendered(0.08, [&](double t) {
+        return velocity * air.high(rng.bipolar(), 7000, 0.9) * attackDecay(t, 0.0005, 0.018);
+    });
 }
 
 Mono heartbeat(double velocity) {

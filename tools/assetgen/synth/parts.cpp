@@ -28,39 +28,31 @@ Mono ring(const std::vector<Mode>& modes, double seconds, double attack) {
 }
 
 Mono thud(Rng& rng, double fromHz, double toHz, double decay, double seconds) {
-    Mono out(samplesFor(seconds));
     Oscillator body;
     Filter puff;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+    return rendered(seconds, [&](double t) {
         const double hz = toHz + (fromHz - toHz) * std::exp(-t / 0.03);
         const double tone = body.sine(hz) * attackDecay(t, 0.002, decay);
         const double noise = puff.low(rng.bipolar(), 320) * attackDecay(t, 0.001, decay * 0.5);
-        out[i] = static_cast<float>(tone + noise * 0.9);
-    }
-    return out;
+        return tone + noise * 0.9;
+    });
 }
 
 Mono click(Rng& rng, double toneHz, double decay) {
-    Mono out(samplesFor(decay * 8 + 0.004));
     Filter body;
     Oscillator ping;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+    return rendered(decay * 8 + 0.004, [&](double t) {
         const double burst = rng.bipolar() * std::exp(-t / 0.0007);
         const double tick = body.band(burst, toneHz, 3) * 2.5;
-        out[i] = static_cast<float>(tick + 0.5 * ping.sine(toneHz * 1.47) * std::exp(-t / decay));
-    }
-    return out;
+        return tick + 0.5 * ping.sine(toneHz * 1.47) * std::exp(-t / decay);
+    });
 }
 
 Mono creak(Rng& rng, double seconds, double lowRate, double highRate, double toneHz) {
-    Mono out(samplesFor(seconds));
     Filter low, mid, high;
     const double wander = rng.range(0, kTwoPi);
     double untilPulse = 0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+    Mono out = rendered(seconds, [&](double t) {
         const double u = t / seconds;
         double pulse = 0;
         untilPulse -= 1.0 / kRate;
@@ -72,8 +64,8 @@ Mono creak(Rng& rng, double seconds, double lowRate, double highRate, double ton
         }
         const double body = low.band(pulse, toneHz * 0.5, 5) + mid.band(pulse, toneHz, 12) +
                             0.6 * high.band(pulse, toneHz * 2.13, 8);
-        out[i] = static_cast<float>(body * std::pow(std::sin(std::numbers::pi * u), 0.7));
-    }
+        return body * std::pow(std::sin(std::numbers::pi * u), 0.7);
+    });
     normalize(out, 1);
     return out;
 }
@@ -99,7 +91,7 @@ Mono crunch(Rng& rng, double seconds, int grains, double toneHz, double q) {
         const double gain = rng.range(0.3, 1.0) * std::sqrt(1 - at / seconds);
         const std::size_t start = samplesFor(at);
         for (std::size_t i = 0; i < samplesFor(length * 5) && start + i < raw.size(); ++i) {
-            const double t = static_cast<double>(i) / kRate;
+            const double t = timeOf(i);
             raw[start + i] += static_cast<float>(gain * rng.bipolar() * std::exp(-t / length));
         }
     }
@@ -113,11 +105,9 @@ Mono crunch(Rng& rng, double seconds, int grains, double toneHz, double q) {
 }
 
 Mono wind(Rng& rng, double seconds, double strength) {
-    Mono out(samplesFor(seconds));
     Filter whistle, body, rumble;
     const double p1 = rng.range(0, kTwoPi), p2 = rng.range(0, kTwoPi), p3 = rng.range(0, kTwoPi);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+    return rendered(seconds, [&](double t) {
         const double gust =
             std::clamp(0.5 + 0.28 * std::sin(0.41 * t + p1) + 0.16 * std::sin(1.07 * t + p2) +
                            0.08 * std::sin(2.3 * t + p3),
@@ -126,9 +116,8 @@ Mono wind(Rng& rng, double seconds, double strength) {
         const double sound = 0.5 * whistle.band(noise, 380 + 900 * gust, 4) +
                              0.8 * body.band(noise, 220 + 500 * gust, 0.9) +
                              0.9 * rumble.low(noise, 110);
-        out[i] = static_cast<float>(strength * (0.25 + 0.75 * gust) * sound);
-    }
-    return out;
+        return strength * (0.25 + 0.75 * gust) * sound;
+    });
 }
 
 Mono droplets(Rng& rng, double seconds, int count, double lowHz, double highHz) {
@@ -141,7 +130,7 @@ Mono droplets(Rng& rng, double seconds, int count, double lowHz, double highHz) 
         const std::size_t start = samplesFor(at);
         double phase = 0;
         for (std::size_t i = 0; i < samplesFor(life * 5) && start + i < out.size(); ++i) {
-            const double t = static_cast<double>(i) / kRate;
+            const double t = timeOf(i);
             phase += kTwoPi * hz * (1 + 2.5 * t / life) / kRate;
             out[start + i] += static_cast<float>(gain * std::sin(phase) * std::exp(-t / life));
         }
