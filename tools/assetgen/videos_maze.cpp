@@ -20,7 +20,7 @@ using film::ramp;
 
 void mazeIntro(Out out) {
     constexpr double kSeconds = 8;
-    const film::Backdrop maze([](Canvas& c) { paintBehind(c, Setting::Maze, 151); }, 151);
+    const film::Backdrop maze(Setting::Maze, 151);
     film::Soundtrack sound(kSeconds);
     synth::Rng rng(152);
     sound.add(synth::wind(rng, kSeconds, 0.7), 0, 0.5);
@@ -56,7 +56,7 @@ void mazeIntro(Out out) {
 
 void ending(Out out) {
     constexpr double kSeconds = 10;
-    const film::Backdrop sign([](Canvas& c) { paintBehind(c, Setting::MazeSign, 161); }, 161);
+    const film::Backdrop sign(Setting::MazeSign, 161);
     film::Soundtrack sound(kSeconds);
     for (double pitch : {45.0, 57.0, 61.0, 64.0, 69.0}) {
         sound.add(synth::pad(pitch, 6.5, 0.5, 0.3), 0.3, 0.4);

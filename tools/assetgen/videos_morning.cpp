@@ -160,7 +160,7 @@ void williamDies(Out out) {
 void morningShot(Out out) {
     constexpr double kSeconds = 8;
     const film::Backdrop dawn(paintDawn, 21);
-    const film::Backdrop kitchen([](Canvas& c) { paintBehind(c, Setting::Kitchen, 22); }, 22);
+    const film::Backdrop kitchen(Setting::Kitchen, 22);
     const film::Backdrop table([](Canvas& c) { paintInFront(c, Setting::Kitchen, 22); }, 0);
     Figure william{
         .who = Who::William, .mood = Mood::Neutral, .x = 560, .y = 250, .size = 170, .turn = -0.2};

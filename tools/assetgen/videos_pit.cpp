@@ -123,7 +123,7 @@ void paintDoor(Canvas& canvas) {
 
 void williamHitSpikes(Out out) {
     constexpr double kSeconds = 5, kSpikes = 2.4;
-    const film::Backdrop hall([](Canvas& c) { paintBehind(c, Setting::Hallway, 81); }, 81);
+    const film::Backdrop hall(Setting::Hallway, 81);
     film::Soundtrack sound(kSeconds);
     synth::Rng rng(82);
     for (double at = 0.2; at < kSpikes; at += 0.55)
@@ -168,7 +168,7 @@ void williamHitSpikes(Out out) {
 
 void ladderFall(Out out) {
     constexpr double kSeconds = 6, kSnaps = 2.8;
-    const film::Backdrop walls([](Canvas& c) { paintBehind(c, Setting::PitWalls, 91); }, 91);
+    const film::Backdrop walls(Setting::PitWalls, 91);
     film::Soundtrack sound(kSeconds);
     synth::Rng rng(92);
     for (double at = 0.3; at < kSnaps; at += 0.7)
@@ -260,7 +260,7 @@ void walkingPlankB(Out out) {
 
 void intoPool(Out out) {
     constexpr double kSeconds = 6, kHits = 1.6;
-    const film::Backdrop floor([](Canvas& c) { paintBehind(c, Setting::PitFloor, 121); }, 121);
+    const film::Backdrop floor(Setting::PitFloor, 121);
     film::Soundtrack sound(kSeconds);
     synth::Rng rng(122);
     sound.add(synth::sweptNoise(rng, 1.2, 300, 2500, 1.1, 0.85), kHits - 1.1, 0.5);
@@ -346,7 +346,7 @@ void snakeAttack(Out out) {
 
 void williamOpensDoorAB(Out out) {
     constexpr double kSeconds = 6, kOpens = 1.8;
-    const film::Backdrop hall([](Canvas& c) { paintBehind(c, Setting::Hallway, 141); }, 141);
+    const film::Backdrop hall(Setting::Hallway, 141);
     const film::Backdrop door(paintDoor, 0);
     film::Soundtrack sound(kSeconds);
     synth::Rng rng(142);

@@ -22,7 +22,7 @@ void diggingFall(Out out) {
     constexpr double kSeconds = 8;
     constexpr double kDig = 1.1;    // one stroke of the shovel
     constexpr double kGives = 4.6;  // the ground gives way
-    const film::Backdrop dunes([](Canvas& c) { paintBehind(c, Setting::Dunes, 41); }, 41);
+    const film::Backdrop dunes(Setting::Dunes, 41);
     const Colour soil = kAsh.scaled(0.55);
 
     film::Soundtrack sound(kSeconds);

@@ -34,6 +34,11 @@ Backdrop::Backdrop(const std::function<void(paint::Canvas&)>& paintIt, std::uint
     paint::finish(*canvas_, strokes, seed);
 }
 
+Backdrop::Backdrop(paint::Setting setting, std::uint32_t seed)
+    : Backdrop(
+          [setting, seed](paint::Canvas& canvas) { paint::paintBehind(canvas, setting, seed); },
+          seed) {}
+
 void Backdrop::show(cairo_t* cr, double zoom, double cx, double cy, double dx, double dy) const {
     cairo_save(cr);
     cairo_translate(cr, cx + dx, cy + dy);

@@ -9,6 +9,7 @@
 #include "tools/assetgen/film/look.hpp"
 #include "tools/assetgen/paint/canvas.hpp"
 #include "tools/assetgen/paint/palette.hpp"
+#include "tools/assetgen/paint/settings.hpp"
 
 namespace assetgen::film {
 
@@ -22,6 +23,8 @@ double ramp(double t, double from, double to);
 class Backdrop {
   public:
     Backdrop(const std::function<void(paint::Canvas&)>& paintIt, std::uint32_t seed);
+    // One of the stills' settings, painted and brushed with the one seed.
+    Backdrop(paint::Setting setting, std::uint32_t seed);
     // Draws it zoomed by `zoom` about the frame's (cx, cy), moved by (dx, dy).
     void show(cairo_t* cr, double zoom = 1, double cx = 512, double cy = 300, double dx = 0,
               double dy = 0) const;
