@@ -185,6 +185,9 @@ const Showcase kShowcase[] = {
     {"Images/JU3.jpg", Game::Tide, 2, "Do not wave back at what stands in the shallows."},
 };
 
+// The caption sits low, under the lowest art of every slide (the vigil's candles reach y 540).
+constexpr int kCaptionBaseline = 578;
+
 void paintShowcase(Canvas& canvas, const Showcase& slide) {
     paint::paintGameArt(canvas.cr(), slide.game, slide.variant, canvas.width(), canvas.height(),
                         paint::seedOf(slide.path));
@@ -195,7 +198,8 @@ void paintShowcase(Canvas& canvas, const Showcase& slide) {
         paint::drawCentred(canvas, {.text = paint::titleOf(slide.game), .size = 64, .bold = true},
                            512, 110, 900);
     }
-    paint::drawCentred(canvas, {.text = slide.caption, .size = 28, .italic = true}, 512, 545, 940);
+    paint::drawCentred(canvas, {.text = slide.caption, .size = 28, .italic = true}, 512,
+                       kCaptionBaseline, 940);
     paint::finish(canvas, {.brush = 2}, paint::seedOf(slide.path));
 }
 
@@ -223,7 +227,8 @@ std::vector<Picture> menuPictures() {
     for (const Showcase& slide : kShowcase) {
         pictures.push_back({slide.path,
                             std::string("showcase ") + paint::titleOf(slide.game) + " " +
-                                std::to_string(slide.variant) + " '" + slide.caption + "'",
+                                std::to_string(slide.variant) + " '" + slide.caption + "' at " +
+                                std::to_string(kCaptionBaseline),
                             1024, 600, [slide](Canvas& canvas) { paintShowcase(canvas, slide); }});
     }
     return pictures;
