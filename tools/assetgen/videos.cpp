@@ -16,13 +16,12 @@ namespace assetgen {
 namespace videos {
 
 void shoot(Out out, double seconds, const paint::Mist& mist, double drift, std::uint32_t seed,
-           const std::function<void(paint::Canvas& canvas, double t)>& draw,
-           const synth::Stereo& sound) {
+           const std::function<void(cairo_t* cr, double t)>& draw, const synth::Stereo& sound) {
     const film::FilmLook look(film::filmGrade(), mist, seed);
     film::writeFilm(
         out, seconds,
         [&](paint::Canvas& canvas, double t, int frame) {
-            draw(canvas, t);
+            draw(canvas.cr(), t);
             look.apply(canvas, drift * t, frame);
         },
         sound);

@@ -29,7 +29,6 @@ void ending(Out out);              // William walks into the light
 // Films one cut-scene: `draw` paints each frame at `t` seconds; the film look (grade, the mist
 // drifting `drift` pixels a second, grain) goes over it.
 void shoot(Out out, double seconds, const paint::Mist& mist, double drift, std::uint32_t seed,
-           const std::function<void(paint::Canvas& canvas, double t)>& draw,
-           const synth::Stereo& sound);
+           const std::function<void(cairo_t* cr, double t)>& draw, const synth::Stereo& sound);
 
 }  // namespace assetgen::videos

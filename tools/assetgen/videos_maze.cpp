@@ -30,8 +30,7 @@ void mazeIntro(Out out) {
 
     shoot(
         out, kSeconds, Mist{.density = 0.55, .top = 0.2, .bottom = 0.9}, 16, 153,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             // We walk in: the walls close round, with a slight sway of the step.
             maze.show(cr, 1 + 0.45 * ease(t, 0.5, kSeconds), 512, 320, 4 * std::sin(t * 3), 0);
             // Nessa waits at the entrance, then she is gone.
@@ -69,8 +68,7 @@ void ending(Out out) {
 
     shoot(
         out, kSeconds, Mist{.density = 0.45, .top = 0.3, .bottom = 1}, 10, 163,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             sign.show(cr, 1 + 0.08 * ramp(t, 0, kSeconds));
             // He walks away towards the light; it grows until there is nothing else.
             const double walk = ease(t, 0.5, 7);

@@ -133,8 +133,7 @@ void williamDies(Out out) {
 
     shoot(
         out, kSeconds, Mist{.density = 0.2, .top = 0.6, .bottom = 1}, 6, 33,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             study.show(cr, 1 + 0.04 * ramp(t, 0, kSeconds), 512, 250);
             const double tick = std::floor(std::min(t, kStops));
             drawClock(cr, 40 + (t < kStops ? tick / 60 : 1), 40 + tick);
@@ -177,8 +176,7 @@ void morningShot(Out out) {
 
     shoot(
         out, kSeconds, Mist{.density = 0.45, .top = 0.45, .bottom = 0.9}, 14, 31,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             dawn.show(cr, 1 + 0.05 * t / kSeconds, 512, 330);
             // The sun comes up behind the house and the sky warms a little.
             glow(cr, 760, 330 - 110 * ease(t, 0, 5), 120, 120, kBone.withAlpha(0.55));

@@ -136,8 +136,7 @@ void williamHitSpikes(Out out) {
 
     shoot(
         out, kSeconds, kPitMist, 8, 83,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             hall.show(cr, 1 + 0.12 * ease(t, 0, kSpikes), 512, 330);
             const double walk = ramp(t, 0, kSpikes);
             drawFigure(cr, Figure{.who = Who::William,
@@ -179,8 +178,7 @@ void ladderFall(Out out) {
 
     shoot(
         out, kSeconds, kPitMist, 5, 93,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             walls.show(cr);
             // The ladder, down into the dark.
             strokeLine(cr, 470, 0, 490, 600, 8, kWood);
@@ -217,8 +215,7 @@ void walkingPlankA(Out out) {
 
     shoot(
         out, kSeconds, kPitMist, 12, 103,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             chasm.show(cr);
             const double across = ease(t, 0.2, kAcross);
             drawPlank(cr, 18 * std::sin(M_PI * across), across, 0);
@@ -238,8 +235,7 @@ void walkingPlankB(Out out) {
 
     shoot(
         out, kSeconds, kPitMist, 12, 113,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             chasm.show(cr);
             const double across = 0.5 * ease(t, 0.2, kBreaks);
             const double broken = ease(t, kBreaks, kBreaks + 0.5);
@@ -271,8 +267,7 @@ void intoPool(Out out) {
 
     shoot(
         out, kSeconds, kPitMist, 6, 123,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             floor.show(cr);
             fillEllipse(cr, 512, 420, 330, 110, water);
             // Rings spread over the surface once he is under.
@@ -313,8 +308,7 @@ void snakeAttack(Out out) {
 
     shoot(
         out, kSeconds, kPitMist, 5, 133,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             const double strike = ease(t, kStrikes, kStrikes + 0.25);
             pool.show(cr, 1 + 0.3 * strike);
             // The body rises out of the water in a slow S, then the head lunges at us.
@@ -358,8 +352,7 @@ void williamOpensDoorAB(Out out) {
 
     shoot(
         out, kSeconds, kPitMist, 6, 143,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             hall.show(cr);
             // The door swings away on its left hinge: narrower and darker as it turns.
             const double open = ease(t, kOpens, kOpens + 2.6);

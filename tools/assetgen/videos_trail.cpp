@@ -37,8 +37,7 @@ void diggingFall(Out out) {
 
     shoot(
         out, kSeconds, Mist{.density = 0.35, .top = 0.5, .bottom = 1}, 10, 43,
-        [&](Canvas& canvas, double t) {
-            cairo_t* cr = canvas.cr();
+        [&](cairo_t* cr, double t) {
             // When the ground gives, everything shakes and then rushes up out of sight.
             const double fall = ease(t, kGives + 0.4, kGives + 1.6);
             const double shake = t > kGives && t < kGives + 1 ? 6 * std::sin(t * 70) : 0;
