@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "overlay/layout.hpp"
@@ -60,6 +61,12 @@ TEST(Songs, ACutLoopShowsItsSeam) {
             static_cast<float>(0.5 * std::sin(0.01 * static_cast<double>(i)));
     }
     EXPECT_GT(assetgen::synth::seamRatio(loop), 4);
+}
+
+TEST(Songs, ABedShorterThanItsLoopIsRefused) {
+    assetgen::synth::Loop loop(120, 8);  // four seconds
+    const assetgen::synth::Mono bed(assetgen::synth::samplesFor(3));
+    EXPECT_THROW(loop.addBed(bed, 1, 1, 0), std::invalid_argument);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ class Soundtrack {
   public:
     explicit Soundtrack(double seconds) : mix_(synth::samplesFor(seconds)) {}
 
-    double seconds() const { return static_cast<double>(mix_.frames()) / synth::kRate; }
     // Mixes a sound in at `at` seconds; pan -1 (left) .. 1 (right). What runs past the end is cut.
     void add(const synth::Mono& sound, double at, double gain, double pan = 0);
 

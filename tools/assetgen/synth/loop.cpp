@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace assetgen::synth {
 
@@ -39,6 +40,10 @@ void Loop::play(const std::vector<Note>& notes, double beat, const Player& playe
 
 void Loop::addBed(const Mono& longer, double crossfadeSeconds, double gain, double pan) {
     const std::size_t fade = samplesFor(crossfadeSeconds);
+    if (longer.size() < length()) {
+        // It would be copied from past its end.
+        throw std::invalid_argument("a bed must be longer than its loop");
+    }
     Mono bed(longer.begin(), longer.begin() + static_cast<std::ptrdiff_t>(length()));
     // Equal-power fade: the overhang comes in as the start goes out, so the level stays even.
     for (std::size_t i = 0; i < fade && length() + i < longer.size(); ++i) {

@@ -30,7 +30,8 @@ class Loop {
     void play(const std::vector<Note>& notes, double beat, const Player& player, double gain,
               double pan);
     // Lays a long, shapeless sound (wind, a drone) under the whole loop. It must be longer than
-    // the loop by `crossfadeSeconds`; its overhang is faded into the start.
+    // the loop by `crossfadeSeconds`, and one shorter than the loop is refused
+    // (std::invalid_argument); its overhang is faded into the start.
     void addBed(const Mono& longer, double crossfadeSeconds, double gain, double pan);
 
     // The finished loop: the room, a gentle limit, and a peak just under full scale.

@@ -64,8 +64,4 @@ std::vector<Note> parseNotes(std::string_view text) {
     return line;
 }
 
-double beatsOf(const std::vector<Note>& line) {
-    return line.empty() ? 0 : line.back().beat + line.back().beats;
-}
-
 }  // namespace assetgen::synth

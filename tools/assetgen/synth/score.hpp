@@ -16,6 +16,5 @@ struct Note {
 // Throws std::invalid_argument on a token it cannot read.
 std::vector<Note> parseNotes(std::string_view text);
 double parsePitch(std::string_view name);  // "C4" is 60
-double beatsOf(const std::vector<Note>& line);
 
 }  // namespace assetgen::synth
