@@ -1,6 +1,7 @@
 #include "tools/assetgen/paint/showcase.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include "tools/assetgen/paint/noise.hpp"
 #include "tools/assetgen/paint/palette.hpp"
@@ -176,33 +177,28 @@ void tide(cairo_t* cr, Rng& rng, int variant, double w, double h) {
     }
 }
 
+struct GameRow {
+    const char* title;
+    void (*paint)(cairo_t* cr, Rng& rng, int variant, double w, double h);
+};
+
+// One row a game, in the order of Game.
+constexpr GameRow kGames[] = {
+    {"Mortlake Ferry", ferry},
+    {"The Eleventh Vigil", vigil},
+    {"Juniper Undertow", tide},
+};
+static_assert(std::size(kGames) == static_cast<std::size_t>(Game::Tide) + 1);
+
 }  // namespace
 
 const char* titleOf(Game game) {
-    switch (game) {
-        case Game::Ferry:
-            return "Mortlake Ferry";
-        case Game::Vigil:
-            return "The Eleventh Vigil";
-        case Game::Tide:
-            return "Juniper Undertow";
-    }
-    return "";
+    return kGames[static_cast<std::size_t>(game)].title;
 }
 
 void paintGameArt(cairo_t* cr, Game game, int variant, double w, double h, unsigned seed) {
     Rng rng(seed);
-    switch (game) {
-        case Game::Ferry:
-            ferry(cr, rng, variant, w, h);
-            break;
-        case Game::Vigil:
-            vigil(cr, rng, variant, w, h);
-            break;
-        case Game::Tide:
-            tide(cr, rng, variant, w, h);
-            break;
-    }
+    kGames[static_cast<std::size_t>(game)].paint(cr, rng, variant, w, h);
 }
 
 }  // namespace assetgen::paint
