@@ -27,18 +27,14 @@ void writeFilm(const std::filesystem::path& out, double seconds, const DrawFrame
     const ScratchFile audio{out.string() + ".soundtrack.wav"};
     synth::writeWav(audio.path, synth::toPcm(soundtrack), 2);
 
-    std::vector<std::string> args = synth::quietArguments();
-    const std::vector<std::string> input = {
-        "-f", "rawvideo", "-pix_fmt", "bgra", "-s",
-        std::to_string(kWidth) + "x" + std::to_string(kHeight), "-framerate", std::to_string(kFps),
-        "-i", "pipe:0", "-i", audio.path.string(), "-map", "0:v", "-map", "1:a",
-        // A fixed thread count: the encoder's choices, so its bytes, depend on it.
-        "-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-pix_fmt", "yuv420p", "-threads",
-        "2", "-c:a", "aac", "-b:a", "128k", "-shortest", "-movflags", "+faststart"};
-    args.insert(args.end(), input.begin(), input.end());
-    for (const std::string& a : synth::reproducibleOutput(out)) args.push_back(a);
-
-    synth::FfmpegPipe ffmpeg(args);
+    synth::FfmpegPipe ffmpeg(synth::ffmpegArguments(
+        {"-f", "rawvideo", "-pix_fmt", "bgra", "-s",
+         std::to_string(kWidth) + "x" + std::to_string(kHeight), "-framerate", std::to_string(kFps),
+         "-i", "pipe:0", "-i", audio.path.string(), "-map", "0:v", "-map", "1:a",
+         // A fixed thread count: the encoder's choices, so its bytes, depend on it.
+         "-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-pix_fmt", "yuv420p", "-threads",
+         "2", "-c:a", "aac", "-b:a", "128k", "-shortest", "-movflags", "+faststart"},
+        out));
     paint::Canvas canvas(kWidth, kHeight);
     const int frames = static_cast<int>(std::lround(seconds * kFps));
     for (int frame = 0; frame < frames; ++frame) {

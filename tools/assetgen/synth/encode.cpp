@@ -70,27 +70,23 @@ void writeWav(const std::filesystem::path& out, const std::vector<std::int16_t>&
     if (!file) throw std::runtime_error("cannot write " + out.string());
 }
 
-std::vector<std::string> quietArguments() {
-    return {"-hide_banner", "-nostats", "-loglevel", "error"};
-}
-
-std::vector<std::string> reproducibleOutput(const std::filesystem::path& out) {
-    return {"-map_metadata", "-1",        "-fflags", "+bitexact",
-            "-flags",        "+bitexact", "-y",      out.string()};
+std::vector<std::string> ffmpegArguments(const std::vector<std::string>& options,
+                                         const std::filesystem::path& out) {
+    std::vector<std::string> arguments = {"-hide_banner", "-nostats", "-loglevel", "error"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    for (std::string flag : {"-map_metadata", "-1", "-fflags", "+bitexact", "-flags", "+bitexact",
+                             "-y", out.c_str()}) {
+        arguments.push_back(std::move(flag));
+    }
+    return arguments;
 }
 
 void writeMp3(const std::filesystem::path& out, const std::vector<std::int16_t>& pcm, int channels,
               int kbps) {
-    std::vector<std::string> args = quietArguments();
-    for (const std::string& a :
-         {std::string("-f"), std::string("s16le"), std::string("-ar"), std::to_string(kRate),
-          std::string("-ac"), std::to_string(channels), std::string("-i"), std::string("pipe:0"),
-          std::string("-c:a"), std::string("libmp3lame"), std::string("-b:a"),
-          std::to_string(kbps) + "k"}) {
-        args.push_back(a);
-    }
-    for (const std::string& a : reproducibleOutput(out)) args.push_back(a);
-    FfmpegPipe ffmpeg(args);
+    FfmpegPipe ffmpeg(ffmpegArguments(
+        {"-f", "s16le", "-ar", std::to_string(kRate), "-ac", std::to_string(channels), "-i",
+         "pipe:0", "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k"},
+        out));
     ffmpeg.write(pcm.data(), pcm.size() * sizeof(std::int16_t));
     ffmpeg.finish();
 }

@@ -38,8 +38,9 @@ class FfmpegPipe {
     int pid_ = -1;
 };
 
-// The arguments that make every encoding byte for byte the same from run to run.
-std::vector<std::string> quietArguments();
-std::vector<std::string> reproducibleOutput(const std::filesystem::path& out);
+// ffmpeg's arguments for one encoding: quiet, then `options`, then `out`, written so that every
+// run gives the same bytes.
+std::vector<std::string> ffmpegArguments(const std::vector<std::string>& options,
+                                         const std::filesystem::path& out);
 
 }  // namespace assetgen::synth
