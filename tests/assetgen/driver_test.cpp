@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "tools/assetgen/driver.hpp"
 #include "tools/assetgen/pictures.hpp"
@@ -81,6 +83,39 @@ TEST_F(DriverTest, AFailingRecipeLeavesNoFileAndIsTriedAgain) {
     EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
     EXPECT_FALSE(fs::exists(dir_ / "bad.part.png"));
     EXPECT_EQ(run(catalog).failed, 1);  // not recorded as made, so tried again
+}
+
+TEST_F(DriverTest, WhatAKilledRunLeftHalfMadeIsRemoved) {
+    fs::create_directories(dir_ / "Images");
+    for (const char* leftover : {"Images/Old.part.png", "Film.part.mp4.soundtrack.wav"}) {
+        std::ofstream(dir_ / leftover) << "half";
+    }
+    assetgen::Catalog catalog;
+    catalog.add(asset("Images/A.png", "a"));
+    EXPECT_EQ(run(catalog).made, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "Images/Old.part.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "Film.part.mp4.soundtrack.wav"));
+    EXPECT_TRUE(fs::exists(dir_ / "Images/A.png"));
+}
+
+TEST_F(DriverTest, ASecondRunOnTheSameFolderWaitsAndFindsTheWorkDone) {
+    // While the first run's recipe works, a second run starts on the same folder; it must not
+    // make the asset again beside the first.
+    assetgen::Catalog second;
+    second.add(asset("a.png", "1"));
+    assetgen::RunResult secondResult;
+    std::thread other;
+    assetgen::Catalog first;
+    first.add({"a.png", "1", [&](const fs::path& out) {
+                   other = std::thread([&] { secondResult = run(second); });
+                   std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                   std::ofstream(out) << "1";
+               }});
+    EXPECT_EQ(run(first).made, 1);
+    other.join();
+    EXPECT_EQ(secondResult.made, 0);
+    EXPECT_EQ(secondResult.failed, 0);
+    EXPECT_EQ(runs_["a.png"], 0);
 }
 
 TEST_F(DriverTest, ACatalogueNamingAnAssetTwiceIsRefused) {

@@ -3,9 +3,15 @@
 
 #include "tools/assetgen/driver.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <map>
@@ -77,6 +83,49 @@ fs::path temporaryFor(const fs::path& final) {
     return temporary;
 }
 
+// Several builds share one assets folder and may bring it up to date at once: each run holds
+// this lock throughout, so a second run waits and then finds the first one's work done.
+class FolderLock {
+  public:
+    FolderLock(const fs::path& folder, std::ostream& log) {
+        const fs::path file = folder / kLockName;
+        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) {
+            throw std::runtime_error("cannot open " + file.string() + ": " + std::strerror(errno));
+        }
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        log << "waiting for another assetgen run in " << folder.string() << std::endl;
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd_);
+                throw std::runtime_error("cannot lock " + file.string());
+            }
+        }
+    }
+    ~FolderLock() { ::close(fd_); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+  private:
+    int fd_ = -1;
+};
+
+// What a run that was killed left half-made: the temporaries (see temporaryFor) and their
+// scratch files, all with ".part." in their names.
+void removeLeftovers(const fs::path& folder) {
+    std::vector<fs::path> leftovers;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() &&
+            entry.path().filename().string().find(".part.") != std::string::npos) {
+            leftovers.push_back(entry.path());
+        }
+    }
+    for (const fs::path& leftover : leftovers) {
+        std::error_code ignored;
+        fs::remove(leftover, ignored);
+    }
+}
+
 void checkUnique(const Catalog& catalog) {
     std::set<std::string> seen;
     for (const Asset& asset : catalog.assets()) {
@@ -92,6 +141,8 @@ RunResult bringUpToDate(const Catalog& catalog, const fs::path& outDir, int thre
                         std::ostream& log) {
     checkUnique(catalog);
     fs::create_directories(outDir);
+    const FolderLock lock(outDir, log);
+    removeLeftovers(outDir);
     const fs::path manifestFile = outDir / kManifestName;
     const Manifest recorded = readManifest(manifestFile);
 

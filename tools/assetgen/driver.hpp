@@ -12,8 +12,9 @@ namespace assetgen {
 // Bumped when the generator changes in a way no single fingerprint shows: every asset is re-made.
 inline constexpr const char* kGeneratorVersion = "assetgen 1";
 
-// The manifest's file name inside the assets folder.
+// The manifest's file name inside the assets folder, and the lock a run holds on the folder.
 inline constexpr const char* kManifestName = ".assetgen-manifest";
+inline constexpr const char* kLockName = ".assetgen-lock";
 
 struct RunResult {
     int made = 0;
@@ -21,7 +22,8 @@ struct RunResult {
 };
 
 // Makes the stale assets on `threads` workers, the costliest first, each written to a temporary
-// file beside its final name and renamed into place. Progress goes to `log` as "n of N: path".
+// file beside its final name and renamed into place. A second run on the same folder waits for
+// the first; what a killed run left half-made is removed. Progress goes to `log` as "n of N: path".
 // A recipe that fails is reported and leaves no file; the others are made all the same.
 RunResult bringUpToDate(const Catalog& catalog, const std::filesystem::path& outDir, int threads,
                         std::ostream& log);
