@@ -61,6 +61,14 @@ void paintDawn(Canvas& canvas) {
 constexpr double kWindows[][2] = {{410, 325}, {470, 325}, {530, 325}, {590, 325}, {410, 375},
                                   {590, 375}, {325, 370}, {690, 370}, {500, 375}};
 
+// The desk in the study, in front of where he stands: painted with the room, and again over him
+// as he falls behind it.
+void drawDesk(cairo_t* cr) {
+    cairo_rectangle(cr, 250, 430, 560, 170);
+    fillVertical(cr, 430, 600, Colour{0.2, 0.14, 0.1}, kInk);
+    strokeLine(cr, 240, 432, 820, 432, 10, Colour{0.26, 0.19, 0.13});
+}
+
 // The study: panelled wall, shelves of books, a tall window, the desk; the clock is drawn per
 // frame, its hands moving until they stop.
 void paintStudy(Canvas& canvas) {
@@ -84,10 +92,7 @@ void paintStudy(Canvas& canvas) {
     fillVertical(cr, 70, 370, kFog.scaled(0.8), kAsh.scaled(0.6));
     strokeLine(cr, 820, 70, 820, 370, 8, kInk);
     strokeLine(cr, 720, 220, 920, 220, 8, kInk);
-    // The desk, in front of where he stands.
-    cairo_rectangle(cr, 250, 430, 560, 170);
-    fillVertical(cr, 430, 600, Colour{0.2, 0.14, 0.1}, kInk);
-    strokeLine(cr, 240, 432, 820, 432, 10, Colour{0.26, 0.19, 0.13});
+    drawDesk(cr);
 }
 
 void drawClock(cairo_t* cr, double minutes, double seconds) {
@@ -112,13 +117,7 @@ void williamDies(Out out) {
     constexpr double kSeconds = 8;
     constexpr double kStops = 4.6;  // the clock and the heart, together
     const film::Backdrop study(paintStudy, 23);
-    const film::Backdrop desk(
-        [](Canvas& c) {
-            cairo_rectangle(c.cr(), 250, 430, 560, 170);
-            fillVertical(c.cr(), 430, 600, Colour{0.2, 0.14, 0.1}, kInk);
-            strokeLine(c.cr(), 240, 432, 820, 432, 10, Colour{0.26, 0.19, 0.13});
-        },
-        0);
+    const film::Backdrop desk([](Canvas& c) { drawDesk(c.cr()); }, 0);
 
     film::Soundtrack sound(kSeconds);
     for (double at = 0; at < kStops; at += 1) sound.add(synth::softClick(), at, 0.5, 0.3);
