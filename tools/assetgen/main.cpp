@@ -1,5 +1,7 @@
 // assetgen OUTDIR: makes every asset of the game that is missing from OUTDIR or out of date.
 
+#include <sched.h>
+
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -8,6 +10,18 @@
 
 #include "tools/assetgen/catalog.hpp"
 #include "tools/assetgen/driver.hpp"
+
+namespace {
+
+// The cores this process may run on (a taskset, a container's limit), not all the machine has:
+// more workers than that only crowd each other and the encoders.
+int usableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,8 +33,7 @@ int main(int argc, char** argv) {
         assetgen::addPictures(catalog);
         assetgen::addSounds(catalog);
         assetgen::addVideos(catalog);
-        const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        const auto result = assetgen::bringUpToDate(catalog, argv[1], threads, std::cout);
+        const auto result = assetgen::bringUpToDate(catalog, argv[1], usableCores(), std::cout);
         std::cout << "assetgen: " << result.made << " made, " << result.failed << " failed, "
                   << catalog.assets().size() << " in the catalogue\n";
         return result.failed == 0 ? 0 : 1;
