@@ -25,6 +25,9 @@ constexpr Song kSongs[] = {
 };
 
 constexpr int kSongKbps = 160;
+// Some seconds each: in the pictures' unit of cost (a full-screen picture is about 6), more than
+// any picture and less than a film.
+constexpr double kSongCost = 60;
 
 }  // namespace
 
@@ -34,7 +37,8 @@ void addSongs(Catalog& catalog) {
                      std::string(synth::kSynthVersion) + ", song " + std::to_string(song.version),
                      [song](const std::filesystem::path& out) {
                          synth::writeMp3(out, synth::toPcm(song.make()), 2, kSongKbps);
-                     }});
+                     },
+                     kSongCost});
     }
 }
 

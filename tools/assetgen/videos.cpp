@@ -52,6 +52,10 @@ constexpr Video kVideos[] = {
     {"Ending.mp4", 1, videos::ending},
 };
 
+// Five to twelve seconds each, in the pictures' unit of cost (a full-screen picture, a third of a
+// second, is about 6): the films start first, so none begins last and holds up the whole run.
+constexpr double kFilmCost = 150;
+
 }  // namespace
 
 void addVideos(Catalog& catalog) {
@@ -61,7 +65,7 @@ void addVideos(Catalog& catalog) {
             {video.file,
              std::string(synth::kSynthVersion) + ", " + kPaintVersion + ", film 1, video " +
                  std::to_string(video.version),
-             [video](const std::filesystem::path& out) { video.make(out); }});
+             [video](const std::filesystem::path& out) { video.make(out); }, kFilmCost});
     }
 }
 
