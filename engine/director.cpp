@@ -35,13 +35,13 @@ Group& Scene::group() {
 void Scene::bind(Node& node, TouchHandler handler) {
     node.setTouchHandler(std::move(handler));
     node.setListening(listening_);
-    bound_.emplace_back(&node, node.lifeToken());
+    bound_.emplace_back(node);
 }
 
 void Scene::draggable(Node& node, DragOptions options) {
     engine().makeDraggable(node, std::move(options));
     node.setListening(listening_);
-    bound_.emplace_back(&node, node.lifeToken());
+    bound_.emplace_back(node);
 }
 
 TweenHandle Scene::tween(Node& node, const TweenTo& to, TweenOptions options) {
@@ -50,6 +50,10 @@ TweenHandle Scene::tween(Node& node, const TweenTo& to, TweenOptions options) {
 
 TimerHandle Scene::after(double ms, std::function<void()> action) {
     return engine().after(ms, std::move(action), this);
+}
+
+void Scene::playVideo(const std::string& file, std::function<void()> finished) {
+    engine().playVideo(file, std::move(finished), this);
 }
 
 void Scene::on(const std::string& event, std::function<void()> handler) {
@@ -62,16 +66,15 @@ void Scene::gotoScene(const std::string& target, Transition transition, Params p
 
 void Scene::setListening(bool listening) {
     listening_ = listening;
-    std::erase_if(bound_, [](const auto& b) {
-        auto alive = b.second.lock();
-        return !alive || !*alive;
-    });
-    for (auto& [node, life] : bound_) node->setListening(listening);
+    std::erase_if(bound_, [](const Watched<Node>& node) { return node.get() == nullptr; });
+    for (const Watched<Node>& node : bound_) node.get()->setListening(listening);
 }
 
 // --- Director ----------------------------------------------------------------------------
 
-Director::~Director() { clear(); }
+Director::~Director() {
+    clear();
+}
 
 void Director::clear() {
     fadeIn_.cancel();

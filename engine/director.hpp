@@ -52,6 +52,9 @@ class Scene {
     void draggable(Node& node, DragOptions options);
     TweenHandle tween(Node& node, const TweenTo& to, TweenOptions options = {});
     TimerHandle after(double ms, std::function<void()> action);
+    // Plays the video once, full-screen; `finished` runs when it has ended (1500 ms later in the
+    // no-video mode), unless this scene has gone by then.
+    void playVideo(const std::string& file, std::function<void()> finished);
     void on(const std::string& event, std::function<void()> handler);
     void gotoScene(const std::string& target, Transition transition = Transition::CrossFade,
                    Params params = {});
@@ -64,7 +67,7 @@ class Scene {
     std::string name_;
     Group* layer_ = nullptr;
     bool listening_ = false;
-    std::vector<std::pair<Node*, std::weak_ptr<const bool>>> bound_;
+    std::vector<Watched<Node>> bound_;
 };
 
 using SceneFactory = std::function<std::unique_ptr<Scene>()>;

@@ -7,9 +7,7 @@
 
 namespace engine {
 
-Node::~Node() {
-    *life_ = false;
-}
+Node::~Node() = default;
 
 void Node::removeSelf() {
     if (parent_ != nullptr) parent_->remove(*this);

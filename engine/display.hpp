@@ -11,6 +11,7 @@
 
 #include "engine/geometry.hpp"
 #include "engine/interfaces.hpp"
+#include "engine/life.hpp"
 #include "engine/touch.hpp"
 
 namespace engine {
@@ -59,8 +60,8 @@ class Node {
     // Delivers one touch event; false when the object did not handle it.
     bool deliverTouch(const TouchEvent& event);
 
-    // Goes false when the object is destroyed; tweens and timers hold it to see that.
-    std::weak_ptr<const bool> lifeToken() const { return life_; }
+    // Ends when the object is destroyed; tweens, timers and handlers hold it to see that.
+    LifeToken lifeToken() const { return life_.token(); }
 
   protected:
     explicit Node(NodeKind kind) : kind_(kind) {}
@@ -73,7 +74,7 @@ class Node {
     TouchHandler handler_;
     bool listening_ = false;
     std::shared_ptr<DragState> drag_;
-    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
+    Life life_;
 };
 
 class Group : public Node {

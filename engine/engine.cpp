@@ -58,13 +58,11 @@ void Engine::tickAnimations(Group& group) {
 }
 
 Node* Engine::focus() const {
-    auto alive = focusLife_.lock();
-    return alive && *alive ? focus_ : nullptr;
+    return focus_.get();
 }
 
 void Engine::setFocus(Node* node) {
-    focus_ = node;
-    focusLife_ = node != nullptr ? node->lifeToken() : std::weak_ptr<const bool>{};
+    focus_ = node != nullptr ? Watched<Node>(*node) : Watched<Node>();
 }
 
 void Engine::touch(TouchPhase phase, double x, double y) {
@@ -81,13 +79,13 @@ void Engine::touch(TouchPhase phase, double x, double y) {
     }
     // Later handlers may change the stage; each candidate is checked to be alive before it is
     // offered the touch.
-    std::vector<std::pair<Node*, std::weak_ptr<const bool>>> candidates;
+    std::vector<Watched<Node>> candidates;
     for (Node* n : stage_.touchCandidates({x, y}, !director_.inTransition())) {
-        candidates.emplace_back(n, n->lifeToken());
+        candidates.emplace_back(*n);
     }
-    for (auto& [node, life] : candidates) {
-        auto alive = life.lock();
-        if (!alive || !*alive || !node->isListening() || node->alpha <= 0) continue;
+    for (const Watched<Node>& candidate : candidates) {
+        Node* node = candidate.get();
+        if (node == nullptr || !node->isListening() || node->alpha <= 0) continue;
         if (node->deliverTouch({phase, x, y, node})) break;
         if (focus() != nullptr) break;
     }
@@ -172,6 +170,16 @@ TimerHandle Engine::after(double ms, std::function<void()> action, const void* o
     return timers_.start(ms, std::move(action), now(), owner);
 }
 
+void Engine::playVideo(const std::string& path, std::function<void()> onComplete,
+                       const void* owner) {
+    std::erase_if(videoOwners_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    auto life = std::make_shared<Life>();
+    videoOwners_.emplace_back(owner, life);
+    video_.play(path, [life, onComplete = std::move(onComplete)] {
+        if (life->token().alive() && onComplete) onComplete();
+    });
+}
+
 void Engine::setAppEventHandler(std::function<void(AppEvent)> handler) {
     appEventHandler_ = std::move(handler);
 }
@@ -185,6 +193,10 @@ void Engine::releaseOwnedBy(const void* owner) {
     tweens_.cancelOwnedBy(owner);
     timers_.cancelOwnedBy(owner);
     events_.offOwnedBy(owner);
+    if (owner == nullptr) return;
+    for (auto& [videoOwner, life] : videoOwners_) {
+        if (videoOwner == owner) life->end();
+    }
 }
 
 }  // namespace engine

@@ -74,13 +74,18 @@ class Engine {
                       const void* owner = nullptr);
     TimerHandle after(double ms, std::function<void()> action, const void* owner = nullptr);
 
+    // Plays a video full-screen; `onComplete` runs when it has ended, unless `owner` has been
+    // released by then (a scene gone while its video played).
+    void playVideo(const std::string& path, std::function<void()> onComplete,
+                   const void* owner = nullptr);
+
     void makeDraggable(Node& node, DragOptions options);
     void stopDragging(Node& node);
 
     void setAppEventHandler(std::function<void(AppEvent)> handler);
     void appEvent(AppEvent event);
 
-    // Cancels every tween, timer and event listener tagged with `owner`.
+    // Cancels every tween, timer, event listener and video completion tagged with `owner`.
     void releaseOwnedBy(const void* owner);
 
   private:
@@ -98,8 +103,9 @@ class Engine {
     Director director_;
     std::int64_t frame_ = 0;
     double timeTarget_ = 0;  // where advanceTime has brought game time
-    Node* focus_ = nullptr;
-    std::weak_ptr<const bool> focusLife_;
+    Watched<Node> focus_;
+    // The owners of the video completions still to come; released owners are taken out.
+    std::vector<std::pair<const void*, std::shared_ptr<Life>>> videoOwners_;
     std::function<void(AppEvent)> appEventHandler_;
 };
 

@@ -63,7 +63,7 @@ double* property(Node& node, int p) {
 
 struct TweenState {
     Node* node;
-    std::weak_ptr<const bool> life;
+    LifeToken life;
     std::optional<double> target[kPropertyCount];
     double from[kPropertyCount] = {};
     TweenOptions options;
@@ -73,10 +73,7 @@ struct TweenState {
     bool finished = false;
     std::uint64_t startOrder = 0;
 
-    bool nodeAlive() const {
-        auto alive = life.lock();
-        return alive && *alive;
-    }
+    bool nodeAlive() const { return life.alive(); }
 };
 
 void TweenHandle::cancel() {

@@ -147,7 +147,7 @@ class StartMenu : public MenuScene {
         }
         services.inventory.displayInventory();
         services.text.fadeOutText();
-        go(resumePoint);
+        resume(resumePoint);
     }
 
     void newGame() {

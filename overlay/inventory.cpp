@@ -1,6 +1,7 @@
 #include "overlay/inventory.hpp"
 
 #include "overlay/items.hpp"
+#include "shell/began_touch.hpp"
 
 namespace overlay {
 
@@ -24,9 +25,8 @@ Inventory::Inventory(engine::Engine& engine, store::Store& store, shell::SoundBa
 
 Inventory::~Inventory() {
     // The strip stays in the overlay layer, which may outlive us; it must not call back.
-    for (auto& [node, life] : touchable_) {
-        auto alive = life.lock();
-        if (alive && *alive) node->setTouchHandler({});
+    for (const engine::Watched<engine::Node>& node : touchable_) {
+        if (node.get() != nullptr) node.get()->setTouchHandler({});
     }
 }
 
@@ -39,13 +39,13 @@ engine::Image& Inventory::newImage(const std::string& path, engine::Vec2 topLeft
 }
 
 void Inventory::bindTouch(engine::Node& node, std::function<void()> action) {
-    node.setTouchHandler([action = std::move(action)](const engine::TouchEvent& event) {
-        if (event.phase != engine::TouchPhase::Began) return false;
+    node.setTouchHandler([this, action = std::move(action)](const engine::TouchEvent& event) {
+        if (!shell::began(event, engine_.console())) return false;
         action();
         return true;
     });
     node.setListening(true);
-    touchable_.emplace_back(&node, node.lifeToken());
+    touchable_.emplace_back(node);
 }
 
 void Inventory::build() {

@@ -95,7 +95,7 @@ class Inventory {
     engine::TweenHandle closedCaseFade_, openCaseFade_;
     std::unique_ptr<TextPair> selectionLine_;
     // The objects whose touch handlers call back into this unit.
-    std::vector<std::pair<engine::Node*, std::weak_ptr<const bool>>> touchable_;
+    std::vector<engine::Watched<engine::Node>> touchable_;
 };
 
 }  // namespace overlay

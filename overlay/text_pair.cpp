@@ -9,11 +9,6 @@ const engine::TextStyle kMainStyle{"Verdana", 24, {255, 255, 255}};
 
 }  // namespace
 
-engine::Text* TextPair::Part::get() const {
-    auto alive = life.lock();
-    return alive && *alive ? text : nullptr;
-}
-
 TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 topLeft)
     : engine_(engine), content_(content) {
     engine::Group& layer = engine.stage().overlay();
@@ -22,8 +17,8 @@ TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::V
     engine::Text& main = engine.newText(layer, content, topLeft.x, topLeft.y, kMainStyle);
     shadow.alpha = 0;
     main.alpha = 0;
-    shadow_ = {&shadow, shadow.lifeToken()};
-    main_ = {&main, main.lifeToken()};
+    shadow_ = engine::Watched<engine::Text>(shadow);
+    main_ = engine::Watched<engine::Text>(main);
 }
 
 void TextPair::fade(double alpha, double time, double mainDelay, double shadowDelay) {
@@ -45,19 +40,19 @@ void TextPair::stop() {
 
 void TextPair::retire(double time) {
     stop();
-    for (const Part& part : {shadow_, main_}) {
+    for (const engine::Watched<engine::Text>& part : {shadow_, main_}) {
         engine::Text* text = part.get();
         if (text == nullptr) continue;
-        engine_.tween(*text, {.alpha = 0}, {.time = time, .onComplete = [text, life = part.life] {
-                                                auto alive = life.lock();
-                                                if (alive && *alive) text->removeSelf();
+        engine_.tween(*text, {.alpha = 0}, {.time = time, .onComplete = [part] {
+                                                if (engine::Text* still = part.get())
+                                                    still->removeSelf();
                                             }});
     }
 }
 
 void TextPair::remove() {
     stop();
-    for (const Part& part : {shadow_, main_}) {
+    for (const engine::Watched<engine::Text>& part : {shadow_, main_}) {
         if (engine::Text* text = part.get()) text->removeSelf();
     }
 }

@@ -29,17 +29,12 @@ class TextPair {
     void remove();
 
   private:
-    struct Part {
-        engine::Text* text;
-        std::weak_ptr<const bool> life;
-        engine::Text* get() const;
-    };
     void stop();
 
     engine::Engine& engine_;
     std::string content_;
-    Part shadow_;
-    Part main_;
+    engine::Watched<engine::Text> shadow_;
+    engine::Watched<engine::Text> main_;
     std::vector<engine::TweenHandle> fades_;
 };
 

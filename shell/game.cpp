@@ -10,7 +10,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
       inventory_(engine, store_, sounds_),
       text_(engine),
       music_(engine, store_),
-      services_{engine, store_, sounds_, music_, text_, inventory_},
+      services_{engine, store_, sounds_, music_, text_, inventory_, registry_},
       registry_(engine.director()) {
     store_.setResetHook([this] { inventory_.reset(); });
     store_.setSceneValidator([this](const std::string& scene) { return registry_.has(scene); });

@@ -39,7 +39,12 @@ engine::Transition transitionBetween(const std::string& from, const std::string&
 }
 
 void GameScene::go(const std::string& target, engine::Params params) {
+    services.scenes.checkGoTo(name(), target, engine().console());
     gotoScene(target, transitionBetween(name(), target), std::move(params));
+}
+
+void GameScene::resume(const std::string& resumePoint) {
+    gotoScene(resumePoint, transitionBetween(name(), resumePoint));
 }
 
 }  // namespace shell

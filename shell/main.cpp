@@ -46,7 +46,15 @@ int runScript(const shell::Options& options, engine::sdl::Platform& platform,
     shell::ScriptRunner runner({engine, game.services(), tap.effectsPlayed(),
                                 options.shots.value_or(std::filesystem::path()),
                                 [&] { platform.present(engine); }});
-    const shell::ScriptResult result = runner.run(file);
+    // A script is a test: a go-to the scene never declared stops it.
+    game.registry().setStrict(true);
+    shell::ScriptResult result;
+    try {
+        result = runner.run(file);
+    } catch (const shell::UndeclaredGoTo& fault) {
+        std::cerr << options.script->string() << ": " << fault.what() << '\n';
+        return 1;
+    }
     if (result.passed) return 0;
     std::cerr << shell::describeFailure(options.script->string(), result) << '\n';
     return 1;

@@ -16,6 +16,16 @@ void SceneRegistry::add(SceneInfo info, engine::SceneFactory factory) {
     }
 }
 
+void SceneRegistry::checkGoTo(const std::string& from, const std::string& to,
+                              const engine::Console& console) const {
+    const SceneInfo* scene = find(from);
+    if (scene == nullptr) return;  // a stand-in of a test declares nothing
+    if (std::find(scene->targets.begin(), scene->targets.end(), to) != scene->targets.end()) return;
+    const std::string fault = "scene " + from + " goes to " + to + ", which it does not declare";
+    if (strict_) throw UndeclaredGoTo(fault);
+    console.warn(fault);
+}
+
 const SceneInfo* SceneRegistry::find(const std::string& name) const {
     auto found = std::find_if(scenes_.begin(), scenes_.end(),
                               [&](const SceneInfo& s) { return s.name == name; });

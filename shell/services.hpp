@@ -5,6 +5,7 @@
 #include "overlay/inventory.hpp"
 #include "overlay/text_overlay.hpp"
 #include "shell/music_player.hpp"
+#include "shell/scene_registry.hpp"
 #include "shell/sound_bank.hpp"
 #include "store/store.hpp"
 
@@ -17,6 +18,7 @@ struct Services {
     MusicPlayer& music;
     overlay::TextOverlay& text;
     overlay::Inventory& inventory;
+    const SceneRegistry& scenes;
 };
 
 }  // namespace shell

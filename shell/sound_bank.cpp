@@ -34,6 +34,13 @@ SoundBank::SoundBank(engine::Audio& audio) : audio_(audio) {
     for (const Effect& effect : kEffects) this->*effect.member = audio_.loadSound(effect.file);
 }
 
+engine::SoundId SoundBank::byName(const std::string& name) const {
+    for (const Effect& effect : kEffects) {
+        if (name == effect.global) return this->*effect.member;
+    }
+    return 0;
+}
+
 const std::vector<std::pair<std::string, std::string>>& SoundBank::files() {
     static const std::vector<std::pair<std::string, std::string>> files = [] {
         std::vector<std::pair<std::string, std::string>> out;

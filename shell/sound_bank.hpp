@@ -18,6 +18,8 @@ class SoundBank {
 
     // Plays an effect once on a free channel other than the music channel.
     void play(engine::SoundId sound) { audio_.playSound(sound); }
+    // The effect of the bank's global `name` ("zingSFX"); 0, which plays nothing, for another.
+    engine::SoundId byName(const std::string& name) const;
     // Loads an effect a scene needs beyond the bank.
     engine::SoundId load(const std::string& file) { return audio_.loadSound(file); }
 

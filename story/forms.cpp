@@ -23,30 +23,6 @@ const char* momentName(Moment moment) {
     return "";
 }
 
-const char* opName(Op op) {
-    switch (op) {
-        case Op::Music:
-            return "";  // the event's own name says it
-        case Op::FadeOutText:
-            return "fadeOutText";
-        case Op::HideInventory:
-            return "hideInventory";
-        case Op::ShowInventory:
-            return "showInventory";
-        case Op::ShutInventory:
-            return "shutInventory";
-        case Op::AddVariable:
-            return "addVariable";
-        case Op::AddObject:
-            return "addObject";
-        case Op::ResetVariables:
-            return "resetVariables";
-        case Op::FootStep:
-            return "footStepASFX";
-    }
-    return "";
-}
-
 }  // namespace
 
 LineForm formOf(const std::string& text) {
@@ -60,9 +36,7 @@ std::string describe(const LineForm& form) {
 }
 
 std::string describe(const Action& action) {
-    std::string what = opName(action.op);
-    if (!action.arg.empty()) what += (what.empty() ? "" : " ") + action.arg;
-    return std::string(momentName(action.when)) + ": " + what;
+    return std::string(momentName(action.when)) + ": " + shell::describe({action.op, action.arg});
 }
 
 std::string describe(const std::vector<Action>& actions) {

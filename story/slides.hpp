@@ -9,6 +9,7 @@
 
 #include "engine/geometry.hpp"
 #include "overlay/text_overlay.hpp"
+#include "shell/actions.hpp"
 
 namespace story {
 
@@ -32,17 +33,9 @@ std::string describe(const LineForm& form);  // "2 lines, short"
 // cut-scene's video), when a cut-scene's video has finished, in exit.
 enum class Moment { Create, Enter, Touch, Finish, Exit };
 
-enum class Op {
-    Music,        // dispatch the music event `arg`
-    FadeOutText,  // placed by the row itself; otherwise a touch fades the text first
-    HideInventory,
-    ShowInventory,
-    ShutInventory,
-    AddVariable,     // record the saved variable `arg`
-    AddObject,       // add the item `arg`
-    ResetVariables,  // erase the saved game
-    FootStep,        // play footStepASFX
-};
+// The game's action vocabulary. A FadeOutText at the touch is placed by the row itself;
+// otherwise a touch fades the text first.
+using shell::Op;
 
 struct Action {
     Moment when;

@@ -27,6 +27,7 @@ struct GameHarness::Impl {
 };
 
 GameHarness::GameHarness(GameOptions options) : impl_(std::make_unique<Impl>(options)) {
+    registry().setStrict(true);
     if (options.boot) boot();
 }
 

@@ -106,6 +106,21 @@ TEST_F(DirectorTest, WhatASceneStartedEndsWithIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"B.ping", "B.timer"}));
 }
 
+TEST_F(DirectorTest, AVideoCompletionNeverReachesTheSceneThatStartedItOnceGone) {
+    director().gotoScene("A", Transition::Instant);
+    bool aFinished = false, bFinished = false;
+    h.engine().playVideo(
+        "a.mp4", [&] { aFinished = true; }, director().current());
+    director().gotoScene("B", Transition::Instant);
+    h.advance(2000);
+    EXPECT_FALSE(aFinished);
+
+    h.engine().playVideo(
+        "b.mp4", [&] { bFinished = true; }, director().current());
+    h.advance(2000);
+    EXPECT_TRUE(bFinished);
+}
+
 TEST_F(DirectorTest, EveryVisitBuildsTheSceneAfresh) {
     director().gotoScene("A", Transition::Instant);
     Node* first = h.find("bg");

@@ -110,7 +110,7 @@ TEST_F(TextOverlayTest, ASecondCallBeforeTheFirstFadesInKeepsTheFirstInvisible) 
     double seen = 0;
     for (int frame = 0; frame < 120; ++frame) {
         advance(1000.0 / 60);
-        if (auto alive = firstLife.lock(); alive && *alive) {
+        if (firstLife.alive()) {
             seen = std::max({seen, firstMain->alpha, firstShadow->alpha});
         }
         const double sinceSecond = (frame + 1) * 1000.0 / 60;

@@ -111,6 +111,23 @@ TEST(Navigation, GameSceneGoUsesTheTable) {
     EXPECT_EQ(game.scene(), "PathA");
 }
 
+TEST(Navigation, AGoToTheSceneNeverDeclaredIsAFault) {
+    GameHarness game({.boot = false});
+    testing::addPads(game, {"PathA", "PathB"});
+    game.registry().add({.name = "PathC", .kind = "test", .targets = {"PathA"}}, [&game] {
+        return std::make_unique<testing::PadScene>(game.services(), nullptr);
+    });
+    game.gotoScene("PathC");
+    auto* room = static_cast<testing::PadScene*>(game.engine().director().current());
+    EXPECT_THROW(room->go("PathB"), UndeclaredGoTo);
+    EXPECT_EQ(game.scene(), "PathC");
+
+    // In the game itself the fault is a warning and the player still gets there.
+    game.registry().setStrict(false);
+    room->go("PathB");
+    EXPECT_EQ(game.scene(), "PathB");
+}
+
 TEST(AppEvents, SuspendAndExitWriteTheResumePointOutsideTheMenus) {
     GameHarness game;
     testing::addPads(game, {"StartMenu", "PathBA", "MapForPit", "gameMOR1", "creditsMenu"});

@@ -36,7 +36,8 @@ class PadScene : public GameScene {
 inline void addPads(GameHarness& game, const std::vector<std::string>& names,
                     TouchLog* log = nullptr) {
     for (const std::string& name : names) {
-        game.registry().add({.name = name, .kind = "test"}, [&game, log] {
+        // A pad may go to any of the others.
+        game.registry().add({.name = name, .kind = "test", .targets = names}, [&game, log] {
             return std::make_unique<PadScene>(game.services(), log);
         });
     }
