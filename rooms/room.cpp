@@ -1,0 +1,76 @@
+#include "rooms/room.hpp"
+
+#include <algorithm>
+
+namespace rooms {
+
+void Room::create(const engine::Params&) {
+    picture_ = &image(row_.picture, 0, 0);
+    bind(*picture_,
+         [this](const engine::TouchEvent& event) { return began(event) && touched(event); });
+    for (const Pickup& pickup : row_.pickups) place(pickup);
+    act(row_.onCreate);
+}
+
+void Room::enter(const engine::Params&) {
+    act(row_.onEnter);
+}
+
+void Room::place(const Pickup& pickup) {
+    engine::Image& piece = image(pickup.image, 0, 0);
+    const engine::Size size = piece.size();
+    if (pickup.placed == Placed::TopLeft) {
+        // The corner is where the picture at scale 1 would have it; scaling is about the centre.
+        piece.x = pickup.x + size.width / 2;
+        piece.y = pickup.y + size.height / 2;
+    } else {
+        piece.x = pickup.x;
+        piece.y = pickup.y;
+    }
+    piece.xScale = piece.yScale = pickup.scale;
+    // A piece found on an earlier visit is neither seen nor touchable.
+    piece.alpha = services.store.findVariable(pickup.variable) ? 0 : 1;
+    bind(piece, [this, &pickup, &piece](const engine::TouchEvent& event) {
+        return began(event) && pickUp(pickup, piece);
+    });
+    pickups_.push_back(&piece);
+}
+
+bool Room::pickUp(const Pickup& pickup, engine::Image& image) {
+    services.text.displayTextFadeTextMiddle(pickup.text);
+    tween(image, {.alpha = 0}, {.time = pickup.fadeOutMs});
+    services.inventory.addObject(pickup.item);
+    services.store.addVariable(pickup.variable);
+    return true;
+}
+
+bool Room::touched(const engine::TouchEvent& event) {
+    if (row_.clearsText == ClearsText::First) services.text.fadeOutText();
+    act(row_.onTouch);
+    return walk(event.x, event.y);
+}
+
+bool Room::holds(const When& when) const {
+    if (!when.selected.empty() && services.inventory.getSelectedItem() != when.selected)
+        return false;
+    const store::Store& store = services.store;
+    return std::all_of(when.recorded.begin(), when.recorded.end(),
+                       [&](const std::string& v) { return store.findVariable(v); }) &&
+           std::none_of(when.notRecorded.begin(), when.notRecorded.end(),
+                        [&](const std::string& v) { return store.findVariable(v); });
+}
+
+bool Room::walk(double x, double y) {
+    for (const Hotspot& hotspot : row_.hotspots) {
+        if (!hotspot.region.contains(x, y) || !holds(hotspot.when)) continue;
+        act(hotspot.acts);
+        if (!hotspot.target.empty()) {
+            if (row_.clearsText == ClearsText::OnLeaving) services.text.fadeOutText();
+            go(hotspot.target);
+        }
+        return hotspot.handled;
+    }
+    return false;
+}
+
+}  // namespace rooms
