@@ -100,12 +100,13 @@ class Engine {
     Timers timers_;
     EventBus events_;
     Random random_;
+    // The owners of the video completions still to come; released owners are taken out.
+    std::vector<std::pair<const void*, std::shared_ptr<Life>>> videoOwners_;
+    // Last of the units: its scenes release what they own in the units above as they go.
     Director director_;
     std::int64_t frame_ = 0;
     double timeTarget_ = 0;  // where advanceTime has brought game time
     Watched<Node> focus_;
-    // The owners of the video completions still to come; released owners are taken out.
-    std::vector<std::pair<const void*, std::shared_ptr<Life>>> videoOwners_;
     std::function<void(AppEvent)> appEventHandler_;
 };
 
