@@ -1,6 +1,7 @@
 #include "game/all_scenes.hpp"
 
 #include "menus/menus.hpp"
+#include "pit/pit.hpp"
 #include "story/story.hpp"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void registerAllScenes(shell::SceneRegistry& registry, shell::Services& services) {
     menus::registerScenes(registry, services);
     story::registerScenes(registry, services);
+    pit::registerScenes(registry, services);
 }
 
 const std::vector<shell::ExtraCommand>& extraCommands() {

@@ -9,6 +9,7 @@
 
 #include "game/lint_formats.hpp"
 #include "overlay/layout.hpp"
+#include "pit/lines.hpp"
 #include "shell/music_player.hpp"
 #include "shell/sound_bank.hpp"
 #include "story/slides.hpp"
@@ -135,6 +136,10 @@ void checkLines(Problems& problems) {
             problems.report("line " + line.key + " has " + story::describe(form) +
                             ", its slide wants " + story::describe(line.form));
         }
+    }
+    for (const pit::WrittenText& written : pit::writtenTexts()) {
+        const std::string misfit = pit::misfit(written.form, pit::lineFor(written.key));
+        if (!misfit.empty()) problems.report("pit text " + written.key + ": " + misfit);
     }
 }
 

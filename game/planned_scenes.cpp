@@ -41,22 +41,6 @@ const std::vector<PlannedScene>& plannedScenes() {
         {"PathEB", {"PathEA"}},
         {"PathF", {"PathE", "PathG", "PathFWheelPuzzle"}},
 
-        // The pit: the places of choice, the revelation rooms and the deaths with their retries.
-        {"PitA", {"PitAB"}},
-        {"PitAB", {"PitACGood", "PitACBad"}},
-        {"PitACA", {"PitB"}},
-        {"PitB", {"PitBCGood", "PitBCBad"}},
-        {"PitBCGood", {"PitD"}},
-        {"PitD", {"PitDBGood", "PitDCBad"}},
-        {"PitDBGood", {"PitDCGood"}},
-        {"PitE", {"PitECGood", "PitECBad"}},
-        {"PitEBGood", {"PitF"}},
-        {"PitEBBad", {"PitEDBad"}},
-        {"PitDeadA", {"PitAB"}},
-        {"PitDeadB", {"PitB"}},
-        {"PitDeadC", {"PitD"}},
-        {"PitDeadD", {"PitE"}},
-
         // The maze: the two pattern tests before it, by score.
         {"MazePatternPuzzle", {"mazeConversation20", "mazeConversation30", "mazeConversation25"}},
         {"MazePatternPuzzleB", {"mazeConversation30A", "mazeConversation30AA"}},

@@ -2,21 +2,14 @@
 // The story's lines, read from the lines file that is built into the game (story/lines.tsv).
 
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "shell/line_book.hpp"
 
 namespace story {
 
-struct LineEntry {
-    std::string key;
-    std::string text;  // with its line breaks
-    int row = 0;       // where it stands in the file, from 1
-};
-
-// One entry per row of "key<TAB>line"; blank rows and rows starting with '#' are skipped.
-// "\n" in a line is a line break and "\\" a backslash. A row without a tab is kept with the
-// whole row as its key, so that it shows up as an unknown key rather than vanishing.
-std::vector<LineEntry> parseLines(std::string_view data);
+using shell::LineEntry;
+using shell::parseLines;
 
 // The lines built into the game.
 const std::vector<LineEntry>& lineEntries();

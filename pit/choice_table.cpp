@@ -1,0 +1,82 @@
+// The ladders, the planks and the pools: what each way and each plaque says, and where each
+// arrow leads. The shown arrows point up the ladders and along the planks, and down into the
+// pools.
+
+#include "pit/choice_room.hpp"
+#include "pit/lines.hpp"
+#include "shell/music_player.hpp"
+
+namespace pit {
+
+namespace {
+
+using shell::Op;
+
+// How long each plaque takes to bring its arrow up and send the other away.
+constexpr double kLeftMs = 600;
+constexpr double kRightMs = 300;
+
+rooms::Hotspot talking(Region region, Op call, const char* words) {
+    return {region, "", {{call, words}}};
+}
+
+rooms::RoomRow room(const char* scene, const char* picture,
+                    std::vector<rooms::Hotspot> hotspots = {}) {
+    return {.scene = scene,
+            .picture = picture,
+            .hotspots = std::move(hotspots),
+            .onEnter = {{Op::Music, shell::kPlayMyMusicD}}};
+}
+
+std::string leftPoolWords() {
+    return "The plaque says:\n \"" + lineFor(kLeftPoolClaim) + "\"";
+}
+
+}  // namespace
+
+const std::vector<ChoiceRow>& choiceRooms() {
+    static const std::vector<ChoiceRow> table = {
+        {room("PitB", "Pit/PitB.jpg",
+              {talking(kRedLadder, Op::DisplayTextFadeOn,
+                       "Red ladder goes way up there.\nThere is a plaque on the left."),
+               talking(kBlueLadder, Op::DisplayTextFadeOnR,
+                       "Blue ladder goes way up there.\nThere is a plaque on the right.")}),
+         {{{{kRedLadderPlaque,
+             kLeftMs,
+             {Op::DisplayTextFadeOn, "The plaque says:\n \"Your father was a faithful husband.\""}},
+            {kRedLadderArrow, 360, 270, "PitBCGood"}},
+           {{kBlueLadderPlaque,
+             kRightMs,
+             {Op::DisplayTextFadeOn, "The plaque says:\n \"Your father cheated on your mother.\""}},
+            {kBlueLadderArrow, -360, -270, "PitBCBad"}}}}},
+        {room("PitD", "Pit/PitD.jpg"),
+         {{{{kLeftPlankPlaque,
+             kLeftMs,
+             {Op::DisplayTextFadeOn,
+              "The plaque says:\n \"Your father bribed your way into the elite universities "
+              "you attended.\""}},
+            {kLeftPlankArrow, 360, 270, "PitDBGood"}},
+           {{kRightPlankPlaque,
+             kRightMs,
+             {Op::DisplayTextFadeOn,
+              "The plaque says:\n \"Your hard work and test scores got you where you are "
+              "today.\""}},
+            {kRightPlankArrow, -360, -270, "PitDCBad"}}}},
+         true},
+        {room("PitE", "Pit/PitE.jpg",
+              {talking(kLeftPool, Op::DisplayTextFadeOn,
+                       "It is a glowing pool of water.\nThere is a plaque on the left."),
+               talking(kRightPool, Op::DisplayTextFadeOnR,
+                       "It is a glowing pool of water.\nThere is a plaque on the right.")}),
+         {{{{kLeftPoolPlaque, kLeftMs, {Op::DisplayTextFadeOn, leftPoolWords()}},
+            {kLeftPoolArrow, 180, 360, "PitECGood"}},
+           {{kRightPoolPlaque,
+             kRightMs,
+             {Op::DisplayTextFadeOnR,
+              "The plaque says:\n \"Your current wealth is based\n  on skill.\""}},
+            {kRightPoolArrow, -180, -360, "PitECBad"}}}}},
+    };
+    return table;
+}
+
+}  // namespace pit

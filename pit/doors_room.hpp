@@ -1,0 +1,44 @@
+#pragma once
+// The two doors and the key: each door opens only to the key in hand once its own plaque has
+// been read; the right door leads on, the wrong one takes the key back and kills.
+
+#include <array>
+
+#include "pit/regions.hpp"
+#include "rooms/room.hpp"
+
+namespace pit {
+
+inline constexpr const char* kKeyItem = "I_PitKeyA";
+
+struct Door {
+    DoorRegions regions;
+    const char* plaqueWords;
+    const char* unread;   // what a touch elsewhere on the door says
+    shell::Acts opening;  // before the scene changes
+    const char* leadsTo;
+};
+
+class DoorsRoom : public rooms::Room {
+  public:
+    using Room::Room;
+
+    void create(const engine::Params& params) override;
+
+  protected:
+    bool touched(const engine::TouchEvent& event) override;
+
+  private:
+    void takeKey();
+    void tryDoor(std::size_t door, double x, double y);
+
+    engine::Image* keyGone_ = nullptr;
+    std::array<bool, 2> plaqueRead_{};
+};
+
+// The room's row and what it declares beyond it.
+const rooms::RoomRow& doorsRow();
+const std::array<Door, 2>& doors();
+inline constexpr const char* kKeyGonePicture = "Pit/PitABOff.jpg";
+
+}  // namespace pit

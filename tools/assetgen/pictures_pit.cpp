@@ -1,0 +1,483 @@
+// The pit's rooms: the floor and its way on, the doors and the key, the ladders, the planks and
+// the pools with their plaques, each drawn inside the regions the rooms test (pit/regions.hpp);
+// the revelation rooms dark and lit; William where he fell, and hours later. The slides' and the
+// hallway's pictures of the pit are the story's.
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "pit/regions.hpp"
+#include "tools/assetgen/paint/figure.hpp"
+#include "tools/assetgen/paint/filters.hpp"
+#include "tools/assetgen/paint/items.hpp"
+#include "tools/assetgen/paint/lettering.hpp"
+#include "tools/assetgen/paint/noise.hpp"
+#include "tools/assetgen/paint/settings.hpp"
+#include "tools/assetgen/paint/shapes.hpp"
+#include "tools/assetgen/pictures.hpp"
+
+namespace assetgen {
+
+namespace {
+
+using namespace paint;
+using pit::Region;
+
+// Bumped whenever a painter of this file changes what it draws.
+constexpr const char* kPitVersion = "pit 3";
+
+constexpr double kW = 1024;
+constexpr double kH = 600;
+
+constexpr Colour kWood{0.3, 0.22, 0.15};
+constexpr Colour kBrass{0.72, 0.58, 0.3};
+constexpr Colour kStone{0.22, 0.2, 0.18};
+constexpr Colour kRedPaint{0.66, 0.07, 0.05};
+constexpr Colour kBluePaint{0.1, 0.24, 0.66};
+constexpr Colour kPoolGlow{0.45, 0.95, 0.85};
+constexpr Colour kWarmLight{1.0, 0.85, 0.6};
+
+std::string describe(const Region& r) {
+    std::ostringstream out;
+    out << r.leftOnStage() << "," << r.topOnStage() << "," << r.rightOnStage(kW) << ","
+        << r.bottomOnStage(kH);
+    return out.str();
+}
+
+// The region drawn `by` points inside its bounds, so that what is drawn is touched inside it.
+struct Box {
+    double x0, y0, x1, y1;
+    double cx() const { return (x0 + x1) / 2; }
+    double cy() const { return (y0 + y1) / 2; }
+    double w() const { return x1 - x0; }
+    double h() const { return y1 - y0; }
+};
+Box inside(const Region& r, double by = 4) {
+    return {r.leftOnStage() + by, r.topOnStage() + by, r.rightOnStage(kW) - by,
+            r.bottomOnStage(kH) - by};
+}
+
+// How a picture of the pit is finished: as the player first sees it, in the dark before the
+// voice, or lit while the voice speaks.
+enum class Light { Plain, Dark, Lit };
+
+Look lookOf(Light light) {
+    Look look;
+    look.desaturate = 0.35;
+    if (light == Light::Dark) {
+        look.shadowTint = {0.55, 0.6, 0.7};
+        look.lightTint = {0.62, 0.62, 0.66};
+        look.vignette = 0.8;
+    } else if (light == Light::Lit) {
+        look.lightTint = {1.08, 1.0, 0.86};
+        look.vignette = 0.35;
+    }
+    return look;
+}
+
+const char* nameOf(Light light) {
+    return light == Light::Dark ? "dark" : light == Light::Lit ? "lit" : "plain";
+}
+
+// A picture of the pit: its setting, what stands in it, a low mist and the finish.
+void paintPit(Canvas& canvas, Setting setting, std::uint32_t seed, Light light,
+              const std::function<void(Canvas&)>& things) {
+    paintBehind(canvas, setting, seed);
+    things(canvas);
+    addMist(canvas, {.density = 0.22, .top = 0.55, .bottom = 1.0}, seed);
+    finish(canvas, lookOf(light), seed);
+}
+
+// A brass plate with lines of engraving and four screws.
+void plate(cairo_t* cr, const Box& b) {
+    glow(cr, b.cx(), b.cy(), b.w() * 0.9, b.h() * 0.9, kBrass.withAlpha(0.25));
+    roundedRect(cr, b.x0, b.y0, b.w(), b.h(), 4);
+    fillVertical(cr, b.y0, b.y1, kBrass.scaled(1.25), kBrass.scaled(0.7));
+    roundedRect(cr, b.x0, b.y0, b.w(), b.h(), 4);
+    cairo_set_line_width(cr, 2);
+    setColour(cr, kBrass.scaled(0.35));
+    cairo_stroke(cr);
+    const int rows = std::max(2, static_cast<int>(b.h() / 11) - 1);
+    for (int row = 1; row <= rows; ++row) {
+        const double y = b.y0 + b.h() * row / (rows + 1);
+        const double end = row == rows ? 0.6 : 1.0;
+        strokeLine(cr, b.x0 + 8, y, b.x0 + 8 + (b.w() - 16) * end, y, 1.6, kBrass.scaled(0.4));
+    }
+    for (const double x : {b.x0 + 4, b.x1 - 4}) {
+        for (const double y : {b.y0 + 4, b.y1 - 4}) fillEllipse(cr, x, y, 1.8, 1.8, kInk);
+    }
+}
+
+// A plaque on a wooden post planted in the ground: the plate takes the top of the box.
+void plaqueOnPost(cairo_t* cr, const Box& b, double plateShare) {
+    const double plateBottom = b.y0 + b.h() * plateShare;
+    cairo_rectangle(cr, b.cx() - 5, plateBottom - 4, 10, b.y1 - plateBottom + 4);
+    fillHorizontal(cr, b.cx() - 5, b.cx() + 5, kWood.scaled(1.2), kWood.scaled(0.5));
+    plate(cr, {b.x0, b.y0, b.x1, plateBottom});
+}
+
+// ---- The floor ----
+
+void pitFloorWay(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const Box way = inside(pit::kWayToTheDoors, 14);
+    const double top = 150;
+    // The ground running to the opening.
+    polygonPath(cr, {{220, kH}, {860, kH}, {way.x1 - 30, way.y1}, {way.x0 + 30, way.y1}});
+    fillVertical(cr, way.y1, kH, kStone.scaled(1.4), kStone.scaled(0.8));
+    // The opening in the rock: an arch of darkness with a glimmer far in.
+    cairo_move_to(cr, way.x0, way.y1);
+    cairo_line_to(cr, way.x0, top + 90);
+    cairo_curve_to(cr, way.x0 + 40, top - 10, way.x1 - 40, top - 10, way.x1, top + 90);
+    cairo_line_to(cr, way.x1, way.y1);
+    cairo_close_path(cr);
+    cairo_set_line_width(cr, 22);
+    setColour(cr, kStone.scaled(0.6));
+    cairo_stroke_preserve(cr);
+    fillVertical(cr, top, way.y1, kInk, kInk.mix(kStone, 0.4));
+    glow(cr, way.cx(), way.y1 - 120, 110, 90, kWarmLight.withAlpha(0.3));
+    fillEllipse(cr, way.cx(), way.y1 - 120, 14, 22, kWarmLight.withAlpha(0.7));
+}
+
+// ---- The doors and the key ----
+
+void door(Canvas& canvas, const pit::DoorRegions& regions, const char* letter, Rng& rng) {
+    cairo_t* cr = canvas.cr();
+    const Box d = inside(regions.door, 6);
+    // The stone frame, and the planks of the door inside it.
+    cairo_rectangle(cr, d.x0 - 16, d.y0 - 18, d.w() + 32, d.h() + 18);
+    setColour(cr, kStone.scaled(1.3));
+    cairo_fill(cr);
+    constexpr int kPlanks = 4;
+    for (int i = 0; i < kPlanks; ++i) {
+        const double x = d.x0 + d.w() * i / kPlanks;
+        cairo_rectangle(cr, x, d.y0, d.w() / kPlanks - 2, d.h());
+        fillHorizontal(cr, x, x + d.w() / kPlanks, kWood.scaled(rng.range(0.9, 1.2)),
+                       kWood.scaled(rng.range(0.6, 0.8)));
+    }
+    for (const double t : {0.12, 0.85}) {
+        cairo_rectangle(cr, d.x0, d.y0 + d.h() * t, d.w(), 16);
+        setColour(cr, kAsh.scaled(0.45));
+        cairo_fill(cr);
+        for (int rivet = 0; rivet < 6; ++rivet) {
+            fillEllipse(cr, d.x0 + 14 + (d.w() - 28) * rivet / 5, d.y0 + d.h() * t + 8, 3, 3,
+                        kAsh.scaled(0.8));
+        }
+    }
+    plate(cr, inside(regions.plaque, 4));
+    // The keyhole's brass escutcheon.
+    const Box k = inside(regions.keyhole, 6);
+    fillEllipse(cr, k.cx(), k.cy(), k.w() / 2, k.h() / 2, kBrass.scaled(0.9));
+    fillEllipse(cr, k.cx(), k.cy() - 4, 5, 5, kInk);
+    polygonPath(cr, {{k.cx() - 3, k.cy() - 2},
+                     {k.cx() + 3, k.cy() - 2},
+                     {k.cx() + 5, k.cy() + 10},
+                     {k.cx() - 5, k.cy() + 10}});
+    setColour(cr, kInk);
+    cairo_fill(cr);
+    drawCentred(canvas, {.text = letter, .size = 34, .bold = true}, d.cx(), d.y0 - 26, 60);
+}
+
+void doorsAndKey(Canvas& canvas, bool withKey) {
+    cairo_t* cr = canvas.cr();
+    Rng rng(17);
+    door(canvas, pit::kDoorA, "A", rng);
+    door(canvas, pit::kDoorB, "B", rng);
+    // The key hangs on a nail between the doors, in a little light of its own.
+    const Box key = inside(pit::kKey, 6);
+    glow(cr, key.cx(), key.cy(), key.w(), key.h(), kWarmLight.withAlpha(0.45));
+    fillEllipse(cr, key.cx(), key.y0 + 2, 3, 3, kAsh);
+    if (withKey) {
+        const double size = std::min(key.w(), key.h());
+        drawItem(cr, Item::Key, key.cx() - size / 2, key.y0, size);
+    }
+}
+
+// ---- The ladders ----
+
+void ladder(cairo_t* cr, const Region& region, const Colour& paintColour) {
+    const Box b = inside(region, 8);
+    for (const double x : {b.x0 + 5, b.x1 - 5}) {
+        cairo_rectangle(cr, x - 5, 0, 10, kH);
+        fillHorizontal(cr, x - 5, x + 5, paintColour.scaled(1.2), paintColour.scaled(0.55));
+    }
+    for (double y = 18; y < kH; y += 44) {
+        strokeLine(cr, b.x0 + 5, y + 3, b.x1 - 5, y + 3, 7, Colour{0, 0, 0, 0.5});
+        strokeLine(cr, b.x0 + 5, y, b.x1 - 5, y, 7, paintColour);
+    }
+}
+
+void ladders(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    ladder(cr, pit::kRedLadder, kRedPaint);
+    ladder(cr, pit::kBlueLadder, kBluePaint);
+    plaqueOnPost(cr, inside(pit::kRedLadderPlaque, 4), 0.5);
+    plaqueOnPost(cr, inside(pit::kBlueLadderPlaque, 4), 0.5);
+}
+
+// ---- The planks ----
+
+// A plank laid from the near edge away over the chasm, narrowing with the distance.
+void plank(cairo_t* cr, double nearX, double nearY, double nearWidth, double farX, double farY,
+           double farWidth) {
+    polygonPath(cr, {{nearX - nearWidth / 2, nearY},
+                     {nearX + nearWidth / 2, nearY},
+                     {farX + farWidth / 2, farY},
+                     {farX - farWidth / 2, farY}});
+    fillVertical(cr, farY, nearY, kWood.scaled(0.7), kWood.scaled(1.3));
+    for (const double t : {-0.2, 0.15}) {
+        strokeLine(cr, nearX + nearWidth * t, nearY, farX + farWidth * t, farY, 1.5,
+                   kWood.scaled(0.45));
+    }
+}
+
+// The chasm the planks cross: the far ledge, the dark, the near edge at the bottom.
+void chasm(cairo_t* cr, double farLedge, double nearEdge, double bottom) {
+    cairo_rectangle(cr, 0, farLedge, kW, 40);
+    fillVertical(cr, farLedge, farLedge + 40, kStone.scaled(1.6), kStone.scaled(0.7));
+    cairo_rectangle(cr, 0, farLedge + 40, kW, nearEdge - farLedge - 40);
+    fillVertical(cr, farLedge + 40, nearEdge, kInk.mix(kStone, 0.3), kInk);
+    cairo_rectangle(cr, 0, nearEdge, kW, bottom - nearEdge);
+    fillVertical(cr, nearEdge, bottom, kStone.scaled(1.5), kStone.scaled(0.9));
+}
+
+constexpr double kFarLedge = 212;
+
+void planks(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    chasm(cr, kFarLedge, 440, pit::kPlanksHeight);
+    const double arrowCentre = pit::kArrowSize / 2.0;
+    const double left = pit::kLeftPlankArrow.x + arrowCentre;
+    const double right = pit::kRightPlankArrow.x + arrowCentre;
+    plank(cr, left, pit::kPlanksHeight, 120, left - 30, kFarLedge + 24, 40);
+    plank(cr, right, pit::kPlanksHeight, 120, right - 30, kFarLedge + 24, 40);
+    plaqueOnPost(cr, inside(pit::kLeftPlankPlaque, 4), 0.7);
+    plaqueOnPost(cr, inside(pit::kRightPlankPlaque, 4), 0.7);
+}
+
+// ---- The pools ----
+
+void pool(cairo_t* cr, const Region& region, double brightness) {
+    const Box b = inside(region, 6);
+    glow(cr, b.cx(), b.cy(), b.w() * 0.75, b.h() * 1.6, kPoolGlow.withAlpha(0.3 * brightness));
+    fillEllipse(cr, b.cx(), b.cy(), b.w() / 2 + 6, b.h() / 2 + 5, kStone.scaled(0.6));
+    fillEllipse(cr, b.cx(), b.cy(), b.w() / 2, b.h() / 2, kPoolGlow.scaled(0.35 * brightness));
+    fillEllipse(cr, b.cx(), b.cy() - 2, b.w() * 0.38, b.h() * 0.32,
+                kPoolGlow.scaled(0.7 * brightness).withAlpha(0.7));
+    fillEllipse(cr, b.cx() - b.w() * 0.12, b.cy() - 5, b.w() * 0.12, b.h() * 0.1,
+                Colour{1, 1, 1, 0.35 * brightness});
+}
+
+void pools(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    pool(cr, pit::kLeftPool, 1);
+    pool(cr, pit::kRightPool, 1);
+    plate(cr, inside(pit::kLeftPoolPlaque, 4));
+    plate(cr, inside(pit::kRightPoolPlaque, 4));
+}
+
+// ---- The revelation rooms ----
+
+// The voice's words stand on the right, so what the rooms show stands on the left.
+constexpr double kFocusX = 280;
+
+// The light the voice brings: a broad glow from where it speaks.
+void voiceLight(cairo_t* cr, Light light, double x, double y, const Colour& colour) {
+    if (light != Light::Lit) return;
+    glow(cr, x, y, 520, 380, colour.withAlpha(0.45));
+    glow(cr, x, y, 160, 140, colour.withAlpha(0.6));
+}
+
+Figure williamAfar(double x, double y, double size, double tilt = 0) {
+    return {.who = Who::William,
+            .mood = Mood::Serious,
+            .x = x,
+            .y = y,
+            .size = size,
+            .tilt = tilt,
+            .light = -1,
+            .fullLength = true};
+}
+
+void hallwayRevelation(Canvas& canvas, Light light) {
+    voiceLight(canvas.cr(), light, 512, 290, kWarmLight);
+    drawFigure(canvas.cr(), williamAfar(kFocusX, 340, 24));
+}
+
+// Up the ladder, rung after rung into the dark.
+void ladderRevelation(Canvas& canvas, Light light) {
+    cairo_t* cr = canvas.cr();
+    voiceLight(cr, light, kFocusX, 0, kWarmLight);
+    const double x0 = kFocusX - 112;
+    const double x1 = kFocusX + 112;
+    strokeLine(cr, x0, kH, x0 + 92, 0, 12, kRedPaint);
+    strokeLine(cr, x1, kH, x1 - 92, 0, 12, kRedPaint);
+    for (double t = 0.05; t < 1; t += 0.09 * (1.1 - t)) {
+        const double y = kH * (1 - t);
+        strokeLine(cr, x0 + 92 * t, y, x1 - 92 * t, y, 9 * (1.2 - t), kRedPaint.scaled(0.85));
+    }
+    drawFigure(cr, williamAfar(kFocusX, 170, 30));
+}
+
+void plankRevelation(Canvas& canvas, Light light) {
+    cairo_t* cr = canvas.cr();
+    chasm(cr, 250, 560, kH);
+    voiceLight(cr, light, kFocusX, 120, kWarmLight);
+    plank(cr, kFocusX, kH, 200, kFocusX + 60, 262, 50);
+    drawFigure(cr, williamAfar(kFocusX + 40, 300, 24));
+}
+
+void underWater(Canvas& canvas, Light light) {
+    cairo_t* cr = canvas.cr();
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    fillVertical(cr, 0, kH, kPoolGlow.scaled(light == Light::Lit ? 0.45 : 0.2), kInk);
+    Rng rng(29);
+    for (int ray = 0; ray < 6; ++ray) {
+        const double x = rng.range(150, 870);
+        polygonPath(cr, {{x - 20, 0}, {x + 20, 0}, {x + 90, kH}, {x - 50, kH}});
+        setColour(cr, kPoolGlow.withAlpha(light == Light::Lit ? 0.12 : 0.04));
+        cairo_fill(cr);
+    }
+    for (int bubble = 0; bubble < 30; ++bubble) {
+        const double r = rng.range(2, 7);
+        ellipsePath(cr, rng.range(kFocusX - 130, kFocusX + 130), rng.range(40, 320), r, r);
+        cairo_set_line_width(cr, 1.5);
+        setColour(cr, kBone.withAlpha(0.4));
+        cairo_stroke(cr);
+    }
+    voiceLight(cr, light, kFocusX, 60, kPoolGlow);
+    drawFigure(cr, williamAfar(kFocusX, 330, 40, 25));
+}
+
+// ---- The deaths ----
+
+void whereHeFell(Canvas& canvas, bool hoursLater) {
+    cairo_t* cr = canvas.cr();
+    if (hoursLater) {
+        glow(cr, 470, 300, 420, 260, kWarmLight.withAlpha(0.3));
+    } else {
+        fillEllipse(cr, 300, 330, 120, 40, kAccent.withAlpha(0.75));
+    }
+    drawFigure(cr, {.who = Who::William,
+                    .mood = hoursLater ? Mood::Frown : Mood::Pain,
+                    .x = 330,
+                    .y = 300,
+                    .size = 160,
+                    .tilt = -80,
+                    .gazeY = -0.5,
+                    .light = -1});
+}
+
+// ---- The arrow ----
+
+void goUp(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double s = pit::kArrowSize;
+    const auto arrowPath = [&] {
+        polygonPath(cr, {{s * 0.5, s * 0.08},
+                         {s * 0.9, s * 0.5},
+                         {s * 0.64, s * 0.5},
+                         {s * 0.64, s * 0.92},
+                         {s * 0.36, s * 0.92},
+                         {s * 0.36, s * 0.5},
+                         {s * 0.1, s * 0.5}});
+    };
+    glow(cr, s / 2, s / 2, s * 0.5, s * 0.5, kWarmLight.withAlpha(0.35));
+    arrowPath();
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 7);
+    setColour(cr, kInk.withAlpha(0.85));
+    cairo_stroke_preserve(cr);
+    fillVertical(cr, 0, s, kBone, kBone.scaled(0.75));
+    arrowPath();
+    cairo_set_line_width(cr, 2.5);
+    setColour(cr, kAccent);
+    cairo_stroke(cr);
+}
+
+// ---- The table ----
+
+struct PitPicture {
+    const char* path;
+    Setting setting;
+    Light light;
+    std::string recipe;  // what changes the drawing beyond the setting and the light
+    std::function<void(Canvas&)> things;
+    // The dark and the lit room, or the door with and without its key, share a seed, so that
+    // only what differs between them changes.
+    std::string seedName;
+    int height = 600;
+};
+
+std::vector<PitPicture> pitRows() {
+    const std::string doorsRecipe =
+        "doors " + describe(pit::kDoorA.door) + " " + describe(pit::kDoorA.plaque) + " " +
+        describe(pit::kDoorA.keyhole) + " " + describe(pit::kDoorB.door) + " " +
+        describe(pit::kDoorB.plaque) + " " + describe(pit::kDoorB.keyhole) + " key " +
+        describe(pit::kKey);
+    const std::string laddersRecipe =
+        "ladders " + describe(pit::kRedLadder) + " " + describe(pit::kBlueLadder) + " " +
+        describe(pit::kRedLadderPlaque) + " " + describe(pit::kBlueLadderPlaque);
+    const std::string planksRecipe = "planks " + describe(pit::kLeftPlankPlaque) + " " +
+                                     describe(pit::kRightPlankPlaque) + " arrows " +
+                                     std::to_string(pit::kLeftPlankArrow.x) + " " +
+                                     std::to_string(pit::kRightPlankArrow.x);
+    const std::string poolsRecipe =
+        "pools " + describe(pit::kLeftPool) + " " + describe(pit::kRightPool) + " " +
+        describe(pit::kLeftPoolPlaque) + " " + describe(pit::kRightPoolPlaque);
+    const auto in = [](Light light, void (*paint)(Canvas&, Light)) {
+        return [light, paint](Canvas& canvas) { paint(canvas, light); };
+    };
+    return {
+        {"Pit/PitA.jpg", Setting::PitWalls, Light::Plain, "way " + describe(pit::kWayToTheDoors),
+         pitFloorWay, "floor"},
+        {"Pit/PitABOn.jpg", Setting::PitWalls, Light::Plain, doorsRecipe + " on the nail",
+         [](Canvas& canvas) { doorsAndKey(canvas, true); }, "doors"},
+        {"Pit/PitABOff.jpg", Setting::PitWalls, Light::Plain, doorsRecipe + " taken",
+         [](Canvas& canvas) { doorsAndKey(canvas, false); }, "doors"},
+        {"Pit/PitB.jpg", Setting::PitWalls, Light::Plain, laddersRecipe, ladders, "ladders"},
+        {"Pit/PitD.jpg", Setting::PitWalls, Light::Plain, planksRecipe, planks, "planks",
+         pit::kPlanksHeight},
+        {"Pit/PitE.jpg", Setting::PitWalls, Light::Plain, poolsRecipe, pools, "pools"},
+        {"Pit/PitACAOff.jpg", Setting::Hallway, Light::Dark, "hallway",
+         in(Light::Dark, hallwayRevelation), "hallway"},
+        {"Pit/PitACAOn.jpg", Setting::Hallway, Light::Lit, "hallway",
+         in(Light::Lit, hallwayRevelation), "hallway"},
+        {"Pit/PitBB.jpg", Setting::PitWalls, Light::Dark, "up the ladder",
+         in(Light::Dark, ladderRevelation), "up the ladder"},
+        {"Pit/PitBBOn.jpg", Setting::PitWalls, Light::Lit, "up the ladder",
+         in(Light::Lit, ladderRevelation), "up the ladder"},
+        {"Pit/PitDBOff.jpg", Setting::PitWalls, Light::Dark, "on the plank",
+         in(Light::Dark, plankRevelation), "on the plank"},
+        {"Pit/PitDBOn.jpg", Setting::PitWalls, Light::Lit, "on the plank",
+         in(Light::Lit, plankRevelation), "on the plank"},
+        {"Pit/PitEOff.jpg", Setting::Black, Light::Dark, "under water", in(Light::Dark, underWater),
+         "under water"},
+        {"Pit/PitEOn.jpg", Setting::Black, Light::Lit, "under water", in(Light::Lit, underWater),
+         "under water"},
+        {"Pit/WilliamDeadA.jpg", Setting::PitFloor, Light::Dark, "where he fell",
+         [](Canvas& canvas) { whereHeFell(canvas, false); }, "where he fell"},
+        {"Pit/WilliamDeadB.jpg", Setting::PitFloor, Light::Plain, "hours later",
+         [](Canvas& canvas) { whereHeFell(canvas, true); }, "where he fell"},
+    };
+}
+
+}  // namespace
+
+std::vector<Picture> pitPictures() {
+    std::vector<Picture> pictures;
+    for (PitPicture& row : pitRows()) {
+        const std::string recipe = std::string(kPitVersion) + "; " + nameOf(row.setting) + "; " +
+                                   nameOf(row.light) + "; " + row.recipe;
+        const std::uint32_t seed = seedOf(row.seedName);
+        pictures.push_back({row.path, recipe, 1024, row.height, [row, seed](Canvas& canvas) {
+                                paintPit(canvas, row.setting, seed, row.light, row.things);
+                            }});
+    }
+    pictures.push_back({"Images/GoUp.png", std::string(kPitVersion) + "; arrow up", pit::kArrowSize,
+                        pit::kArrowSize, goUp});
+    return pictures;
+}
+
+}  // namespace assetgen
