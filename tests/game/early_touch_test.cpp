@@ -153,6 +153,15 @@ const std::vector<Moment>& moments() {
              game.services().inventory.addObject("I_PitKeyA");
          },
          850, box(5), 1400},
+        // Closed while the chosen item still grows in: it keeps the size it was chosen at.
+        {"TheOpenBriefcaseWhileAChosenItemGrowsIn",
+         [](GameHarness& game) {
+             briefcaseWith(game, {});
+             game.services().inventory.addObject("shovel");
+             game.advance(100);
+             touchAt(game, layout::kBoxImage, layout::boxAt(1));
+         },
+         350, overlayObject(layout::kOpenCaseImage, layout::kOpenCase), 1400},
         {"ASlotWhileTheStripOpens",
          [](GameHarness& game) {
              briefcaseWith(game, {"shovel", "screwDriver"});
