@@ -185,7 +185,10 @@ void Inventory::touchOpenCase() {
     showSelectionLine("");
 }
 
+// The strip still shows for a moment as it closes and takes touches then, but acts on none: a
+// choice made on the way out would light its box over a closed briefcase.
 void Inventory::page(bool right) {
+    if (!open_) return;
     sounds_.play(sounds_.clickSFX);
     if (right) {
         window_.pageRight();
@@ -196,6 +199,7 @@ void Inventory::page(bool right) {
 }
 
 void Inventory::touchSlot(int slot) {
+    if (!open_) return;
     sounds_.play(sounds_.clickSFX);
     selection_ = window_.itemInSlot(slot).value_or("");
     showSelectionLine(selectionMessage(selection_));
