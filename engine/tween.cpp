@@ -39,6 +39,8 @@ double ease(Ease curve, double t) {
 
 namespace {
 
+constexpr double kEpsilon = 1e-6;  // frame times are thirds of milliseconds
+
 // The properties a tween drives, by index into the arrays below.
 enum Property { kX, kY, kAlpha, kRotation, kXScale, kYScale, kPropertyCount };
 
@@ -104,8 +106,22 @@ TweenHandle Tweens::start(Node& node, const TweenTo& to, TweenOptions options, d
     return TweenHandle(state);
 }
 
+void Tweens::takeOver(std::size_t index) {
+    const TweenState& newer = *tweens_[index];
+    for (std::size_t i = 0; i < index; ++i) {
+        TweenState& older = *tweens_[i];
+        if (older.finished || older.node != newer.node) continue;
+        if (older.beginsAt + older.options.time <= newer.beginsAt + kEpsilon) continue;
+        bool drivesAny = false;
+        for (int p = 0; p < kPropertyCount; ++p) {
+            if (newer.target[p]) older.target[p].reset();
+            drivesAny = drivesAny || older.target[p].has_value();
+        }
+        if (!drivesAny) older.finished = true;
+    }
+}
+
 void Tweens::update(double nowMs) {
-    constexpr double kEpsilon = 1e-6;  // frame times are thirds of milliseconds
     // Start what is due; each start takes the next place in the writing order.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -120,8 +136,10 @@ void Tweens::update(double nowMs) {
         }
         t.started = true;
         t.startOrder = ++startCounter_;
+        if (!t.options.overlap) takeOver(i);
     }
-    // Write in start order, so that of two tweens on one property the later started wins.
+    // Write in start order, so that of two overlapping tweens on one property the later started
+    // wins.
     std::vector<std::shared_ptr<TweenState>> running;
     for (std::size_t i = 0; i < count; ++i) {
         if (tweens_[i]->started && !tweens_[i]->finished) running.push_back(tweens_[i]);

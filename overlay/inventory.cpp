@@ -84,7 +84,6 @@ void Inventory::makeItemImage(int slot) {
 
 void Inventory::removeItemImages() {
     for (int slot = 1; slot <= layout::kSlots; ++slot) {
-        growIns_[slot - 1].cancel();
         if (engine::Image* image = itemImages_[slot - 1]) image->removeSelf();
         itemImages_[slot - 1] = nullptr;
     }
@@ -117,17 +116,12 @@ void Inventory::openAnimation() {
 }
 
 void Inventory::closeAnimation() {
-    // A fade-in still waiting for its delay would bring a part of the strip back after it closed.
+    // A fade-in still under way or waiting would show its part of the strip until the fade-out
+    // of that part begins, up to 450 ms into the closing.
     for (engine::TweenHandle& h : stripFadeIns_) h.cancel();
     stripFadeIns_.clear();
-    for (int slot = 1; slot <= layout::kSlots; ++slot) {
-        engine::TweenHandle& grow = growIns_[slot - 1];
-        if (!grow.isActive()) continue;
-        grow.cancel();
-        // The next opening shows the item at its full size.
-        itemImages_[slot - 1]->xScale = 1;
-        itemImages_[slot - 1]->yScale = 1;
-    }
+    // An item still growing in goes on growing, out of sight: the fades below take only its
+    // alpha over, so the next opening shows it at its full size, or at the size it was chosen at.
     fade(*leftArrow_, 0, 100, 50);
     for (int slot = 1; slot <= layout::kSlots; ++slot) {
         fade(*boxes_[slot - 1], 0, 100, 50 + stagger(slot));
@@ -191,7 +185,10 @@ void Inventory::touchOpenCase() {
     showSelectionLine("");
 }
 
+// The strip still shows for a moment as it closes and takes touches then, but acts on none: a
+// choice made on the way out would light its box over a closed briefcase.
 void Inventory::page(bool right) {
+    if (!open_) return;
     sounds_.play(sounds_.clickSFX);
     if (right) {
         window_.pageRight();
@@ -202,6 +199,7 @@ void Inventory::page(bool right) {
 }
 
 void Inventory::touchSlot(int slot) {
+    if (!open_) return;
     sounds_.play(sounds_.clickSFX);
     selection_ = window_.itemInSlot(slot).value_or("");
     showSelectionLine(selectionMessage(selection_));
@@ -263,8 +261,8 @@ void Inventory::addObject(const std::string& item) {
         image.xScale = 0.1;
         image.yScale = 0.1;
         itemImages_[slot - 1] = &image;
-        growIns_[slot - 1] = engine_.tween(image, {.alpha = 1, .xScale = 1, .yScale = 1},
-                                           {.time = 400, .delay = 50 + stagger(slot)});
+        engine_.tween(image, {.alpha = 1, .xScale = 1, .yScale = 1},
+                      {.time = 400, .delay = 50 + stagger(slot)});
     }
     engine_.console().diagnostic("first item " + window_.items().front());
     engine_.console().diagnostic("items " + std::to_string(window_.count()));

@@ -87,10 +87,8 @@ class Inventory {
     Slots itemImages_{};  // null where the slot is empty
 
     // Fade-ins of the strip still under way, which closing stops so that nothing it started
-    // reappears after the strip has gone.
+    // shows up while the strip goes.
     std::vector<engine::TweenHandle> stripFadeIns_;
-    // The grow-in of a newly added item, per slot; closing finishes its scale at once.
-    std::array<engine::TweenHandle, layout::kSlots> growIns_;
     // The briefcase's own fades, which a switch "at once" overrides.
     engine::TweenHandle closedCaseFade_, openCaseFade_;
     std::unique_ptr<TextPair> selectionLine_;

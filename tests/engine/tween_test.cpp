@@ -39,16 +39,82 @@ TEST_F(TweenTest, CompletesInTheFirstFrameThatReachesItsEnd) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(TweenTest, TheLaterStartedOfTwoTweensOnOnePropertyWins) {
+// Two tweens of x, both made at 0 ms in this order, and where x is at given times.
+TEST_F(TweenTest, ANewerTweenTakesItsPropertyOverWhenItStarts) {
+    struct Step {
+        double to, time, delay;
+        bool overlap = false;
+    };
+    struct Case {
+        const char* shape;
+        Step older, newer;
+        std::vector<std::pair<double, double>> xAt;  // (ms, x)
+    };
+    const Case cases[] = {
+        {"the older one outlasts the newer",
+         {100, 400, 0},
+         {-100, 100, 100},
+         {{200, -100}, {500, -100}}},
+        {"the older one still waits", {100, 100, 300}, {-100, 100, 0}, {{100, -100}, {500, -100}}},
+        // The older runs on until the newer begins; nothing of it comes back.
+        {"a fade-out begins before the fade-in ends",
+         {100, 300, 0},
+         {0, 300, 200},
+         {{100, 100.0 / 3}, {500, 0}, {800, 0}}},
+        {"two overlap on purpose: the later started writes last, the older carries on",
+         {100, 400, 0},
+         {-100, 100, 100, true},
+         {{200, -100}, {500, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Image& img = box(scenes(), 0, 0, 10, 10);
+        img.x = 0;
+        for (const Step& s : {c.older, c.newer}) {
+            h.engine().tween(img, {.x = s.to},
+                             {.time = s.time, .delay = s.delay, .overlap = s.overlap});
+        }
+        double elapsed = 0;
+        for (const auto& [ms, x] : c.xAt) {
+            h.advance(ms - elapsed);
+            elapsed = ms;
+            EXPECT_NEAR(img.x, x, 1e-9) << "at " << ms << " ms";
+        }
+        h.advance(1000 - elapsed);  // the next case starts on a frame boundary again
+    }
+}
+
+TEST_F(TweenTest, AnOlderTweenGivesUpOnlyWhatTheNewerDrivesAndEndsQuietlyWithNothingLeft) {
     Image& img = box(scenes(), 0, 0, 10, 10);
-    // The first tween starts later (after its delay), so it writes last from then on.
-    h.engine().tween(img, {.x = 100}, {.time = 200, .delay = 50});
-    h.engine().tween(img, {.x = -100}, {.time = 200});
-    h.advance(100);
-    const double afterBoth = img.x;
-    EXPECT_GT(afterBoth, 0) << "the tween started at 50 ms owns x";
+    Image& other = box(scenes(), 0, 0, 10, 10);
+    int fadeCompleted = 0, turnCompleted = 0;
+    h.engine().tween(img, {.x = 100, .alpha = 0},
+                     {.time = 300, .onComplete = [&] { ++fadeCompleted; }});
+    TweenHandle turn = h.engine().tween(img, {.rotation = 90},
+                                        {.time = 300, .onComplete = [&] { ++turnCompleted; }});
+    h.engine().tween(img, {.x = -100, .rotation = 0}, {.time = 100, .delay = 100});
+    h.engine().tween(other, {.alpha = 1}, {.time = 50});  // another object takes nothing
+    h.advance(120);
+    EXPECT_FALSE(turn.isActive());
+    h.advance(300);
+    EXPECT_DOUBLE_EQ(img.x, -100);
+    EXPECT_DOUBLE_EQ(img.alpha, 0);
+    EXPECT_DOUBLE_EQ(img.rotation, 0);
+    EXPECT_EQ(fadeCompleted, 1);
+    EXPECT_EQ(turnCompleted, 0);
+}
+
+TEST_F(TweenTest, AStepThatEndsAsTheNextBeginsStillCompletes) {
+    Image& img = box(scenes(), 0, 0, 10, 10);
+    img.x = 0;
+    int completed = 0;
+    h.engine().tween(img, {.x = 100}, {.time = 100, .onComplete = [&] { ++completed; }});
+    h.engine().tween(img, {.x = 0}, {.time = 100, .delay = 100});
+    h.advance(50);
+    EXPECT_DOUBLE_EQ(img.x, 50);
     h.advance(200);
-    EXPECT_DOUBLE_EQ(img.x, 100);
+    EXPECT_EQ(completed, 1);
+    EXPECT_DOUBLE_EQ(img.x, 0);
 }
 
 TEST_F(TweenTest, CancelStopsWithoutCompletion) {

@@ -376,6 +376,22 @@ TEST_F(InventoryTest, AQuickCloseLeavesNothingOfTheStripBehind) {
     EXPECT_EQ(growing->yScale, 1);
 }
 
+TEST_F(InventoryTest, ABoxTouchedWhileTheStripGoesChoosesNothing) {
+    continueWith({"shovel", "screwDriver", "MapComplete", "I_PitKeyA", "PuzzleAs"});
+    // The first box to go, and the last, which holds a map piece: no jigsaw opens either.
+    for (int slot : {1, 5}) {
+        SCOPED_TRACE(slot);
+        openByTouch();
+        tapCentre(openCase());
+        advance(50);
+        ASSERT_GT(box(slot).alpha, 0);
+        tapCentre(box(slot));
+        advance(1500);
+        EXPECT_TRUE(stripHidden());
+        EXPECT_EQ(inventory().getSelectedItem(), overlay::kNoSelection);
+    }
+}
+
 TEST_F(InventoryTest, ATouchOnAVisibleSlotDoesNotReachTheSceneBeneath) {
     struct Room : engine::Scene {
         int* touches;

@@ -1,0 +1,139 @@
+#include "touch_sweep.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace game_test {
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr double kStill = 1e-9;  // a pose value that changes less has not moved
+constexpr double kSame = 1e-6;   // resting values this close are the same
+constexpr const char* kValueNames[] = {"x", "y", "alpha", "rotation", "xScale", "yScale"};
+
+Pose poseOf(const engine::Node& node) {
+    return {node.x, node.y, node.alpha, node.rotation, node.xScale, node.yScale};
+}
+
+struct Watched {
+    std::string key;
+    engine::Node* node;
+    std::weak_ptr<const bool> life;
+};
+
+void collect(engine::Group& group, const std::string& layer, const Moment& moment,
+             std::vector<Watched>& into) {
+    for (const auto& child : group.children()) {
+        const auto& skip = moment.onItsOwn;
+        if (std::find(skip.begin(), skip.end(), child->name) != skip.end()) continue;
+        into.push_back({layer + " " + std::to_string(into.size()) + " " + child->name, child.get(),
+                        child->lifeToken()});
+        if (child->kind() == engine::NodeKind::Group) {
+            collect(static_cast<engine::Group&>(*child), layer, moment, into);
+        }
+    }
+}
+
+// The scene on screen and the overlay above it, in the order they are drawn.
+std::vector<Watched> stageObjects(GameHarness& game, const Moment& moment) {
+    std::vector<Watched> objects;
+    if (engine::Scene* scene = game.engine().director().current()) {
+        collect(scene->layer(), "scene", moment, objects);
+    }
+    collect(game.engine().stage().overlay(), "overlay", moment, objects);
+    return objects;
+}
+
+// Whether the engine would offer a touch at the control's centre to the control first.
+bool takesTouch(GameHarness& game, engine::Node& control) {
+    engine::Engine& e = game.engine();
+    for (engine::Node* n :
+         e.stage().touchCandidates({control.x, control.y}, !e.director().inTransition())) {
+        if (n->isListening() && n->alpha > 0) return n == &control;
+    }
+    return false;
+}
+
+bool alive(const Watched& w) {
+    auto token = w.life.lock();
+    return token && *token;
+}
+
+// How often a pose value turns back along its course, from frame `from` on.
+int turns(const std::vector<Pose>& course, std::size_t value, std::size_t from) {
+    int count = 0;
+    double lastStep = 0;
+    for (std::size_t k = std::max<std::size_t>(from, 1); k < course.size(); ++k) {
+        const double step = course[k][value] - course[k - 1][value];
+        if (std::abs(step) < kStill) continue;
+        if (lastStep * step < 0) ++count;
+        lastStep = step;
+    }
+    return count;
+}
+
+// The first frame on which a pose value moves; 0 when it never does.
+std::size_t firstMove(const std::vector<Pose>& course, std::size_t value) {
+    for (std::size_t k = 1; k < course.size(); ++k) {
+        if (std::abs(course[k][value] - course[k - 1][value]) >= kStill) return k;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Outcome play(const Moment& moment, double touchAt, double endAt) {
+    GameHarness game(shell::testing::GameOptions{.boot = false});
+    moment.setUp(game);
+    const double start = game.engine().now();
+    game.advance(touchAt);
+
+    Outcome outcome;
+    engine::Node* control = moment.control(game);
+    outcome.touched = control != nullptr && takesTouch(game, *control);
+    if (outcome.touched) game.tap(control->x, control->y);
+
+    const std::vector<Watched> watched = stageObjects(game, moment);
+    auto record = [&] {
+        for (const Watched& w : watched) {
+            if (alive(w)) outcome.courses[w.key].push_back(poseOf(*w.node));
+        }
+    };
+    record();
+    while (game.engine().now() - start + kSame < endAt) {
+        game.advance(kFrameMs);
+        record();
+    }
+    for (const Watched& w : stageObjects(game, moment))
+        outcome.rest.emplace_back(w.key, poseOf(*w.node));
+    outcome.scene = game.scene();
+    return outcome;
+}
+
+void expectSameOutcome(const Outcome& early, const Outcome& late) {
+    EXPECT_EQ(early.scene, late.scene);
+    ASSERT_EQ(early.rest.size(), late.rest.size()) << "another set of objects at rest";
+    for (std::size_t i = 0; i < late.rest.size(); ++i) {
+        const auto& [key, pose] = late.rest[i];
+        ASSERT_EQ(early.rest[i].first, key);
+        for (std::size_t v = 0; v < pose.size(); ++v) {
+            EXPECT_NEAR(early.rest[i].second[v], pose[v], kSame)
+                << key << " rests at another " << kValueNames[v];
+        }
+    }
+    // Before the late touch first moves a value, the entrance may still be carrying it on.
+    for (const auto& [key, lateCourse] : late.courses) {
+        const auto found = early.courses.find(key);
+        if (found == early.courses.end()) continue;
+        for (std::size_t v = 0; v < std::size(kValueNames); ++v) {
+            const std::size_t from = firstMove(lateCourse, v);
+            EXPECT_LE(turns(found->second, v, from), turns(lateCourse, v, from))
+                << key << " turns back in " << kValueNames[v];
+        }
+    }
+}
+
+}  // namespace game_test
