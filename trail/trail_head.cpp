@@ -116,7 +116,13 @@ void TrailHead::wander(engine::FrameAnimation& butterfly) {
     // The frames face left; one flying right is mirrored.
     butterfly.xScale = butterfly.x < x ? -1 : 1;
     tween(butterfly, {.x = x, .y = y}, {.time = static_cast<double>(ms)});
-    after(ms, [this, &butterfly] { wander(butterfly); });
+    after(ms, [this, &butterfly, x, y] {
+        // The flight and its timer end in one frame; the next flight starts where this one lands,
+        // not from the frame before.
+        butterfly.x = x;
+        butterfly.y = y;
+        wander(butterfly);
+    });
 }
 
 }  // namespace trail
