@@ -3,12 +3,14 @@
 #include "menus/menus.hpp"
 #include "pit/pit.hpp"
 #include "story/story.hpp"
+#include "trail/trail.hpp"
 
 namespace game {
 
 void registerAllScenes(shell::SceneRegistry& registry, shell::Services& services) {
     menus::registerScenes(registry, services);
     story::registerScenes(registry, services);
+    trail::registerScenes(registry, services);
     pit::registerScenes(registry, services);
 }
 

@@ -8,28 +8,6 @@ namespace game {
 
 const std::vector<PlannedScene>& plannedScenes() {
     static const std::vector<PlannedScene> table = {
-        // The trail: the head and the hub with Nessa's hints.
-        {"PathANessa", {"pathConversation1"}},
-        {"PathAMoney", {"PathAHandButteryfly"}},
-        // Left only through the briefcase, whose map piece opens the jigsaw.
-        {"PathAHandButteryfly", {"MapForPit"}},
-        {"PathA",
-         {"pathConversationHint1", "pathConversationHint2", "pathConversationHint3",
-          "pathConversationHint7", "pathConversationHint4", "pathConversationHint5",
-          "pathConversationHint6", "PathB"}},
-        // The ring of trail rooms and its side paths.
-        {"PathB", {"PathC", "PathBA", "PathA"}},
-        {"PathC", {"PathCA", "PathD", "PathB"}},
-        {"PathCA", {"PathCB", "PathC"}},
-        {"PathCB", {"PathCC", "PathCA"}},
-        {"PathCC",
-         {"ianConversation1", "ianConversationNoB", "ianConversation30", "ianConversationNo",
-          "PathCB"}},
-        {"PathD", {"PathE", "PathC"}},
-        {"PathE", {"PathF", "PathEA", "PathD"}},
-        {"PathEA", {"PathEB", "PathE"}},
-        {"PathG", {"PathH", "PathF"}},
-        {"PathH", {"PathA", "PathG"}},
         // The jigsaw returns to the scene that opened it, and after the hand butterfly to the
         // trail's second chain.
         {"MapForPit", {"pathConversation22"}},

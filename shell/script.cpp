@@ -199,6 +199,13 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
         engine.random().force(static_cast<int>(numbers[0]));
         return std::nullopt;
     }
+    if (name == "go") {
+        const std::string scene = line.word();
+        if (scene.empty() || !line.atEnd()) return "go needs one scene name";
+        if (!engine.director().hasScene(scene)) return "there is no scene " + scene;
+        engine.director().gotoScene(scene, engine::Transition::Instant);
+        return std::nullopt;
+    }
     if (name == "shot") {
         const std::string file = line.rest();
         if (file.empty()) return "shot needs a file name";

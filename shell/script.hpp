@@ -7,6 +7,8 @@
 //   drag X1 Y1 X2 Y2 MS          began, a move every display frame, ended
 //   suspend | resume | quit      application events (quit also ends the script)
 //   random N                     the next random draw returns N
+//   go NAME                      an instant switch to a scene, as --scene starts there: past
+//                                a scene of a chapter this build does not have yet
 //   shot FILE.png                a screenshot (under the shots folder when one is given)
 //   expect scene NAME
 //   expect text "TEXT" | none    the text overlay ("\n" a line break, "\"" a quote)

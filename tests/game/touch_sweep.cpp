@@ -20,8 +20,7 @@ Pose poseOf(const engine::Node& node) {
 
 struct Watched {
     std::string key;
-    engine::Node* node;
-    std::weak_ptr<const bool> life;
+    engine::Watched<engine::Node> node;
 };
 
 void collect(engine::Group& group, const std::string& layer, const Moment& moment,
@@ -29,8 +28,8 @@ void collect(engine::Group& group, const std::string& layer, const Moment& momen
     for (const auto& child : group.children()) {
         const auto& skip = moment.onItsOwn;
         if (std::find(skip.begin(), skip.end(), child->name) != skip.end()) continue;
-        into.push_back({layer + " " + std::to_string(into.size()) + " " + child->name, child.get(),
-                        child->lifeToken()});
+        into.push_back({layer + " " + std::to_string(into.size()) + " " + child->name,
+                        engine::Watched<engine::Node>(*child)});
         if (child->kind() == engine::NodeKind::Group) {
             collect(static_cast<engine::Group&>(*child), layer, moment, into);
         }
@@ -55,11 +54,6 @@ bool takesTouch(GameHarness& game, engine::Node& control) {
         if (n->isListening() && n->alpha > 0) return n == &control;
     }
     return false;
-}
-
-bool alive(const Watched& w) {
-    auto token = w.life.lock();
-    return token && *token;
 }
 
 // How often a pose value turns back along its course, from frame `from` on.
@@ -99,7 +93,8 @@ Outcome play(const Moment& moment, double touchAt, double endAt) {
     const std::vector<Watched> watched = stageObjects(game, moment);
     auto record = [&] {
         for (const Watched& w : watched) {
-            if (alive(w)) outcome.courses[w.key].push_back(poseOf(*w.node));
+            if (const engine::Node* node = w.node.get())
+                outcome.courses[w.key].push_back(poseOf(*node));
         }
     };
     record();
@@ -108,7 +103,7 @@ Outcome play(const Moment& moment, double touchAt, double endAt) {
         record();
     }
     for (const Watched& w : stageObjects(game, moment))
-        outcome.rest.emplace_back(w.key, poseOf(*w.node));
+        outcome.rest.emplace_back(w.key, poseOf(*w.node.get()));
     outcome.scene = game.scene();
     return outcome;
 }

@@ -10,7 +10,7 @@ namespace assetgen {
 
 std::vector<Picture> allPictures() {
     std::vector<Picture> all;
-    for (auto family : {menuPictures, overlayPictures, storyPictures, pitPictures}) {
+    for (auto family : {menuPictures, overlayPictures, storyPictures, trailPictures, pitPictures}) {
         for (Picture& picture : family()) {
             all.push_back(std::move(picture));
         }

@@ -25,6 +25,7 @@ struct Picture {
 std::vector<Picture> menuPictures();     // start menu, credits, showcase
 std::vector<Picture> overlayPictures();  // briefcase, strip, items, choice icons
 std::vector<Picture> storyPictures();    // the slides' full-screen pictures
+std::vector<Picture> trailPictures();    // the trail's rooms, butterflies and map pieces
 std::vector<Picture> pitPictures();      // the pit's rooms, its arrow, its deaths
 
 std::vector<Picture> allPictures();

@@ -650,6 +650,18 @@ void drawFigure(cairo_t* cr, const Figure& f) {
     cairo_restore(cr);
 }
 
+Colour skinOf(Who who) {
+    return buildOf(who).skin;
+}
+
+Colour clothOf(Who who) {
+    return buildOf(who).cloth;
+}
+
+Colour shirtOf(Who who) {
+    return buildOf(who).under;
+}
+
 std::string describe(const Figure& f) {
     std::ostringstream out;
     out << "figure " << static_cast<int>(f.who) << " mood " << static_cast<int>(f.mood) << " at "

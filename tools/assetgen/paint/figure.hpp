@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tools/assetgen/paint/palette.hpp"
+
 namespace assetgen::paint {
 
 enum class Who {
@@ -32,6 +34,11 @@ struct Figure {
 };
 
 void drawFigure(cairo_t* cr, const Figure& figure);
+
+// A person's colours, for the parts of them a picture draws on its own (a hand, a sleeve).
+Colour skinOf(Who who);
+Colour clothOf(Who who);
+Colour shirtOf(Who who);
 
 std::string describe(const Figure& figure);  // for fingerprints
 

@@ -6,6 +6,7 @@ namespace assetgen::paint {
 
 void paintScene(Canvas& canvas, const Scene& scene, std::uint32_t seed) {
     paintBehind(canvas, scene.setting, seed);
+    if (scene.behind) scene.behind(canvas.cr());
     for (const Figure& figure : scene.distant) {
         drawFigure(canvas.cr(), figure);
     }
@@ -16,6 +17,7 @@ void paintScene(Canvas& canvas, const Scene& scene, std::uint32_t seed) {
     for (const Figure& figure : scene.people) {
         drawFigure(canvas.cr(), figure);
     }
+    if (scene.inFront) scene.inFront(canvas.cr());
     paintInFront(canvas, scene.setting, seed);
     // A thinner veil over everything, so the people stand in the same air.
     if (scene.mist > 0) {
@@ -34,6 +36,7 @@ std::string describe(const Scene& scene) {
     for (const Figure& figure : scene.distant) {
         out << "; distant " << describe(figure);
     }
+    if (!scene.sceneryRecipe.empty()) out << "; " << scene.sceneryRecipe;
     return out.str();
 }
 

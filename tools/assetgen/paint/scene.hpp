@@ -3,6 +3,7 @@
 // Pictures of one kind are rows of a table of these.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct Scene {
     std::vector<Figure> distant;  // painted with the background, out of focus
     int focus = 3;                // blur of the background behind the people
     double mist = 0.3;
+    // A picture's own paths, doors and props: `behind` is drawn over the place with the distant
+    // people, `inFront` over the people; `sceneryRecipe` names them for the fingerprint.
+    std::function<void(cairo_t*)> behind = {};
+    std::function<void(cairo_t*)> inFront = {};
+    std::string sceneryRecipe = {};
 };
 
 void paintScene(Canvas& canvas, const Scene& scene, std::uint32_t seed);

@@ -23,17 +23,6 @@ void sky(cairo_t* cr, double horizon, const Colour& top, const Colour& low) {
     fillVertical(cr, 0, horizon, top, low);
 }
 
-// Many small dabs of colour scattered over a box: texture that the brush filter turns to strokes.
-void dabs(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int count, double size,
-          const Colour& a, const Colour& b) {
-    for (int i = 0; i < count; ++i) {
-        const double x = rng.range(x0, x1);
-        const double y = rng.range(y0, y1);
-        const double r = size * rng.range(0.5, 1.5);
-        fillEllipse(cr, x, y, r * rng.range(1.0, 2.2), r, a.mix(b, rng.unit()));
-    }
-}
-
 // A line of tree silhouettes along `base`: pines and bare trunks of varying height.
 void treeLine(cairo_t* cr, Rng& rng, double base, double height, double spacing,
               const Colour& colour, bool bare) {
@@ -148,16 +137,26 @@ void kitchenTable(Canvas& canvas, Rng& rng) {
     cairo_stroke(cr);
 }
 
-void trailBase(Canvas& canvas, Rng& rng, double darkness) {
-    cairo_t* cr = canvas.cr();
-    const double k = 1 - darkness;
+// The forest on either side of the trail: the sky, three lines of trees and the bare ground.
+void forest(cairo_t* cr, Rng& rng, double k) {
     sky(cr, 330, Colour{0.3, 0.34, 0.37}.scaled(k), Colour{0.62, 0.64, 0.62}.scaled(k));
     treeLine(cr, rng, 300, 90, 26, Colour{0.42, 0.45, 0.45}.scaled(k), false);
     treeLine(cr, rng, 330, 150, 40, Colour{0.25, 0.28, 0.27}.scaled(k), false);
     treeLine(cr, rng, 360, 260, 90, Colour{0.12, 0.13, 0.12}.scaled(k), true);
-    // The ground and the path running off into the trees.
     cairo_rectangle(cr, 0, 355, kW, kH);
     fillVertical(cr, 355, kH, Colour{0.2, 0.21, 0.18}.scaled(k), Colour{0.09, 0.09, 0.08});
+}
+
+void forestFloor(cairo_t* cr, Rng& rng) {
+    dabs(cr, rng, 0, 360, kW, kH, 1400, 3, Colour{0.1, 0.12, 0.09, 0.5},
+         Colour{0.35, 0.36, 0.3, 0.4});
+}
+
+void trailBase(Canvas& canvas, Rng& rng, double darkness) {
+    cairo_t* cr = canvas.cr();
+    const double k = 1 - darkness;
+    forest(cr, rng, k);
+    // The path running off into the trees.
     cairo_move_to(cr, 250, kH);
     cairo_curve_to(cr, 420, 480, 520, 400, 540, 358);
     cairo_line_to(cr, 575, 358);
@@ -165,13 +164,18 @@ void trailBase(Canvas& canvas, Rng& rng, double darkness) {
     cairo_close_path(cr);
     fillVertical(cr, 358, kH, Colour{0.4, 0.38, 0.34}.scaled(k),
                  Colour{0.26, 0.24, 0.21}.scaled(k));
-    dabs(cr, rng, 0, 360, kW, kH, 1400, 3, Colour{0.1, 0.12, 0.09, 0.5},
-         Colour{0.35, 0.36, 0.3, 0.4});
+    forestFloor(cr, rng);
     // Two near trunks framing the view.
     for (const double x : {40.0, 975.0}) {
         cairo_rectangle(cr, x - 28, 0, 56, kH);
         fillHorizontal(cr, x - 28, x + 28, {0.05, 0.05, 0.05}, {0.14, 0.14, 0.13});
     }
+}
+
+// The forest with no path: the trail's rooms draw their own ways through it.
+void woods(Canvas& canvas, Rng& rng) {
+    forest(canvas.cr(), rng, 1);
+    forestFloor(canvas.cr(), rng);
 }
 
 void camp(Canvas& canvas, Rng& rng) {
@@ -397,8 +401,9 @@ constexpr SettingRow kSettings[] = {
     {"hallway", hallway},
     {"maze", [](Canvas& canvas, Rng& rng) { maze(canvas, rng, false); }},
     {"maze sign", [](Canvas& canvas, Rng& rng) { maze(canvas, rng, true); }},
+    {"woods", woods},
 };
-static_assert(std::size(kSettings) == static_cast<std::size_t>(Setting::MazeSign) + 1);
+static_assert(std::size(kSettings) == static_cast<std::size_t>(Setting::Woods) + 1);
 
 const SettingRow& rowOf(Setting setting) {
     return kSettings[static_cast<std::size_t>(setting)];

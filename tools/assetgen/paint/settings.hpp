@@ -18,6 +18,7 @@ enum class Setting {
     Hallway,   // a stone passage behind a door, lit by sconces
     Maze,      // hedge walls of the labyrinth in fog
     MazeSign,  // the maze's last turn, a weathered signpost
+    Woods,     // the trail's forest with no path through it: a room draws its own ways
 };
 
 // Paints the whole canvas.

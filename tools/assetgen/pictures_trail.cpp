@@ -1,0 +1,493 @@
+// The trail's pictures: the trail head with Nessa, the close-up of William's hand, the rooms of the
+// ring, the butterflies' wing beats and the map pieces where they lie. Every way out of a room is
+// drawn inside the region that leads there, from the numbers the rooms test (trail/regions.hpp).
+
+#include <cmath>
+#include <sstream>
+
+#include "tools/assetgen/paint/butterfly.hpp"
+#include "tools/assetgen/paint/items.hpp"
+#include "tools/assetgen/paint/noise.hpp"
+#include "tools/assetgen/paint/scene.hpp"
+#include "tools/assetgen/paint/shapes.hpp"
+#include "tools/assetgen/pictures.hpp"
+#include "trail/frames.hpp"
+#include "trail/regions.hpp"
+
+namespace assetgen {
+
+namespace {
+
+using paint::Colour;
+using paint::Point;
+using rooms::Region;
+
+// Bumped whenever a painter of this file changes what its pictures come out as.
+constexpr const char* kTrailArt = "trail art 1";
+
+constexpr double kW = 1024;
+constexpr double kH = 600;
+
+constexpr Colour kPathLight{0.42, 0.4, 0.35};
+constexpr Colour kPathDark{0.25, 0.23, 0.2};
+constexpr Colour kLeaf{0.13, 0.16, 0.1};
+
+// A path through the woods, from its near end at the foot of the picture to its far end, where
+// the trees open on to the way on.
+struct Way {
+    Point near;
+    double nearWidth;
+    Point far;
+    double farWidth;
+    double bend = 0;  // how far its middle swings sideways
+};
+
+// The far end of a way, a little inside the region it leads to.
+Point farEnd(const Region& region, double across = 0.5, double up = 22) {
+    const double left = region.leftOnStage();
+    const double right = region.rightOnStage(kW);
+    return {left + (right - left) * across, region.bottomOnStage(kH) - up};
+}
+
+void drawWay(cairo_t* cr, const Way& way, std::uint32_t seed) {
+    const double midX = (way.near.x + way.far.x) / 2 + way.bend;
+    const double midY = (way.near.y + way.far.y) / 2;
+    const auto edges = [&] {
+        cairo_move_to(cr, way.near.x - way.nearWidth / 2, way.near.y);
+        cairo_curve_to(cr, midX - way.nearWidth / 4, midY, way.far.x - way.farWidth, way.far.y + 20,
+                       way.far.x - way.farWidth / 2, way.far.y);
+        cairo_line_to(cr, way.far.x + way.farWidth / 2, way.far.y);
+        cairo_curve_to(cr, way.far.x + way.farWidth, way.far.y + 20, midX + way.nearWidth / 4, midY,
+                       way.near.x + way.nearWidth / 2, way.near.y);
+        cairo_close_path(cr);
+    };
+    // The light between the trees where the way goes on.
+    paint::glow(cr, way.far.x, way.far.y - 25, way.farWidth * 2.2, 55, paint::kFog.withAlpha(0.55));
+    edges();
+    paint::fillVertical(cr, way.far.y, way.near.y, kPathLight, kPathDark);
+    cairo_save(cr);
+    edges();
+    cairo_clip(cr);
+    paint::Rng rng(seed);
+    paint::dabs(cr, rng, 0, way.far.y, kW, kH, 500, 3, Colour{0.15, 0.14, 0.12, 0.5},
+                Colour{0.5, 0.48, 0.42, 0.4});
+    cairo_restore(cr);
+}
+
+// --- What stands at the end of some ways ---------------------------------------------------
+
+void nothing(cairo_t*) {}
+
+// Beyond the trees on the right, the pale sand of the dunes.
+void dunesBeyond(cairo_t* cr) {
+    const Region& dunes = trail::kPathBDunes;
+    const double left = dunes.leftOnStage() + 40;
+    paint::glow(cr, 900, 330, 240, 110, Colour{0.85, 0.8, 0.68, 0.45});
+    cairo_move_to(cr, left, dunes.bottomOnStage(kH) - 15);
+    cairo_curve_to(cr, 780, 330, 880, 350, kW, 320);
+    cairo_line_to(cr, kW, dunes.bottomOnStage(kH) - 15);
+    cairo_close_path(cr);
+    paint::fillVertical(cr, 320, 390, {0.7, 0.65, 0.55}, {0.5, 0.46, 0.38});
+}
+
+// Ian's cabin at the end of the side path, one window lit.
+void cabinAhead(cairo_t* cr) {
+    const Region& camp = trail::kPathCBCamp;
+    const double l = camp.left + 12, r = camp.right - 12, b = camp.bottom - 14;
+    const double mid = (l + r) / 2;
+    paint::glow(cr, mid, b - 45, 110, 80, Colour{0.9, 0.7, 0.45, 0.3});
+    paint::polygonPath(cr, {{l, b}, {l, b - 58}, {mid, camp.top + 10}, {r, b - 58}, {r, b}});
+    paint::setColour(cr, {0.08, 0.07, 0.07});
+    cairo_fill(cr);
+    cairo_rectangle(cr, mid - 12, b - 48, 24, 20);
+    paint::setColour(cr, {0.95, 0.8, 0.55});
+    cairo_fill(cr);
+    cairo_rectangle(cr, mid + 16, b - 30, 14, 30);
+    paint::setColour(cr, {0.03, 0.03, 0.03});
+    cairo_fill(cr);
+}
+
+// The locked gate ahead, and the pedestal before it.
+void gateAhead(cairo_t* cr) {
+    const Region& ahead = trail::kPathEAhead;
+    const double foot = ahead.bottom - 18;
+    const double mid = 316;
+    for (const double side : {-1.0, 1.0}) {
+        cairo_rectangle(cr, mid + side * 75 - 14, foot - 150, 28, 150);
+        paint::fillHorizontal(cr, mid + side * 75 - 14, mid + side * 75 + 14, {0.3, 0.3, 0.29},
+                              {0.14, 0.14, 0.14});
+        paint::fillEllipse(cr, mid + side * 75, foot - 154, 18, 8, {0.34, 0.34, 0.33});
+    }
+    for (int bar = 0; bar < 9; ++bar) {
+        const double x = mid - 58 + bar * 14.5;
+        paint::strokeLine(cr, x, foot - 4, x, foot - 125 - 8 * std::sin(bar * M_PI / 8), 3,
+                          {0.06, 0.06, 0.07});
+    }
+    paint::strokeLine(cr, mid - 61, foot - 70, mid + 61, foot - 70, 4, {0.06, 0.06, 0.07});
+    cairo_rectangle(cr, mid - 14, foot - 30, 28, 32);
+    paint::fillVertical(cr, foot - 30, foot, {0.36, 0.34, 0.31}, {0.18, 0.17, 0.16});
+    paint::fillEllipse(cr, mid, foot - 32, 20, 6, {0.42, 0.4, 0.37});
+}
+
+// The shed up the rise, its door ajar.
+void shedAbove(cairo_t* cr) {
+    const Region& shed = trail::kPathEAShed;
+    const double foot = shed.bottom - 10;
+    const double l = 600, r = 840;
+    cairo_move_to(cr, shed.left + 60, foot + 25);
+    cairo_curve_to(cr, 500, foot - 15, 900, foot - 25, kW, foot);
+    cairo_line_to(cr, kW, foot + 40);
+    cairo_close_path(cr);
+    paint::setColour(cr, {0.12, 0.13, 0.11});
+    cairo_fill(cr);
+    cairo_rectangle(cr, l, foot - 120, r - l, 120);
+    paint::fillHorizontal(cr, l, r, {0.3, 0.25, 0.2}, {0.14, 0.12, 0.1});
+    for (double x = l + 20; x < r; x += 20) {
+        paint::strokeLine(cr, x, foot - 118, x, foot, 2, Colour{0.05, 0.04, 0.03, 0.6});
+    }
+    paint::polygonPath(cr, {{l - 18, foot - 118}, {(l + r) / 2, foot - 175}, {r + 18, foot - 118}});
+    paint::setColour(cr, {0.09, 0.08, 0.07});
+    cairo_fill(cr);
+    cairo_rectangle(cr, 690, foot - 85, 50, 85);
+    paint::setColour(cr, {0.02, 0.02, 0.02});
+    cairo_fill(cr);
+}
+
+// Ian's table, the first piece lying on it.
+void tableOnTheRight(cairo_t* cr) {
+    const trail::PieceLie& piece = trail::kPiece1;
+    const double mid = piece.centreX(), top = piece.centreY() - 8;
+    for (const double side : {-1.0, 1.0}) {
+        cairo_rectangle(cr, mid + side * 85 - 6, top + 30, 12, 95);
+        paint::setColour(cr, {0.1, 0.08, 0.06});
+        cairo_fill(cr);
+    }
+    paint::polygonPath(
+        cr,
+        {{mid - 120, top + 34}, {mid - 90, top - 10}, {mid + 90, top - 10}, {mid + 120, top + 34}});
+    paint::fillVertical(cr, top - 10, top + 34, {0.36, 0.28, 0.2}, {0.26, 0.19, 0.13});
+    cairo_rectangle(cr, mid - 120, top + 34, 240, 12);
+    paint::setColour(cr, {0.16, 0.12, 0.08});
+    cairo_fill(cr);
+}
+
+// A tuft of grass where a flower grows.
+void tuft(cairo_t* cr, double x, double y, double size) {
+    for (int blade = -4; blade <= 4; ++blade) {
+        paint::strokeLine(cr, x + blade * size * 0.08, y, x + blade * size * 0.25,
+                          y - size * (0.6 + 0.4 * std::cos(blade * 0.4)), size * 0.05, kLeaf);
+    }
+}
+
+void flowerOnTheRight(cairo_t* cr) {
+    const Region shown = trail::kPiece6.shown();
+    tuft(cr, trail::kPiece6.centreX(), shown.bottom - 4, 70);
+}
+
+void flowerOnTheLeft(cairo_t* cr) {
+    const Region shown = trail::kPiece2.shown();
+    tuft(cr, trail::kPiece2.centreX(), shown.bottom - 2, 40);
+}
+
+// --- The rooms ---------------------------------------------------------------------------
+
+struct RoomArt {
+    const char* path;
+    std::vector<Way> ways;
+    void (*props)(cairo_t*) = nothing;  // drawn over the ways
+    const char* propsName = "";
+    paint::Setting setting = paint::Setting::Woods;
+    std::vector<paint::Figure> people = {};
+};
+
+// The way back: the near end of the path, inside the region that leads back.
+Point nearEnd(const Region& back) {
+    return {(back.leftOnStage() + back.rightOnStage(kW)) / 2, kH};
+}
+
+std::vector<RoomArt> rooms() {
+    using namespace trail;
+    const Point foot{512, kH};
+    const paint::Figure ian{.who = paint::Who::Ian,
+                            .x = (kPathCCIan.left + kPathCCIan.right) / 2,
+                            .y = kPathCCIan.top + 50,
+                            .size = 46,
+                            .turn = 0.2,
+                            .gazeX = 0.3,
+                            .light = 1,
+                            .fullLength = true};
+    return {
+        {"TrailImages/PathA.jpg", {{{430, kH}, 380, farEnd(kHubPath), 50, -40}}},
+        {"TrailImages/PathB.jpg",
+         {{nearEnd(kPathBBack), 330, farEnd(kPathBAhead, 0.45), 46, 30},
+          {{495, 490}, 90, farEnd(kPathBDunes, 0.45, 30), 40, 40}},
+         dunesBeyond,
+         "the dunes beyond"},
+        {"TrailImages/PathC.jpg",
+         {{nearEnd(kPathCBack), 330, farEnd(kPathCSide, 0.5), 40, -60},
+          {nearEnd(kPathCBack), 250, farEnd(kPathCAhead, 0.5), 44, 40}}},
+        {"TrailImages/PathCA.jpg", {{foot, 400, farEnd(kPathCAAhead, 0.55, 30), 50, -60}}},
+        {"TrailImages/PathCB.jpg",
+         {{nearEnd(kPathCBBack),
+           330,
+           {(kPathCBCamp.left + kPathCBCamp.right) / 2 + 10, kPathCBCamp.bottom - 12},
+           30,
+           -30}},
+         cabinAhead,
+         "Ian's cabin"},
+        {"TrailImages/PathCC.jpg", {}, tableOnTheRight, "Ian's table", paint::Setting::Camp, {ian}},
+        {"TrailImages/PathD.jpg",
+         {{{400, kH}, 420, farEnd(kPathDAhead, 0.5), 48, 50}},
+         flowerOnTheRight,
+         "grass by the flower"},
+        {"TrailImages/PathE.jpg",
+         {{foot, 380, farEnd(kPathEAhead, 0.5, 18), 60, -40},
+          {{600, 520}, 120, farEnd(kPathESide, 0.5, 24), 50, 40}},
+         gateAhead,
+         "the gate"},
+        {"TrailImages/PathEA.jpg",
+         {{nearEnd(kPathEABack), 330, {715, kPathEAShed.bottom - 12}, 40, 60}},
+         [](cairo_t* cr) {
+             shedAbove(cr);
+             flowerOnTheLeft(cr);
+         },
+         "the shed up the rise, grass by the flower"},
+        {"TrailImages/PathG.jpg", {{foot, 420, farEnd(kPathGAhead, 0.5, 22), 55, -50}}},
+        {"TrailImages/PathH.jpg", {{{460, kH}, 420, farEnd(kPathHAhead, 0.5), 48, -50}}},
+    };
+}
+
+std::string recipeOf(const RoomArt& room) {
+    std::ostringstream out;
+    out << kTrailArt << "; ways";
+    for (const Way& way : room.ways) {
+        out << " " << way.near.x << "," << way.near.y << " " << way.nearWidth << " to " << way.far.x
+            << "," << way.far.y << " " << way.farWidth << " bend " << way.bend;
+    }
+    out << "; " << room.propsName;
+    return out.str();
+}
+
+paint::Scene sceneOf(const RoomArt& room, std::uint32_t seed) {
+    const std::vector<Way> ways = room.ways;
+    const auto props = room.props;
+    return {.setting = room.setting,
+            .people = room.people,
+            .focus = 1,
+            .mist = 0.22,
+            .behind =
+                [ways, props, seed](cairo_t* cr) {
+                    for (const Way& way : ways) drawWay(cr, way, seed + 7);
+                    props(cr);
+                },
+            .sceneryRecipe = recipeOf(room)};
+}
+
+// --- William's hand ----------------------------------------------------------------------
+
+// His open right hand seen from above, fingers up, the palm where the butterfly rests.
+void openHand(cairo_t* cr) {
+    const Colour skin = paint::skinOf(paint::Who::William);
+    const Colour shade = skin.scaled(0.62);
+    const double cx = trail::kHandButterflyX, palmY = trail::kHandButterflyY + 100;
+    // The sleeve and the shirt's cuff.
+    cairo_rectangle(cr, cx - 120, palmY + 120, 240, kH);
+    paint::setColour(cr, paint::clothOf(paint::Who::William));
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - 100, palmY + 100, 200, 40);
+    paint::setColour(cr, paint::shirtOf(paint::Who::William));
+    cairo_fill(cr);
+    const auto limb = [&](double x0, double y0, double x1, double y1, double width) {
+        paint::strokeLine(cr, x0, y0, x1, y1, width + 6, shade.scaled(0.7));
+        paint::strokeLine(cr, x0, y0, x1, y1, width, skin);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    limb(cx - 150, palmY + 40, cx - 250, palmY - 90, 60);  // the thumb
+    const double fingerX[] = {-112, -40, 32, 102};
+    const double fingerTop[] = {130, 85, 95, 150};
+    for (int f = 0; f < 4; ++f) {
+        limb(cx + fingerX[f], palmY - 60, cx + fingerX[f] * 1.15, fingerTop[f], 58);
+    }
+    paint::fillEllipse(cr, cx, palmY, 175, 145, shade.scaled(0.75));
+    paint::fillEllipse(cr, cx, palmY, 168, 138, skin);
+    paint::glow(cr, cx + 10, palmY + 10, 120, 90, shade.withAlpha(0.6));
+    // The lines of the palm.
+    cairo_move_to(cr, cx - 140, palmY - 40);
+    cairo_curve_to(cr, cx - 60, palmY - 20, cx + 40, palmY - 50, cx + 130, palmY - 70);
+    cairo_move_to(cr, cx - 130, palmY + 10);
+    cairo_curve_to(cr, cx - 40, palmY + 20, cx + 30, palmY, cx + 90, palmY - 20);
+    cairo_move_to(cr, cx - 100, palmY - 50);
+    cairo_curve_to(cr, cx - 120, palmY + 30, cx - 80, palmY + 90, cx - 30, palmY + 120);
+    cairo_set_line_width(cr, 3);
+    paint::setColour(cr, shade.withAlpha(0.7));
+    cairo_stroke(cr);
+}
+
+// --- The pieces where they lie -----------------------------------------------------------
+
+// A map piece filling the picture, as the briefcase's icon draws it.
+void mapPiece(paint::Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    cairo_scale(cr, canvas.width(), canvas.height());
+    paint::drawItem(cr, paint::Item::MapPiece, 0, 0, 1);
+}
+
+// A piece lying flat, seen at a slant; on the ground, with dead leaves blown over its edges.
+void pieceLyingFlat(paint::Canvas& canvas, bool onTheGround) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width(), h = canvas.height();
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.05, h * 0.3);
+    cairo_scale(cr, w * 0.9, h * 0.6);
+    paint::drawItem(cr, paint::Item::MapPiece, 0, 0, 1);
+    cairo_restore(cr);
+    if (!onTheGround) return;
+    paint::Rng rng(static_cast<std::uint32_t>(w * h));
+    for (int leaf = 0; leaf < 7; ++leaf) {
+        const double x = leaf % 2 == 0 ? rng.range(0, w * 0.25) : rng.range(w * 0.7, w);
+        paint::fillEllipse(cr, x, rng.range(h * 0.3, h * 0.9), rng.range(8, 14), rng.range(4, 7),
+                           Colour{0.3, 0.22, 0.12}.scaled(rng.range(0.6, 1.1)));
+    }
+}
+
+// The blossom is five scraps of the map folded into petals.
+void moneyFlower(paint::Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width(), h = canvas.height();
+    const double cx = w / 2, cy = h * 0.3;
+    paint::strokeLine(cr, cx, h, cx + 4, cy, 5, kLeaf);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, h * 0.72);
+        cairo_rotate(cr, side * 0.9);
+        paint::fillEllipse(cr, 0, -18, 7, 20, kLeaf.scaled(1.4));
+        cairo_restore(cr);
+    }
+    for (int petal = 0; petal < 5; ++petal) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, petal * 2 * M_PI / 5);
+        paint::drawItem(cr, paint::Item::MapPiece, -18, -44, 36);
+        cairo_restore(cr);
+    }
+    paint::fillEllipse(cr, cx, cy, 9, 9, {0.35, 0.28, 0.12});
+}
+
+// --- The butterflies ---------------------------------------------------------------------
+
+// How far open the wings are in each picture of a beat: open, closing, closed and opening again.
+double beatOpening(int frame, int frames) {
+    return 0.5 + 0.5 * std::cos(2 * M_PI * frame / frames);
+}
+
+Picture butterflyFrame(const std::string& kind, int frame, const paint::Wings& wings) {
+    const double open = beatOpening(frame, trail::kButterflyFrames);
+    const int w = static_cast<int>(trail::kButterflyWidth);
+    const int h = static_cast<int>(trail::kButterflyHeight);
+    std::ostringstream recipe;
+    recipe << kTrailArt << "; " << kind << " opening " << open;
+    return {trail::butterflyFrame(kind, frame), recipe.str(), w, h,
+            [open, wings, w, h](paint::Canvas& canvas) {
+                paint::drawButterfly(canvas.cr(),
+                                     {.x = w / 2.0,
+                                      .y = h / 2.0,
+                                      .span = h * 0.96,
+                                      .length = w * 0.42,
+                                      .open = open,
+                                      .angle = 0},
+                                     wings);
+            }};
+}
+
+// The money butterfly in the hand, seen from above, head up: four pictures from open to closed.
+Picture handButterflyFrame(int frame) {
+    const double open = 1 - frame * 0.28;
+    const int w = static_cast<int>(trail::kHandButterflyWidth);
+    const int h = static_cast<int>(trail::kHandButterflyHeight);
+    std::ostringstream recipe;
+    recipe << kTrailArt << "; hand butterfly opening " << open;
+    return {trail::butterflyFrame(trail::kHandButterfly, frame), recipe.str(), w, h,
+            [open, w, h](paint::Canvas& canvas) {
+                paint::drawButterfly(canvas.cr(),
+                                     {.x = w / 2.0,
+                                      .y = h / 2.0 + 6,
+                                      .span = w * 0.97,
+                                      .length = h * 0.62,
+                                      .open = open,
+                                      .angle = 90},
+                                     paint::kMoneyWings);
+            }};
+}
+
+Picture pieceOf(const std::string& path, const trail::PieceLie& lie, void (*draw)(paint::Canvas&),
+                const std::string& how) {
+    return {path, std::string(kTrailArt) + "; " + how, static_cast<int>(lie.width),
+            static_cast<int>(lie.height), draw};
+}
+
+}  // namespace
+
+std::vector<Picture> trailPictures() {
+    std::vector<Picture> pictures;
+    for (const RoomArt& room : rooms()) {
+        const std::string path = room.path;
+        const paint::Scene scene = sceneOf(room, paint::seedOf(path));
+        pictures.push_back(
+            {path, paint::describe(scene), 1024, 600, [path, scene](paint::Canvas& canvas) {
+                 paint::paintScene(canvas, scene, paint::seedOf(path));
+             }});
+    }
+
+    const paint::Scene hand{.setting = paint::Setting::Woods,
+                            .focus = 9,
+                            .mist = 0.15,
+                            .inFront = openHand,
+                            .sceneryRecipe = std::string(kTrailArt) + "; William's open hand"};
+    pictures.push_back({"TrailImages/WilliamHandOpen.jpg", paint::describe(hand), 1024, 600,
+                        [hand](paint::Canvas& canvas) {
+                            paint::paintScene(canvas, hand, paint::seedOf("WilliamHandOpen"));
+                        }});
+
+    // Nessa standing on the path, turned towards William: her own picture, above the trail head.
+    const paint::Figure nessa{.who = paint::Who::Nessa,
+                              .x = trail::kNessaWidth / 2,
+                              .y = 52,
+                              .size = 58,
+                              .turn = -0.25,
+                              .gazeX = -0.4,
+                              .light = 1,
+                              .fullLength = true};
+    pictures.push_back({"TrailImages/NessaPathA.png",
+                        std::string(kTrailArt) + "; " + paint::describe(nessa),
+                        static_cast<int>(trail::kNessaWidth), static_cast<int>(trail::kNessaHeight),
+                        [nessa](paint::Canvas& canvas) { paint::drawFigure(canvas.cr(), nessa); }});
+
+    for (int frame = 0; frame < trail::kButterflyFrames; ++frame) {
+        pictures.push_back(butterflyFrame(trail::kMonarch, frame, paint::kMonarchWings));
+        pictures.push_back(butterflyFrame(trail::kMoneyButterfly, frame, paint::kMoneyWings));
+    }
+    for (int frame = 0; frame < trail::kHandButterflyImages; ++frame) {
+        pictures.push_back(handButterflyFrame(frame));
+    }
+
+    pictures.push_back(pieceOf("MapPuzzleA/Piece4.png", trail::kPiece4, mapPiece, "map piece"));
+    pictures.push_back(
+        pieceOf("TrailImages/MapPuzzleA/Piece3.png", trail::kPiece3, mapPiece, "map piece"));
+    pictures.push_back(pieceOf("TrailImages/MapPuzzleA/Piece5.png",
+                               {false, 0, 0, 1, trail::kWindPieceWidth, trail::kWindPieceHeight},
+                               mapPiece, "map piece"));
+    pictures.push_back(pieceOf(
+        "TrailImages/Piece1Table.png", trail::kPiece1,
+        [](paint::Canvas& canvas) { pieceLyingFlat(canvas, false); }, "piece on a table"));
+    for (const auto& [path, lie] : {std::pair{"TrailImages/Piece7Ground.png", trail::kPiece7},
+                                    std::pair{"TrailImages/Piece8Ground.png", trail::kPiece8}}) {
+        pictures.push_back(pieceOf(
+            path, lie, [](paint::Canvas& canvas) { pieceLyingFlat(canvas, true); },
+            "piece on the ground"));
+    }
+    pictures.push_back(
+        pieceOf("TrailImages/MoneyFlower.png", trail::kPiece6, moneyFlower, "money flower"));
+    return pictures;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,11 @@
+#pragma once
+// The trail chapter: the trail head and its hub, the ring of trail rooms and its side paths.
+
+#include "shell/scene_registry.hpp"
+#include "shell/services.hpp"
+
+namespace trail {
+
+void registerScenes(shell::SceneRegistry& registry, shell::Services& services);
+
+}  // namespace trail

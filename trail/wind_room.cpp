@@ -1,0 +1,42 @@
+#include "trail/wind_room.hpp"
+
+#include "trail/regions.hpp"
+
+namespace trail {
+
+void WindRoom::create(const engine::Params& params) {
+    Room::create(params);
+    engine::Image& piece = pickup(0);
+    piece.y = engine().random().random(kWindPieceYFrom, kWindPieceYTo);
+    piece.alpha = 0;  // it comes with the wind, on enter
+}
+
+void WindRoom::enter(const engine::Params& params) {
+    Room::enter(params);
+    engine::Image& piece = pickup(0);
+    if (!services.store.findVariable(row().pickups.front().variable)) {
+        piece.alpha = 1;
+        playSound(services.sounds.load(kWindSound));
+    }
+    // Found or not, the piece is blown through; found before, it goes unseen.
+    blow(piece);
+}
+
+void WindRoom::blow(engine::Image& piece) {
+    // Across and down, then lifted: the lift takes y and the spin over from the first flight as
+    // it begins, which carries x on beyond the right edge. Sharing them instead would drop the
+    // piece back from the top to the first flight's y once the lift ends.
+    tween(piece, {.x = 1124, .y = 700, .rotation = 360},
+          {.time = 4500, .delay = 200, .ease = engine::Ease::InOutQuad});
+    tween(piece, {.y = 0, .rotation = 1620},
+          {.time = 3000, .delay = 1000, .ease = engine::Ease::InQuad});
+    tween(piece, {.alpha = 0}, {.time = 10, .delay = 4700});
+}
+
+bool WindRoom::touched(const engine::TouchEvent& event) {
+    // While the piece is in the air, even the last faint frame of its fade, the ways stay shut.
+    if (pickup(0).alpha != 0) return false;
+    return Room::touched(event);
+}
+
+}  // namespace trail
