@@ -1,5 +1,6 @@
 #include "game/all_scenes.hpp"
 
+#include "maze/maze.hpp"
 #include "menus/menus.hpp"
 #include "story/story.hpp"
 
@@ -8,6 +9,7 @@ namespace game {
 void registerAllScenes(shell::SceneRegistry& registry, shell::Services& services) {
     menus::registerScenes(registry, services);
     story::registerScenes(registry, services);
+    maze::registerScenes(registry, services);
 }
 
 const std::vector<shell::ExtraCommand>& extraCommands() {

@@ -1,7 +1,5 @@
 #include "story/lines.hpp"
 
-#include <map>
-
 namespace story {
 
 // Made from lines.tsv at build time (embed.cmake), so the game cannot lose its lines.
@@ -47,21 +45,31 @@ std::vector<LineEntry> parseLines(std::string_view data) {
     return entries;
 }
 
+LineBook::LineBook(std::string_view data) : entries_(parseLines(data)) {
+    for (const LineEntry& entry : entries_) byKey_.emplace(entry.key, entry.text);
+}
+
+const std::string& LineBook::lineFor(const std::string& key) const {
+    static const std::string none;
+    const auto found = byKey_.find(key);
+    return found == byKey_.end() ? none : found->second;
+}
+
+namespace {
+
+const LineBook& storyLines() {
+    static const LineBook book(std::string_view(kLinesData, kLinesDataSize));
+    return book;
+}
+
+}  // namespace
+
 const std::vector<LineEntry>& lineEntries() {
-    static const std::vector<LineEntry> entries =
-        parseLines(std::string_view(kLinesData, kLinesDataSize));
-    return entries;
+    return storyLines().entries();
 }
 
 const std::string& lineFor(const std::string& key) {
-    static const std::map<std::string, std::string> byKey = [] {
-        std::map<std::string, std::string> map;
-        for (const LineEntry& entry : lineEntries()) map.emplace(entry.key, entry.text);
-        return map;
-    }();
-    static const std::string none;
-    const auto found = byKey.find(key);
-    return found == byKey.end() ? none : found->second;
+    return storyLines().lineFor(key);
 }
 
 }  // namespace story
