@@ -224,7 +224,7 @@ void PatternPuzzle::check() {
 
 void PatternPuzzle::judge(int row) {
     const std::size_t i = static_cast<std::size_t>(row - 1);
-    if (answers_[i] == kExpected[i]) {
+    if (answers_[i] == expectedIn(row)) {
         tween(*correctMarks_[i], {.alpha = 0.7});
         playSound(services.sounds.zingSFX);
         ++correct_;

@@ -20,9 +20,10 @@ struct PatternRow {
 };
 
 enum class Answer { None, Red, Green };
-// What comes next in each row's pattern, from the top.
-inline constexpr std::array<Answer, pattern::kRows> kExpected = {
-    Answer::Green, Answer::Red, Answer::Red, Answer::Red, Answer::Red};
+// What comes next in the row's pattern (maze/regions.hpp): what the test expects.
+constexpr Answer expectedIn(int row) {
+    return pattern::nextColour(row) == 'G' ? Answer::Green : Answer::Red;
+}
 
 inline constexpr const char* kPatternHint = "(Select the next color in the sequence)";
 // Measured from one check's start: the row is judged, then the next row's check begins.

@@ -26,7 +26,8 @@ constexpr double rowY(int row) {
     return 80.0 * row;
 }
 inline constexpr double kPatternWidth = 440, kPatternHeight = 64;
-inline constexpr double kMarkWidth = 480, kMarkHeight = 72;  // correct, wrong, checking
+// The marks of the judging and the marker span the row, the answer picked and a tick beyond it.
+inline constexpr double kMarkWidth = 650, kMarkHeight = 72;
 // The answer picked for a row, right of its pattern's last light.
 inline constexpr double kSelectedLeft = 694, kSelectedSize = 52;
 constexpr double selectedTop(int row) {
@@ -39,6 +40,26 @@ inline constexpr Box kDone{390, 500, 150, 60};
 inline constexpr Box kNext{620, 500, 150, 60};
 // A touch on the board between these (strictly) shows the hint again.
 inline constexpr double kBoardLeft = 155, kBoardRight = 820;
+// Each row's pattern: a repeating unit of red and green lights ('R', 'G'), shown so many lights
+// long; what comes next is the unit's following colour, and that is the answer the test expects.
+struct Sequence {
+    const char* unit;
+    int lights;
+};
+inline constexpr Sequence kSequences[kRows] = {
+    {"RG", 9}, {"RRG", 6}, {"RGG", 6}, {"RRRG", 6}, {"RGR", 6}};
+constexpr char colourAt(const Sequence& sequence, int light) {
+    int length = 0;
+    while (sequence.unit[length] != '\0') ++length;
+    return sequence.unit[light % length];
+}
+constexpr char nextColour(int row) {
+    return colourAt(kSequences[row - 1], kSequences[row - 1].lights);
+}
+static_assert(nextColour(1) == 'G' && nextColour(2) == 'R' && nextColour(3) == 'R' &&
+                  nextColour(4) == 'R' && nextColour(5) == 'R',
+              "row 1 goes on green, every other row red");
+
 // Row 1's pattern has 37 frames, each other row's 19: "Maze/Pattern/PatternA_00001.png" is
 // the first of row 1, "Maze/Pattern/PatternE_00019.png" the last of row 5.
 constexpr int frameCount(int row) {

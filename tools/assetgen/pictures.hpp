@@ -22,9 +22,11 @@ struct Picture {
     std::function<void(paint::Canvas&)> draw;
 };
 
-std::vector<Picture> menuPictures();     // start menu, credits, showcase
-std::vector<Picture> overlayPictures();  // briefcase, strip, items, choice icons
-std::vector<Picture> storyPictures();    // the slides' full-screen pictures
+std::vector<Picture> menuPictures();         // start menu, credits, showcase
+std::vector<Picture> overlayPictures();      // briefcase, strip, items, choice icons
+std::vector<Picture> storyPictures();        // the slides' full-screen pictures
+std::vector<Picture> mazePictures();         // the maze's rooms, forks and dead end
+std::vector<Picture> patternTestPictures();  // the pattern test before the maze
 
 std::vector<Picture> allPictures();
 // The relative paths of allPictures(), in the same order: what the game may load.

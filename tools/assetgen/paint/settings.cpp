@@ -23,17 +23,6 @@ void sky(cairo_t* cr, double horizon, const Colour& top, const Colour& low) {
     fillVertical(cr, 0, horizon, top, low);
 }
 
-// Many small dabs of colour scattered over a box: texture that the brush filter turns to strokes.
-void dabs(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int count, double size,
-          const Colour& a, const Colour& b) {
-    for (int i = 0; i < count; ++i) {
-        const double x = rng.range(x0, x1);
-        const double y = rng.range(y0, y1);
-        const double r = size * rng.range(0.5, 1.5);
-        fillEllipse(cr, x, y, r * rng.range(1.0, 2.2), r, a.mix(b, rng.unit()));
-    }
-}
-
 // A line of tree silhouettes along `base`: pines and bare trunks of varying height.
 void treeLine(cairo_t* cr, Rng& rng, double base, double height, double spacing,
               const Colour& colour, bool bare) {

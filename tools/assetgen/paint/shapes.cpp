@@ -95,4 +95,14 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+void dabs(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int count, double size,
+          const Colour& a, const Colour& b) {
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.range(x0, x1);
+        const double y = rng.range(y0, y1);
+        const double r = size * rng.range(0.5, 1.5);
+        fillEllipse(cr, x, y, r * rng.range(1.0, 2.2), r, a.mix(b, rng.unit()));
+    }
+}
+
 }  // namespace assetgen::paint

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "tools/assetgen/paint/noise.hpp"
 #include "tools/assetgen/paint/palette.hpp"
 
 namespace assetgen::paint {
@@ -29,5 +30,9 @@ void fillHorizontal(cairo_t* cr, double x0, double x1, const Colour& left, const
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
                 const Colour& colour);
+// Many small dabs of colour between `a` and `b` scattered over a box: texture that the brush
+// filter turns to strokes.
+void dabs(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int count, double size,
+          const Colour& a, const Colour& b);
 
 }  // namespace assetgen::paint
