@@ -10,8 +10,8 @@ namespace assetgen {
 
 std::vector<Picture> allPictures() {
     std::vector<Picture> all;
-    for (auto family :
-         {menuPictures, overlayPictures, storyPictures, mazePictures, patternTestPictures}) {
+    for (auto family : {menuPictures, overlayPictures, storyPictures, mazePictures,
+                        patternTestPictures, quizPictures}) {
         for (Picture& picture : family()) {
             all.push_back(std::move(picture));
         }

@@ -27,6 +27,7 @@ std::vector<Picture> overlayPictures();      // briefcase, strip, items, choice 
 std::vector<Picture> storyPictures();        // the slides' full-screen pictures
 std::vector<Picture> mazePictures();         // the maze's rooms, forks and dead end
 std::vector<Picture> patternTestPictures();  // the pattern test before the maze
+std::vector<Picture> quizPictures();         // the maze's quizzes
 
 std::vector<Picture> allPictures();
 // The relative paths of allPictures(), in the same order: what the game may load.
