@@ -121,16 +121,7 @@ void paintJudged(Canvas& canvas, bool right) {
     for (const double width : {13.0, 8.0}) {
         paint::setColour(cr, width > 10 ? Colour{0, 0, 0, 0.7} : colour);
         cairo_set_line_width(cr, width);
-        if (right) {
-            cairo_move_to(cr, cx - 17, cy);
-            cairo_line_to(cr, cx - 5, cy + 14);
-            cairo_line_to(cr, cx + 17, cy - 18);
-        } else {
-            cairo_move_to(cr, cx - 15, cy - 15);
-            cairo_line_to(cr, cx + 15, cy + 15);
-            cairo_move_to(cr, cx + 15, cy - 15);
-            cairo_line_to(cr, cx - 15, cy + 15);
-        }
+        paint::markPath(cr, right, cx, cy, 18);
         cairo_stroke(cr);
     }
 }
@@ -236,9 +227,9 @@ std::vector<Picture> patternTestPictures() {
         {"Maze/PatternTestStart.jpg", "pattern test title", 1024, 600, paintStart},
         {"Maze/PatternTestBG.jpg", "pattern test board", 1024, 600, paintBoard},
         {"Maze/Checking.png", "row marker", px(kMarkWidth), px(kMarkHeight), paintChecking},
-        {"Maze/correct.png", "row judged right", px(kMarkWidth), px(kMarkHeight),
+        {"Maze/correct.png", "row judged right, ticked", px(kMarkWidth), px(kMarkHeight),
          [](Canvas& canvas) { paintJudged(canvas, true); }},
-        {"Maze/wrong.png", "row judged wrong", px(kMarkWidth), px(kMarkHeight),
+        {"Maze/wrong.png", "row judged wrong, crossed", px(kMarkWidth), px(kMarkHeight),
          [](Canvas& canvas) { paintJudged(canvas, false); }},
         {"Maze/redSelected.png", "picked red", px(kSelectedSize), px(kSelectedSize),
          [](Canvas& canvas) { paintPicked(canvas, kRedLight); }},

@@ -156,16 +156,7 @@ void paintMark(Canvas& canvas, bool right) {
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 10);
-    if (right) {
-        cairo_move_to(cr, c - 22, c + 2);
-        cairo_line_to(cr, c - 6, c + 18);
-        cairo_line_to(cr, c + 22, c - 18);
-    } else {
-        cairo_move_to(cr, c - 18, c - 18);
-        cairo_line_to(cr, c + 18, c + 18);
-        cairo_move_to(cr, c + 18, c - 18);
-        cairo_line_to(cr, c - 18, c + 18);
-    }
+    paint::markPath(cr, right, c, c, 24);
     cairo_stroke(cr);
 }
 
@@ -233,9 +224,9 @@ std::vector<Picture> quizPictures() {
         {"Maze/flareB.png", "chance socket lit", 1024, 600,
          [](Canvas& canvas) { paintHighlight(canvas, kTrackRight, kChance); }},
         {"Maze/CompleteGlow.png", "plate glow", 1024, 600, paintCompleteGlow},
-        {"Maze/correctPuzzle.png", "card right", px(kMarkSize), px(kMarkSize),
+        {"Maze/correctPuzzle.png", "card right, ticked", px(kMarkSize), px(kMarkSize),
          [](Canvas& canvas) { paintMark(canvas, true); }},
-        {"Maze/wrongPuzzle.png", "card wrong", px(kMarkSize), px(kMarkSize),
+        {"Maze/wrongPuzzle.png", "card wrong, crossed", px(kMarkSize), px(kMarkSize),
          [](Canvas& canvas) { paintMark(canvas, false); }},
     };
     for (const CardArt& card : kCardArt) {
