@@ -1,5 +1,6 @@
 #include "game/all_scenes.hpp"
 
+#include "maze/maze.hpp"
 #include "menus/menus.hpp"
 #include "pit/pit.hpp"
 #include "story/story.hpp"
@@ -12,6 +13,7 @@ void registerAllScenes(shell::SceneRegistry& registry, shell::Services& services
     story::registerScenes(registry, services);
     trail::registerScenes(registry, services);
     pit::registerScenes(registry, services);
+    maze::registerScenes(registry, services);
 }
 
 const std::vector<shell::ExtraCommand>& extraCommands() {

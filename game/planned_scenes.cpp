@@ -19,30 +19,6 @@ const std::vector<PlannedScene>& plannedScenes() {
         {"PathEB", {"PathEA"}},
         {"PathF", {"PathE", "PathG", "PathFWheelPuzzle"}},
 
-        // The maze: the two pattern tests before it, by score.
-        {"MazePatternPuzzle", {"mazeConversation20", "mazeConversation30", "mazeConversation25"}},
-        {"MazePatternPuzzleB", {"mazeConversation30A", "mazeConversation30AA"}},
-        // Its walk rooms, forks and dead end.
-        {"MazeA", {"MazeAB"}},
-        {"MazeAB", {"mazePuzzleA"}},
-        {"MazeAC", {"MazeB", "MazeX"}},
-        {"MazeB", {"MazeBB"}},
-        {"MazeBB", {"mazePuzzleB"}},
-        {"MazeBC", {"MazeB", "MazeDead", "MazeX"}},
-        {"MazeC", {"MazeCB"}},
-        {"MazeCB", {"mazePuzzleC"}},
-        {"MazeCC", {"MazeB", "MazeDead", "MazeX"}},
-        {"MazeD", {"MazeDB"}},
-        {"MazeDB", {"MazeDC"}},
-        {"MazeX", {"MazeXB"}},
-        {"MazeXB", {"mazePuzzleX"}},
-        {"MazeXC", {"MazeB", "MazeDead"}},
-        {"MazeDead", {"MazeA"}},
-        // Its quizzes: a pass leads on, a fail to the segment's fork.
-        {"mazePuzzleA", {"MazeB", "MazeAC"}},
-        {"mazePuzzleB", {"MazeC", "MazeBC"}},
-        {"mazePuzzleC", {"MazeD", "MazeCC"}},
-        {"mazePuzzleX", {"MazeD", "MazeC", "MazeB", "MazeXC"}},
     };
     return table;
 }

@@ -95,6 +95,20 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+void markPath(cairo_t* cr, bool tick, double cx, double cy, double half) {
+    if (tick) {
+        cairo_move_to(cr, cx - half, cy);
+        cairo_line_to(cr, cx - 0.3 * half, cy + 0.8 * half);
+        cairo_line_to(cr, cx + half, cy - 0.85 * half);
+        return;
+    }
+    const double d = 0.85 * half;
+    cairo_move_to(cr, cx - d, cy - d);
+    cairo_line_to(cr, cx + d, cy + d);
+    cairo_move_to(cr, cx + d, cy - d);
+    cairo_line_to(cr, cx - d, cy + d);
+}
+
 void dabs(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int count, double size,
           const Colour& a, const Colour& b) {
     for (int i = 0; i < count; ++i) {

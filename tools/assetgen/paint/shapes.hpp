@@ -30,7 +30,10 @@ void fillHorizontal(cairo_t* cr, double x0, double x1, const Colour& left, const
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
                 const Colour& colour);
-// Many small dabs of colour scattered over a box: texture that the brush filter turns to strokes.
+// Adds a tick (right) or a cross (wrong) about (cx, cy), `half` from its middle to its ends.
+void markPath(cairo_t* cr, bool tick, double cx, double cy, double half);
+// Many small dabs of colour between `a` and `b` scattered over a box: texture that the brush
+// filter turns to strokes.
 void dabs(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int count, double size,
           const Colour& a, const Colour& b);
 
