@@ -9,7 +9,7 @@
 namespace store {
 
 // Up to `cap` bytes from the start of the file, or from its end when `tail` is set; nothing
-// when the file is missing or unreadable.
+// when the file is missing, unreadable or not a regular file (a FIFO is never waited on).
 std::optional<std::string> readCapped(const std::filesystem::path& file, std::size_t cap,
                                       bool tail);
 
