@@ -257,6 +257,10 @@ bool Platform::pumpEvents(engine::Engine& engine) {
     return !p.quit;
 }
 
+int Platform::quitSignal() const {
+    return impl_->signals.signal();
+}
+
 void Platform::present(engine::Engine& engine) {
     Impl& p = *impl_;
     if (p.options.headless) return;

@@ -35,6 +35,9 @@ class Platform {
     // app events via engine.appEvent). False once the game should quit (window closed, SIGINT,
     // SIGTERM — which also report AppEvent::Exit first).
     bool pumpEvents(engine::Engine& engine);
+    // The SIGINT or SIGTERM that came since start-up, or 0: what a run without the event pump
+    // (a robot script) asks to know whether to stop.
+    int quitSignal() const;
     // Draws the frame and waits for the next display frame (vsync'd at 60 Hz); headless returns
     // at once.
     void present(engine::Engine& engine);
