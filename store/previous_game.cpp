@@ -11,11 +11,13 @@
 #include <string_view>
 #include <system_error>
 
-#include "store/atomic_file.hpp"
+#include "engine/atomic_file.hpp"
 
 namespace store {
 
 namespace fs = std::filesystem;
+using engine::readCapped;
+using engine::writeAtomically;
 
 namespace {
 

@@ -9,12 +9,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "store/atomic_file.hpp"
+#include "engine/atomic_file.hpp"
 #include "store/previous_game.hpp"
 
 namespace store {
 
 namespace fs = std::filesystem;
+using engine::readCapped;
+using engine::writeAtomically;
 
 namespace {
 

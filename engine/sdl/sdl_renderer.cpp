@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
+#include "engine/atomic_file.hpp"
 #include "engine/stage.hpp"
 
 namespace engine::sdl {
@@ -50,6 +52,32 @@ void drawTexture(SDL_Renderer* renderer, const SdlTexture& texture, const Affine
         SDL_RenderCopyExF(renderer, handle, nullptr, &dst, angle, nullptr,
                           sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
+}
+
+// The PNG is made in memory and written whole, through a temporary file renamed into place: a
+// full disk leaves no file rather than a torn one. Only a file is ever replaced, never a device,
+// and only in a folder that is there.
+std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(file, ec).type();
+    if (type != std::filesystem::file_type::not_found &&
+        type != std::filesystem::file_type::regular) {
+        return "not a file";
+    }
+    const auto folder =
+        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
+    // Room for the pixels unpacked, which a PNG never exceeds by much.
+    std::vector<char> png(std::size_t(surface->h) * std::size_t(surface->pitch) * 2 + 65536);
+    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (out == nullptr) return SDL_GetError();
+    const bool encoded = IMG_SavePNG_RW(surface, out, 0) == 0;
+    const Sint64 size = SDL_RWtell(out);
+    SDL_RWclose(out);
+    if (!encoded || size <= 0) return SDL_GetError();
+    const auto error =
+        writeAtomically(file, std::string(png.data(), static_cast<std::size_t>(size)));
+    return error.value_or("");
 }
 
 SurfacePtr makePlaceholderSurface(Size size) {
@@ -157,10 +185,10 @@ void SdlRenderer::present(const Stage& stage) {
 bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& file) {
     SDL_Renderer* renderer = device_->renderer;
     const int w = static_cast<int>(kStageWidth), h = static_cast<int>(kStageHeight);
-    bool saved = false;
+    std::string error = "cannot draw the stage";
     if (canvas_ != nullptr) {
         draw(stage, 1, 1);
-        saved = IMG_SavePNG(canvas_, file.c_str()) == 0;
+        error = savePng(canvas_, file);
     } else {
         // A window's renderer draws the stage unstretched into a texture of its own.
         SDL_Texture* target =
@@ -172,13 +200,13 @@ bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& fi
             const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888,
                                                    shot->pixels, shot->pitch) == 0;
             SDL_SetRenderTarget(renderer, previous);
-            saved = read && IMG_SavePNG(shot.get(), file.c_str()) == 0;
+            error = read ? savePng(shot.get(), file) : SDL_GetError();
         }
         if (target != nullptr) SDL_DestroyTexture(target);
     }
-    if (!saved)
-        console_.warn("cannot write the screenshot " + file.string() + ": " + SDL_GetError());
-    return saved;
+    if (!error.empty())
+        console_.warn("cannot write the screenshot " + file.string() + ": " + error);
+    return error.empty();
 }
 
 }  // namespace engine::sdl

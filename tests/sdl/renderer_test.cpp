@@ -1,6 +1,10 @@
 // The headless renderer: a screenshot of a small stage, looked at pixel by pixel.
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <fstream>
@@ -210,6 +214,44 @@ TEST_F(RendererTest, UnwritableScreenshotReportsFailure) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(e().renderer().screenshot(e().stage(), dir / "no/such/folder/shot.png"));
     ::testing::internal::GetCapturedStderr();
+}
+
+// A full disk, as far as this process can tell: no file may grow beyond a few bytes.
+class TinyFileLimit {
+  public:
+    TinyFileLimit() {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = old_;
+        tiny.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~TinyFileLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+TEST_F(RendererTest, AScreenshotThatCannotBeWrittenWholeWarnsAndLeavesNoFile) {
+    e().newImage(scene(), "gray.png", 0, 0);
+    const auto file = dir / "full.png";
+    ::testing::internal::CaptureStderr();
+    bool saved = true;
+    {
+        TinyFileLimit full;
+        saved = e().renderer().screenshot(e().stage(), file);
+    }
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(warning.find("full.png"), std::string::npos) << warning;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "store/atomic_file.hpp"
+#include "engine/atomic_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-namespace store {
+namespace engine {
 
 namespace fs = std::filesystem;
 
@@ -131,4 +131,4 @@ std::optional<std::string> writeAtomically(const fs::path& file, const std::stri
     return std::nullopt;
 }
 
-}  // namespace store
+}  // namespace engine
