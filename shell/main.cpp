@@ -11,6 +11,7 @@
 #include "engine/sdl/platform.hpp"
 #include "game/all_scenes.hpp"
 #include "game/lint.hpp"
+#include "game/picture_sizes.hpp"
 #include "shell/audio_tap.hpp"
 #include "shell/command_line.hpp"
 #include "shell/game.hpp"
@@ -23,7 +24,7 @@ constexpr int kUsageError = 2;
 // --list-scenes and --lint look at the registered scenes only: no window, no sound, no save.
 int runOffline(const shell::Options& options, const std::filesystem::path& assets,
                engine::Console& console) {
-    engine::NullRenderer renderer(assets, console);
+    engine::NullRenderer renderer(assets, console, game::pictureSize);
     engine::RecordingAudio audio;
     engine::NoVideo video;
     engine::Engine engine(renderer, audio, video, console);
@@ -114,8 +115,11 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    auto platform = engine::sdl::Platform::create(
-        {.headless = options.headless, .playVideo = true, .assets = assets}, console, error);
+    auto platform = engine::sdl::Platform::create({.headless = options.headless,
+                                                   .playVideo = true,
+                                                   .assets = assets,
+                                                   .pictureSizes = game::pictureSize},
+                                                  console, error);
     if (!platform) {
         std::cerr << error << '\n';
         return 1;

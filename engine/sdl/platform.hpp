@@ -17,6 +17,7 @@ struct PlatformOptions {
         true;  // false forces the no-video path (headless implies false unless videoInHeadless)
     bool videoInHeadless = false;  // for tests: decode videos even when headless
     std::filesystem::path assets;
+    engine::PictureSizes pictureSizes{};  // for the placeholders of missing pictures
 };
 
 class Platform {

@@ -99,24 +99,29 @@ SurfacePtr makePlaceholderSurface(Size size) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device, SDL_Surface* canvas,
-                         std::filesystem::path assets, engine::Console& console)
+                         std::filesystem::path assets, engine::Console& console,
+                         engine::PictureSizes sizes)
     : device_(std::move(device)),
       canvas_(canvas),
       assets_(std::move(assets)),
       console_(console),
-      text_(console) {}
+      text_(console),
+      sizes_(std::move(sizes)) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
-std::shared_ptr<const Texture> SdlRenderer::placeholder() {
-    if (!placeholder_) {
-        SurfacePtr s = makePlaceholderSurface(kPlaceholderSize);
+std::shared_ptr<const Texture> SdlRenderer::placeholder(const std::string& path) {
+    auto& kept = placeholders_[path];
+    if (!kept) {
+        const auto known = sizes_ ? sizes_(path) : std::nullopt;
+        const Size size = known.value_or(kPlaceholderSize);
+        SurfacePtr s = makePlaceholderSurface(size);
         SDL_Texture* t = s ? textureFromSurface(device_->renderer, s.get()) : nullptr;
-        auto texture = std::make_shared<SdlTexture>(device_, t, kPlaceholderSize);
+        auto texture = std::make_shared<SdlTexture>(device_, t, size);
         texture->missing = true;
-        placeholder_ = std::move(texture);
+        kept = std::move(texture);
     }
-    return placeholder_;
+    return kept;
 }
 
 std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
@@ -130,7 +135,7 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
             // Reported once: the renderer keeps the placeholder, so the cache never loads this
             // path again.
             console_.warn("missing picture: " + path + " (" + error + ")");
-            return placeholder();
+            return placeholder(path);
         }
         return std::make_shared<SdlTexture>(
             device_, texture,

@@ -199,6 +199,27 @@ TEST_F(RendererTest, MissingOrBrokenPictureIsAPlaceholderReportedOnce) {
     EXPECT_TRUE(sdltest::near(shot.at(903, 13), {255, 0, 255})) << shot.at(903, 13);
 }
 
+TEST_F(RendererTest, AMissingPictureOfAKnownSizeIsAPlaceholderOfThatSize) {
+    game.reset();
+    game = std::make_unique<sdltest::HeadlessGame>(
+        dir.path(), false, [](const std::string& path) -> std::optional<engine::Size> {
+            if (path == "wide.png") return engine::Size{300, 100};
+            return std::nullopt;
+        });
+    ::testing::internal::CaptureStderr();
+    auto& wide = e().newImage(scene(), "wide.png", 100, 200);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(wide.texture().missing);
+    EXPECT_EQ(wide.size().width, 300);
+    EXPECT_EQ(wide.size().height, 100);
+    const Picture shot(shoot());
+    // Magenta cells of the checkerboard at its top-left corner and near its bottom-right one.
+    EXPECT_TRUE(sdltest::near(shot.at(103, 203), {255, 0, 255})) << shot.at(103, 203);
+    EXPECT_TRUE(sdltest::near(shot.at(100 + 284, 200 + 92), {255, 0, 255}))
+        << shot.at(100 + 284, 200 + 92);
+    EXPECT_TRUE(sdltest::near(shot.at(100 + 301, 200 + 50), kBlack));
+}
+
 TEST_F(RendererTest, JpegPicturesLoadWithTheirSize) {
     ASSERT_TRUE(sdltest::runFfmpeg("-f lavfi -i color=c=blue:size=64x32 -frames:v 1 " +
                                    (dir / "blue.jpg").string()));
