@@ -108,8 +108,11 @@ std::vector<std::string> Store::readLines(const char* name) const {
 std::string Store::readLastLine(const char* name) const {
     const auto bytes = readCapped(file(name), kMaxReadBytes, true);
     if (!bytes) return "";
+    // Blank lines after the value, as an editor may leave them, are not the value.
     const std::vector<std::string> lines = splitLines(*bytes, false);
-    return lines.empty() ? "" : lines.back();
+    const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                   [](const std::string& line) { return !line.empty(); });
+    return last == lines.rend() ? "" : *last;
 }
 
 bool Store::write(const char* name, const std::string& content, bool keepOld) {

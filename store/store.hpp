@@ -2,7 +2,8 @@
 // The save store: five small text files in the documents directory, one value a line. Nothing
 // is cached: every query rereads its file. Every write leaves either the old file or the new
 // one (a temporary file beside it, flushed, then renamed over it). A line is read without a
-// carriage return and blanks around it, so a file edited elsewhere still reads as it was meant.
+// carriage return and blanks around it, and a single value is the last line that is not blank,
+// so a file edited elsewhere still reads as it was meant.
 
 #include <array>
 #include <filesystem>

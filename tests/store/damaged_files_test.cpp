@@ -56,6 +56,7 @@ TEST(DamagedFiles, ReadAsMeantOrAsTheDefaultAndAreLeftAsTheyWere) {
          "ianConversation5"},
         {kLocationFile, Kind::Bytes, " \tPathA  \n", Query::ResumePoint, "PathA"},
         {kLocationFile, Kind::Bytes, "PathA\r", Query::ResumePoint, "PathA"},
+        {kLocationFile, Kind::Bytes, "PathA\r\n\r\n \n", Query::ResumePoint, "PathA"},
         {kLocationFile, Kind::Bytes, "Path\0A\n"s, Query::ResumePoint, ""},
         {kLocationFile, Kind::Bytes, "PathA junk\n", Query::ResumePoint, ""},
         {kLocationFile, Kind::Bytes, "NoSuchScene\n", Query::ResumePoint, ""},
@@ -75,6 +76,7 @@ TEST(DamagedFiles, ReadAsMeantOrAsTheDefaultAndAreLeftAsTheyWere) {
         {kSongFile, Kind::Bytes, "forest.mp3\r\n", Query::Song, "forest.mp3"},
         {kSongFile, Kind::Fifo, "", Query::Song, ""},
         {kVolumeFile, Kind::Bytes, "0.5\r\n", Query::Volume, std::to_string(0.5)},
+        {kVolumeFile, Kind::Bytes, "0.5\n\n", Query::Volume, std::to_string(0.5)},
         {kVolumeFile, Kind::Fifo, "", Query::Volume, std::to_string(1.0)},
     };
     const std::vector<std::string> scenes = {"ianConversation5", "PathA",       "resetGame",
