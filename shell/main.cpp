@@ -45,7 +45,7 @@ int restorePrevious(const shell::Options& options, engine::Console& console) {
         return 1;
     }
     std::cout << "quarn: the previous game is back in " << store.documents().string()
-              << "; the one it replaced is kept in its place\n";
+              << "; the one it replaced is now the previous one (restore again to swap back)\n";
     return 0;
 }
 
