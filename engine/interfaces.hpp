@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.hpp"
@@ -34,11 +35,16 @@ class Texture {
     bool missing = false;  // drawn as a placeholder
 };
 
+// The size a picture would have, by its path (the art's own catalogue knows it), or nothing.
+// A missing or broken picture keeps that size, so touches land where they would.
+using PictureSizes = std::function<std::optional<Size>(const std::string& path)>;
+
 class Renderer {
   public:
     virtual ~Renderer() = default;
     // `path` is relative to the assets folder ("Images/BlackFrame.jpg"). Never null: a missing
-    // or broken file gives a placeholder texture with `missing` set, reported once.
+    // or broken file gives a placeholder texture with `missing` set, reported once, of the
+    // picture's own size when that is known.
     virtual std::shared_ptr<const Texture> loadImage(const std::string& path) = 0;
     // Explicit line breaks only; lines left-aligned. Never null.
     virtual std::shared_ptr<const Texture> renderText(const TextStyle& style,

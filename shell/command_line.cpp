@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "shell/sound_bank.hpp"
+
 namespace shell {
 
 namespace {
@@ -27,6 +29,8 @@ const std::vector<Flag> kFlags = {
     {"--verbose", &Options::verbose, "print the console diagnostics"},
     {"--list-scenes", &Options::listScenes, "print every scene name, one a line, and exit"},
     {"--lint", &Options::lint, "check every scene, target and asset, and exit"},
+    {"--restore-previous", &Options::restorePrevious,
+     "put back the game a reset or New Game replaced, and exit"},
 };
 
 const std::vector<Valued> kValued = {
@@ -142,6 +146,17 @@ std::filesystem::path findAssets(const Options& options) {
         if (std::filesystem::is_directory(candidate, ec)) return candidate;
     }
     return QUARN_ASSETS_DIR;
+}
+
+std::string assetsProblem(const std::filesystem::path& assets) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets, ec)) {
+        return "quarn: no assets folder at " + assets.string() + " (see quarn --help)";
+    }
+    for (const auto& [global, file] : SoundBank::files()) {
+        if (std::filesystem::exists(assets / file, ec)) return "";
+    }
+    return "quarn: " + assets.string() + " holds none of the game's assets (see quarn --help)";
 }
 
 }  // namespace shell

@@ -18,6 +18,7 @@ struct Options {
     bool verbose = false;
     bool listScenes = false;
     bool lint = false;
+    bool restorePrevious = false;
     std::optional<std::filesystem::path> saveDir;
     std::optional<std::filesystem::path> assets;
     std::optional<std::uint64_t> seed;
@@ -41,5 +42,8 @@ std::string version();  // "quarn 0.1.0"
 // The assets folder: --assets, else the first that exists of `assets` next to the program,
 // the installed data folder and the build's own; the build's own when none exists.
 std::filesystem::path findAssets(const Options& options);
+// Why `assets` cannot be the game's assets folder (it holds none of the sound bank's effects,
+// which every start loads first), in one line; empty when it can.
+std::string assetsProblem(const std::filesystem::path& assets);
 
 }  // namespace shell

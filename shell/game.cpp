@@ -24,6 +24,7 @@ Game::~Game() {
 }
 
 void Game::boot(const std::string& firstScene) {
+    store_.removeLeftovers();
     if (registry_.has(firstScene)) {
         engine_.director().gotoScene(firstScene, engine::Transition::Instant);
     } else {

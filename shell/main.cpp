@@ -11,6 +11,7 @@
 #include "engine/sdl/platform.hpp"
 #include "game/all_scenes.hpp"
 #include "game/lint.hpp"
+#include "game/picture_sizes.hpp"
 #include "shell/audio_tap.hpp"
 #include "shell/command_line.hpp"
 #include "shell/game.hpp"
@@ -23,7 +24,7 @@ constexpr int kUsageError = 2;
 // --list-scenes and --lint look at the registered scenes only: no window, no sound, no save.
 int runOffline(const shell::Options& options, const std::filesystem::path& assets,
                engine::Console& console) {
-    engine::NullRenderer renderer(assets, console);
+    engine::NullRenderer renderer(assets, console, game::pictureSize);
     engine::RecordingAudio audio;
     engine::NoVideo video;
     engine::Engine engine(renderer, audio, video, console);
@@ -36,27 +37,56 @@ int runOffline(const shell::Options& options, const std::filesystem::path& asset
     return 0;
 }
 
+// The previous game back in the save folder, and the one it replaced kept in its place.
+int restorePrevious(const shell::Options& options, engine::Console& console) {
+    store::Store store(options.saveDir.value_or(store::defaultDocumentsDir()), console);
+    if (const auto error = store.restorePrevious()) {
+        std::cerr << "quarn: nothing restored: " << *error << '\n';
+        return 1;
+    }
+    std::cout << "quarn: the previous game is back in " << store.documents().string()
+              << "; the one it replaced is now the previous one (restore again to swap back)\n";
+    return 0;
+}
+
 int runScript(const shell::Options& options, engine::sdl::Platform& platform,
               engine::Engine& engine, shell::Game& game, const shell::AudioTap& tap) {
+    const std::string name = options.script->string();
+    std::error_code ec;
+    if (std::filesystem::is_directory(*options.script, ec)) {
+        std::cerr << "quarn: cannot read the script " << name << ": it is a folder\n";
+        return kUsageError;
+    }
     std::ifstream file(*options.script);
     if (!file) {
-        std::cerr << "quarn: cannot read the script " << options.script->string() << '\n';
+        std::cerr << "quarn: cannot read the script " << name << '\n';
         return kUsageError;
     }
     shell::ScriptRunner runner({engine, game.services(), tap.effectsPlayed(),
                                 options.shots.value_or(std::filesystem::path()),
-                                [&] { platform.present(engine); }});
+                                [&] { platform.present(engine); },
+                                [&] { return platform.quitSignal(); }});
     // A script is a test: a go-to the scene never declared stops it.
     game.registry().setStrict(true);
     shell::ScriptResult result;
     try {
         result = runner.run(file);
     } catch (const shell::UndeclaredGoTo& fault) {
-        std::cerr << options.script->string() << ": " << fault.what() << '\n';
+        std::cerr << name << ": " << fault.what() << '\n';
         return 1;
     }
     if (result.passed) return 0;
-    std::cerr << shell::describeFailure(options.script->string(), result) << '\n';
+    if (result.signal != 0) {
+        // As a window closed by the signal would: the game is put away first.
+        engine.appEvent(engine::AppEvent::Exit);
+        return 128 + result.signal;
+    }
+    if (result.unreadable) {
+        std::cerr << "quarn: cannot read the script " << shell::describeFailure(name, result)
+                  << '\n';
+        return kUsageError;
+    }
+    std::cerr << shell::describeFailure(name, result) << '\n';
     return 1;
 }
 
@@ -84,12 +114,20 @@ int main(int argc, char** argv) {
     }
 
     engine::Console console(options.verbose);
+    if (options.restorePrevious) return restorePrevious(options, console);
     const std::filesystem::path assets = shell::findAssets(options);
     if (options.listScenes || options.lint) return runOffline(options, assets, console);
+    if (const std::string problem = shell::assetsProblem(assets); !problem.empty()) {
+        std::cerr << problem << '\n';
+        return 1;
+    }
 
     std::string error;
-    auto platform = engine::sdl::Platform::create(
-        {.headless = options.headless, .playVideo = true, .assets = assets}, console, error);
+    auto platform = engine::sdl::Platform::create({.headless = options.headless,
+                                                   .playVideo = true,
+                                                   .assets = assets,
+                                                   .pictureSizes = game::pictureSize},
+                                                  console, error);
     if (!platform) {
         std::cerr << error << '\n';
         return 1;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 #include "shell/text_escape.hpp"
@@ -35,12 +36,33 @@ std::string shown(const std::string& text) {
     return "\"" + escapedText(text) + "\"";
 }
 
+std::string shownNumber(double value) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(0) << value;
+    return out.str();
+}
+
 std::string orNone(const std::string& value) {
     return value.empty() ? "none" : value;
 }
 
 std::string fromNone(const std::string& value) {
     return value == "none" ? "" : value;
+}
+
+enum class Read { Line, End, TooLong, Failed };
+
+// One line without its line feed, of at most kLongestLine characters: a file with an endless
+// line is refused before it fills the memory.
+Read readLine(std::istream& in, std::string& text) {
+    text.clear();
+    for (auto c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        if (c == '\n') return Read::Line;
+        if (text.size() == kLongestLine) return Read::TooLong;
+        text += static_cast<char>(c);
+    }
+    if (in.bad()) return Read::Failed;
+    return text.empty() ? Read::End : Read::Line;
 }
 
 std::optional<std::string> expectEqual(const std::string& what, const std::string& expected,
@@ -124,7 +146,14 @@ ScriptRunner::ScriptRunner(ScriptContext context) : context_(std::move(context))
 
 ScriptResult ScriptRunner::run(std::istream& script) {
     std::string text;
-    for (int number = 1; !quit_ && std::getline(script, text); ++number) {
+    for (int number = 1; !quit_; ++number) {
+        const Read read = readLine(script, text);
+        if (read == Read::End) break;
+        if (read == Read::TooLong) {
+            return {false, number,
+                    "a line longer than " + std::to_string(kLongestLine) + " characters", true};
+        }
+        if (read == Read::Failed) return {false, number, "the file cannot be read", true};
         Line line(withoutComment(text));
         if (line.atEnd()) continue;
         std::optional<std::string> failure = command(line);
@@ -134,8 +163,14 @@ ScriptResult ScriptRunner::run(std::istream& script) {
             random.clearForceError();
         }
         if (failure) return {false, number, *failure};
+        if (stopped()) return {false, number, "stopped by a signal", false, signal_};
     }
     return {};
+}
+
+bool ScriptRunner::stopped() {
+    if (signal_ == 0 && context_.stopSignal) signal_ = context_.stopSignal();
+    return signal_ != 0;
 }
 
 std::optional<std::string> ScriptRunner::command(Line& line) {
@@ -152,6 +187,17 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
         if (!line.atEnd()) return "unexpected \"" + line.rest() + "\" after " + name;
         return std::nullopt;
     };
+    auto outside = [](double value, double lowest, double highest) {
+        return value < lowest || value > highest;
+    };
+    auto offStage = [&](std::size_t count) {
+        return std::any_of(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(count),
+                           [&](double v) { return outside(v, -kFarthestPoint, kFarthestPoint); });
+    };
+    const std::string pointRange = name + " needs points from " + shownNumber(-kFarthestPoint) +
+                                   " to " + shownNumber(kFarthestPoint);
+    const std::string timeRange =
+        name + " needs a time from 0 to " + shownNumber(kLongestWaitMs) + " ms";
 
     const std::vector<std::pair<std::string, engine::TouchPhase>> touches = {
         {"press", engine::TouchPhase::Began},
@@ -164,12 +210,13 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
 
     if (name == "wait") {
         if (auto error = readNumbers(1)) return error;
-        if (numbers[0] < 0) return "wait needs a time of 0 ms or more";
+        if (outside(numbers[0], 0, kLongestWaitMs)) return timeRange;
         advance(numbers[0]);
         return std::nullopt;
     }
     if (name == "tap") {
         if (auto error = readNumbers(2)) return error;
+        if (offStage(2)) return pointRange;
         engine.touch(engine::TouchPhase::Began, numbers[0], numbers[1]);
         engine.touch(engine::TouchPhase::Ended, numbers[0], numbers[1]);
         return std::nullopt;
@@ -177,12 +224,14 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
     for (const auto& [word, phase] : touches) {
         if (name != word) continue;
         if (auto error = readNumbers(2)) return error;
+        if (offStage(2)) return pointRange;
         engine.touch(phase, numbers[0], numbers[1]);
         return std::nullopt;
     }
     if (name == "drag") {
         if (auto error = readNumbers(5)) return error;
-        if (numbers[4] < 0) return "drag needs a time of 0 ms or more";
+        if (offStage(4)) return pointRange;
+        if (outside(numbers[4], 0, kLongestWaitMs)) return timeRange;
         drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]}, numbers[4]);
         return std::nullopt;
     }
@@ -195,7 +244,11 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
     }
     if (name == "random") {
         if (auto error = readNumbers(1)) return error;
-        if (numbers[0] != std::floor(numbers[0])) return "random needs a whole number";
+        if (numbers[0] != std::floor(numbers[0]) ||
+            outside(numbers[0], -kLargestDraw, kLargestDraw)) {
+            return "random needs a whole number from " + shownNumber(-kLargestDraw) + " to " +
+                   shownNumber(kLargestDraw);
+        }
         engine.random().force(static_cast<int>(numbers[0]));
         return std::nullopt;
     }
@@ -275,14 +328,18 @@ std::optional<std::string> ScriptRunner::expectation(Line& line) {
 }
 
 void ScriptRunner::advance(double ms) {
-    context_.engine.advanceTime(ms, context_.afterFrame);
+    // A second of game time at a time, so that a signal ends even a long wait soon.
+    constexpr double kStepMs = 1000;
+    for (double left = ms; left > 0 && !stopped(); left -= kStepMs) {
+        context_.engine.advanceTime(std::min(left, kStepMs), context_.afterFrame);
+    }
 }
 
 void ScriptRunner::drag(engine::Vec2 from, engine::Vec2 to, double ms) {
     engine::Engine& engine = context_.engine;
     const int frames = std::max(1, static_cast<int>(std::lround(ms / kFrameMs)));
     engine.touch(engine::TouchPhase::Began, from.x, from.y);
-    for (int frame = 1; frame <= frames; ++frame) {
+    for (int frame = 1; frame <= frames && !stopped(); ++frame) {
         advance(kFrameMs);
         const double k = static_cast<double>(frame) / frames;
         engine.touch(engine::TouchPhase::Moved, from.x + (to.x - from.x) * k,

@@ -33,9 +33,19 @@ namespace shell {
 
 struct ScriptResult {
     bool passed = true;
-    int line = 0;         // the failing line
-    std::string message;  // what was expected and what was found
+    int line = 0;             // the failing line
+    std::string message;      // what was expected and what was found
+    bool unreadable = false;  // the script itself could not be read (no command failed)
+    int signal = 0;           // the signal that stopped the run
 };
+
+// Beyond these a number is a slip of the keyboard, not a plan: an hour of game time, a touch
+// ten stages away from the stage.
+inline constexpr double kLongestWaitMs = 60 * 60 * 1000;
+inline constexpr double kFarthestPoint = 10240;
+inline constexpr double kLargestDraw = 1e9;
+// Longer lines are no script's: a file of another kind.
+inline constexpr std::size_t kLongestLine = 4096;
 
 struct ScriptContext {
     engine::Engine& engine;
@@ -44,13 +54,17 @@ struct ScriptContext {
     const std::vector<std::string>& effectsPlayed;
     std::filesystem::path shotsDir;      // empty: shots go where their names say
     std::function<void()> afterFrame{};  // runs after every display frame (a window presents it)
+    // The signal that asks the run to stop (SIGINT, SIGTERM), or 0; asked between commands and
+    // during waits.
+    std::function<int()> stopSignal{};
 };
 
 class ScriptRunner {
   public:
     explicit ScriptRunner(ScriptContext context);
 
-    // Runs the commands in order up to the first failure or `quit`.
+    // Runs the commands in order up to the first failure, `quit`, a line that cannot be read
+    // or a stop signal.
     ScriptResult run(std::istream& script);
 
   private:
@@ -62,10 +76,12 @@ class ScriptRunner {
     void advance(double ms);
     void drag(engine::Vec2 from, engine::Vec2 to, double ms);
     void shot(const std::string& file);
+    bool stopped();
 
     ScriptContext context_;
     std::size_t soundsSeen_ = 0;  // effects before this one were looked at by `expect sound`
     bool quit_ = false;
+    int signal_ = 0;
 };
 
 // "FILE:LINE: MESSAGE", the line a failed script prints.

@@ -9,26 +9,37 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "store/atomic_file.hpp"
+#include "engine/atomic_file.hpp"
+#include "store/previous_game.hpp"
 
 namespace store {
 
 namespace fs = std::filesystem;
+using engine::readCapped;
+using engine::writeAtomically;
 
 namespace {
 
-// Lines without their line feeds; a last line without one still counts. When the read was cut
-// at the cap, the cut line is dropped rather than read as something it is not.
+std::string trimmed(const std::string& text) {
+    const char* space = " \t\r";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// The values of the lines, without line feeds, carriage returns and blanks around them; a last
+// line without a line feed still counts. When the read was cut at the cap, the cut line is
+// dropped rather than read as something it is not.
 std::vector<std::string> splitLines(const std::string& bytes, bool cut) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t end = bytes.find('\n', start);
         if (end == std::string::npos) {
-            if (!cut) lines.push_back(bytes.substr(start));
+            if (!cut) lines.push_back(trimmed(bytes.substr(start)));
             break;
         }
-        lines.push_back(bytes.substr(start, end - start));
+        lines.push_back(trimmed(bytes.substr(start, end - start)));
         start = end + 1;
     }
     return lines;
@@ -43,11 +54,32 @@ bool isPlainText(const std::string& line) {
     });
 }
 
-std::string trimmed(const std::string& text) {
-    const char* space = " \t\r";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
+// There, but not a regular file that can be read (a folder, a FIFO, no permission).
+bool isUnreadable(const fs::path& file) {
+    if (readCapped(file, 0, false)) return false;
+    std::error_code error;
+    return fs::symlink_status(file, error).type() != fs::file_type::not_found;
+}
+
+// The menus and pass-through scenes: never stored, so never a game to continue.
+bool isResumable(const std::string& scene) {
+    static const std::array<const char*, 6> kNotResumable = {
+        "StartMenu", "OtherGamesMenu", "returnGame", "resetGame", "fileSave", "creditsMenu"};
+    for (const char* menu : kNotResumable) {
+        if (scene == menu) return false;
+    }
+    return scene.compare(0, 4, "game") != 0;
+}
+
+// A damaged value as the console may show it: control bytes as '?', and not too long.
+std::string printable(std::string text) {
+    constexpr std::size_t kLongest = 60;
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    for (char& c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) c = '?';
+    }
+    return text;
 }
 
 }  // namespace
@@ -76,25 +108,33 @@ std::vector<std::string> Store::readLines(const char* name) const {
 std::string Store::readLastLine(const char* name) const {
     const auto bytes = readCapped(file(name), kMaxReadBytes, true);
     if (!bytes) return "";
+    // Blank lines after the value, as an editor may leave them, are not the value.
     const std::vector<std::string> lines = splitLines(*bytes, false);
-    return lines.empty() ? "" : lines.back();
+    const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                   [](const std::string& line) { return !line.empty(); });
+    return last == lines.rend() ? "" : *last;
 }
 
-void Store::write(const char* name, const std::string& content, bool keepOld) {
+bool Store::write(const char* name, const std::string& content, bool keepOld) {
     const fs::path path = file(name);
+    // Most saves repeat what is there (the same song at every touch): no need to wear the disk.
+    if (!keepOld && readCapped(path, content.size() + 1, false) == content) return true;
     const auto error = writeAtomically(path, content, keepOld ? &path : nullptr);
-    if (!error || warnedUnwritable_) return;
-    warnedUnwritable_ = true;
-    console_.warn("quarn: the game cannot be saved (" + *error + "); playing on without saving");
+    if (!error) return true;
+    if (!warnedUnwritable_) {
+        warnedUnwritable_ = true;
+        console_.warn("quarn: the game cannot be saved (" + *error +
+                      "); playing on without saving");
+    }
+    return false;
 }
 
 void Store::addVariable(const std::string& name) {
     const fs::path path = file(kVariablesFile);
     const auto head = readCapped(path, kMaxReadBytes, false);
     if (!head) {
-        std::error_code error;
-        if (fs::exists(path, error) || error) {
-            // There but unreadable: a new file would replace every fact saved so far.
+        if (isUnreadable(path)) {
+            // A new file would replace every fact saved so far.
             console_.warn("quarn: cannot read " + path.string() + "; \"" + name +
                           "\" is not saved");
             return;
@@ -139,12 +179,7 @@ void Store::getInventoryData(std::vector<std::string>& items) const {
 
 bool Store::checkForValidSaveLocation(const std::string& scene) const {
     console_.diagnostic(scene.substr(0, 4));
-    static const std::array<const char*, 6> kNotResumable = {
-        "StartMenu", "OtherGamesMenu", "returnGame", "resetGame", "fileSave", "creditsMenu"};
-    for (const char* menu : kNotResumable) {
-        if (scene == menu) return false;
-    }
-    return scene.compare(0, 4, "game") != 0;
+    return isResumable(scene);
 }
 
 void Store::saveCurrentLocation(const std::string& scene) {
@@ -153,11 +188,28 @@ void Store::saveCurrentLocation(const std::string& scene) {
 }
 
 std::string Store::getCurrentLocation() const {
+    const fs::path path = file(kLocationFile);
     const std::string scene = readLastLine(kLocationFile);
-    if (scene.empty() || !isPlainText(scene)) return "";
-    // Continue must never lead nowhere: a name the game does not know is no resume point.
-    if (knownScene_ && !knownScene_(scene)) return "";
+    if (scene.empty()) {
+        if (isUnreadable(path)) reportUnusableResumePoint("cannot read " + path.string());
+        return "";
+    }
+    // Continue must never lead nowhere, nor into a menu: only a scene the game would store.
+    if (!isPlainText(scene) || !isResumable(scene) || scene == "NA" ||
+        (knownScene_ && !knownScene_(scene))) {
+        reportUnusableResumePoint(path.string() + " holds \"" + printable(scene) +
+                                  "\", which is no scene to go back to");
+        return "";
+    }
     return scene;
+}
+
+void Store::reportUnusableResumePoint(const std::string& why) const {
+    if (warnedUnusable_) return;
+    warnedUnusable_ = true;
+    console_.warn("quarn: the saved game cannot be continued (" + why + "); New Game keeps it in " +
+                  (documents_ / kPreviousFolder).string() +
+                  " and quarn --restore-previous brings it back");
 }
 
 void Store::saveCurrentSong(const std::string& song) {
@@ -178,7 +230,7 @@ void Store::saveVolume(double volume) {
 }
 
 double Store::getVolumeSong() const {
-    const std::string line = trimmed(readLastLine(kVolumeFile));
+    const std::string line = readLastLine(kVolumeFile);
     double volume = 1;
     const auto result = std::from_chars(line.data(), line.data() + line.size(), volume);
     const bool number = result.ec == std::errc() && result.ptr == line.data() + line.size();
@@ -186,12 +238,34 @@ double Store::getVolumeSong() const {
     return std::clamp(volume, 0.0, 1.0);
 }
 
+bool Store::holdsAGame() const {
+    for (const char* name : {kLocationFile, kVariablesFile, kInventoryFile}) {
+        const auto bytes = readCapped(file(name), kMaxReadBytes, false);
+        if (bytes && bytes->find_first_not_of(" \t\r\n") != std::string::npos) return true;
+    }
+    return false;
+}
+
 void Store::resetVariables() {
-    for (const char* name :
-         {kVariablesFile, kInventoryFile, kLocationFile, kVolumeFile, kSongFile}) {
-        write(name, "", false);
+    if (holdsAGame()) {
+        if (const auto error = keepPrevious(documents_, kSaveFiles)) {
+            console_.warn("quarn: the saved game is not erased: it could not be kept first (" +
+                          *error + ")");
+            return;
+        }
+    }
+    for (const char* name : kSaveFiles) {
+        if (!write(name, "", false)) return;
     }
     if (resetHook_) resetHook_();
+}
+
+std::optional<std::string> Store::restorePrevious() {
+    return swapWithPrevious(documents_, kSaveFiles);
+}
+
+void Store::removeLeftovers() {
+    store::removeLeftovers(documents_, kSaveFiles);
 }
 
 }  // namespace store

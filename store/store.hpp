@@ -1,10 +1,14 @@
 #pragma once
 // The save store: five small text files in the documents directory, one value a line. Nothing
 // is cached: every query rereads its file. Every write leaves either the old file or the new
-// one (a temporary file beside it, flushed, then renamed over it).
+// one (a temporary file beside it, flushed, then renamed over it). A line is read without a
+// carriage return and blanks around it, and a single value is the last line that is not blank,
+// so a file edited elsewhere still reads as it was meant.
 
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,11 @@ inline constexpr const char* kVariablesFile = "data.txt";
 inline constexpr const char* kInventoryFile = "inventorydata.txt";
 inline constexpr const char* kLocationFile = "currentLocation.txt";
 inline constexpr const char* kSongFile = "currentSong.txt";
+
+// The resume point comes first: a reset cut short must never leave Continue leading into a
+// game whose facts are already gone.
+inline constexpr std::array<const char*, 5> kSaveFiles = {kLocationFile, kVariablesFile,
+                                                          kInventoryFile, kVolumeFile, kSongFile};
 
 // The save files stay tiny; anything bigger than this is damage, and only this much of it is
 // read (the head of a list file, the tail of a single-value file).
@@ -37,7 +46,8 @@ class Store {
     void getInventoryData(std::vector<std::string>& items) const;
 
     void saveCurrentLocation(const std::string& scene);
-    // The resume point, or "" (also when it names no scene the game knows).
+    // The resume point, or "" (also when it names no scene the game knows or would store); a
+    // stored one that cannot be used is reported on the console, once a run.
     std::string getCurrentLocation() const;
     bool checkForValidSaveLocation(const std::string& scene) const;
 
@@ -47,8 +57,15 @@ class Store {
     void saveVolume(double volume);
     double getVolumeSong() const;
 
-    // Empties all five files, then runs the reset hook (the inventory's reset).
+    // Keeps the saved game as the previous one when it holds facts, items or a resume point,
+    // empties all five files (the resume point first), then runs the reset hook (the
+    // inventory's reset). Stops where a step fails, the saved game left as whole as it can be.
     void resetVariables();
+    // Puts the previous game back, keeping the one it replaces in its place; the reason when
+    // it cannot.
+    std::optional<std::string> restorePrevious();
+    // Start-up's sweep of the temporary files that killed writes left behind.
+    void removeLeftovers();
 
     void setResetHook(std::function<void()> hook) { resetHook_ = std::move(hook); }
     // Answers whether a scene name is one the game can go to; a stored resume point that fails
@@ -63,14 +80,18 @@ class Store {
     std::filesystem::path file(const char* name) const { return documents_ / name; }
     std::vector<std::string> readLines(const char* name) const;
     std::string readLastLine(const char* name) const;
-    // Rewrites the file with `content`, after its old bytes when `keepOld` is set (an append).
-    void write(const char* name, const std::string& content, bool keepOld);
+    // Rewrites the file with `content`, after its old bytes when `keepOld` is set (an append);
+    // a file that already holds `content` is left alone. False when it could not be written.
+    bool write(const char* name, const std::string& content, bool keepOld);
+    bool holdsAGame() const;
+    void reportUnusableResumePoint(const std::string& why) const;
 
     std::filesystem::path documents_;
     engine::Console& console_;
     std::function<void()> resetHook_;
     std::function<bool(const std::string&)> knownScene_;
     bool warnedUnwritable_ = false;  // an unwritable folder is reported once, then play goes on
+    mutable bool warnedUnusable_ = false;  // so is a resume point that cannot be used
 };
 
 }  // namespace store

@@ -28,7 +28,8 @@ std::shared_ptr<const Texture> NullRenderer::loadImage(const std::string& path) 
     if (auto size = readImageSize(assets_ / path)) {
         texture->size = *size;
     } else {
-        texture->size = kPlaceholderSize;
+        const auto known = sizes_ ? sizes_(path) : std::nullopt;
+        texture->size = known.value_or(kPlaceholderSize);
         texture->missing = true;
         if (reported_.insert(path).second) console_.warn("missing picture: " + path);
     }

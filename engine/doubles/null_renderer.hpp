@@ -14,19 +14,21 @@ Size approximateTextSize(const TextStyle& style, const std::string& content);
 
 class NullRenderer : public Renderer {
   public:
-    NullRenderer(std::filesystem::path assets, Console& console)
-        : assets_(std::move(assets)), console_(console) {}
+    NullRenderer(std::filesystem::path assets, Console& console, PictureSizes sizes = {})
+        : assets_(std::move(assets)), console_(console), sizes_(std::move(sizes)) {}
     std::shared_ptr<const Texture> loadImage(const std::string& path) override;
     std::shared_ptr<const Texture> renderText(const TextStyle& style,
                                               const std::string& content) override;
     void present(const Stage&) override {}
     bool screenshot(const Stage&, const std::filesystem::path&) override { return false; }
 
+    // A missing picture of no known size.
     static constexpr Size kPlaceholderSize{64, 64};
 
   private:
     std::filesystem::path assets_;
     Console& console_;
+    PictureSizes sizes_;
     std::set<std::string> reported_;
 };
 

@@ -98,7 +98,8 @@ bool Platform::Impl::start(std::string& error) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!(options.headless ? openCanvas(error) : openWindow(error))) return false;
 
-    renderer = std::make_unique<SdlRenderer>(device, canvas.get(), options.assets, console);
+    renderer = std::make_unique<SdlRenderer>(device, canvas.get(), options.assets, console,
+                                             options.pictureSizes);
     audio = std::make_unique<MixerAudio>(options.assets, console, !options.headless);
     if (options.playVideo && (!options.headless || options.videoInHeadless)) {
         auto ffmpeg =
@@ -255,6 +256,10 @@ bool Platform::pumpEvents(engine::Engine& engine) {
     if (p.signals.raised()) p.quit = true;
     if (p.quit) engine.appEvent(AppEvent::Exit);
     return !p.quit;
+}
+
+int Platform::quitSignal() const {
+    return impl_->signals.signal();
 }
 
 void Platform::present(engine::Engine& engine) {

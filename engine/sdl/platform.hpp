@@ -17,6 +17,7 @@ struct PlatformOptions {
         true;  // false forces the no-video path (headless implies false unless videoInHeadless)
     bool videoInHeadless = false;  // for tests: decode videos even when headless
     std::filesystem::path assets;
+    engine::PictureSizes pictureSizes{};  // for the placeholders of missing pictures
 };
 
 class Platform {
@@ -35,6 +36,9 @@ class Platform {
     // app events via engine.appEvent). False once the game should quit (window closed, SIGINT,
     // SIGTERM — which also report AppEvent::Exit first).
     bool pumpEvents(engine::Engine& engine);
+    // The SIGINT or SIGTERM that came since start-up, or 0: what a run without the event pump
+    // (a robot script) asks to know whether to stop.
+    int quitSignal() const;
     // Draws the frame and waits for the next display frame (vsync'd at 60 Hz); headless returns
     // at once.
     void present(engine::Engine& engine);

@@ -8,13 +8,13 @@ namespace {
 
 // A signal handler can reach nothing but plain flags of this kind. The handlers are put in by
 // the first object and the previous ones put back by the last, whatever order they go in.
-volatile std::sig_atomic_t quitRequested = 0;
+volatile std::sig_atomic_t quitRequested = 0;  // the signal
 int users = 0;
 struct sigaction previousInt {};
 struct sigaction previousTerm {};
 
-void onQuitSignal(int) {
-    quitRequested = 1;
+void onQuitSignal(int signal) {
+    quitRequested = signal;
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ QuitSignals::~QuitSignals() {
     sigaction(SIGTERM, &previousTerm, nullptr);
 }
 
-bool QuitSignals::raised() const {
-    return quitRequested != 0;
+int QuitSignals::signal() const {
+    return quitRequested;
 }
 
 }  // namespace engine::sdl

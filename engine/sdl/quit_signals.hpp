@@ -11,7 +11,9 @@ class QuitSignals {
     QuitSignals& operator=(const QuitSignals&) = delete;
 
     // Whether a signal came since this object was made.
-    bool raised() const;
+    bool raised() const { return signal() != 0; }
+    // The last signal that came, or 0.
+    int signal() const;
 };
 
 }  // namespace engine::sdl

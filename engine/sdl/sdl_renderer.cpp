@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
+#include "engine/atomic_file.hpp"
 #include "engine/stage.hpp"
 
 namespace engine::sdl {
@@ -52,6 +54,32 @@ void drawTexture(SDL_Renderer* renderer, const SdlTexture& texture, const Affine
     }
 }
 
+// The PNG is made in memory and written whole, through a temporary file renamed into place: a
+// full disk leaves no file rather than a torn one. Only a file is ever replaced, never a device,
+// and only in a folder that is there.
+std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(file, ec).type();
+    if (type != std::filesystem::file_type::not_found &&
+        type != std::filesystem::file_type::regular) {
+        return "not a file";
+    }
+    const auto folder =
+        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
+    // Room for the pixels unpacked, which a PNG never exceeds by much.
+    std::vector<char> png(std::size_t(surface->h) * std::size_t(surface->pitch) * 2 + 65536);
+    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (out == nullptr) return SDL_GetError();
+    const bool encoded = IMG_SavePNG_RW(surface, out, 0) == 0;
+    const Sint64 size = SDL_RWtell(out);
+    SDL_RWclose(out);
+    if (!encoded || size <= 0) return SDL_GetError();
+    const auto error =
+        writeAtomically(file, std::string(png.data(), static_cast<std::size_t>(size)));
+    return error.value_or("");
+}
+
 SurfacePtr makePlaceholderSurface(Size size) {
     // Magenta and black squares: impossible to take for a picture of the game.
     const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
@@ -71,24 +99,29 @@ SurfacePtr makePlaceholderSurface(Size size) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device, SDL_Surface* canvas,
-                         std::filesystem::path assets, engine::Console& console)
+                         std::filesystem::path assets, engine::Console& console,
+                         engine::PictureSizes sizes)
     : device_(std::move(device)),
       canvas_(canvas),
       assets_(std::move(assets)),
       console_(console),
-      text_(console) {}
+      text_(console),
+      sizes_(std::move(sizes)) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
-std::shared_ptr<const Texture> SdlRenderer::placeholder() {
-    if (!placeholder_) {
-        SurfacePtr s = makePlaceholderSurface(kPlaceholderSize);
+std::shared_ptr<const Texture> SdlRenderer::placeholder(const std::string& path) {
+    auto& kept = placeholders_[path];
+    if (!kept) {
+        const auto known = sizes_ ? sizes_(path) : std::nullopt;
+        const Size size = known.value_or(kPlaceholderSize);
+        SurfacePtr s = makePlaceholderSurface(size);
         SDL_Texture* t = s ? textureFromSurface(device_->renderer, s.get()) : nullptr;
-        auto texture = std::make_shared<SdlTexture>(device_, t, kPlaceholderSize);
+        auto texture = std::make_shared<SdlTexture>(device_, t, size);
         texture->missing = true;
-        placeholder_ = std::move(texture);
+        kept = std::move(texture);
     }
-    return placeholder_;
+    return kept;
 }
 
 std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
@@ -102,7 +135,7 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
             // Reported once: the renderer keeps the placeholder, so the cache never loads this
             // path again.
             console_.warn("missing picture: " + path + " (" + error + ")");
-            return placeholder();
+            return placeholder(path);
         }
         return std::make_shared<SdlTexture>(
             device_, texture,
@@ -157,10 +190,10 @@ void SdlRenderer::present(const Stage& stage) {
 bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& file) {
     SDL_Renderer* renderer = device_->renderer;
     const int w = static_cast<int>(kStageWidth), h = static_cast<int>(kStageHeight);
-    bool saved = false;
+    std::string error = "cannot draw the stage";
     if (canvas_ != nullptr) {
         draw(stage, 1, 1);
-        saved = IMG_SavePNG(canvas_, file.c_str()) == 0;
+        error = savePng(canvas_, file);
     } else {
         // A window's renderer draws the stage unstretched into a texture of its own.
         SDL_Texture* target =
@@ -172,13 +205,13 @@ bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& fi
             const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888,
                                                    shot->pixels, shot->pitch) == 0;
             SDL_SetRenderTarget(renderer, previous);
-            saved = read && IMG_SavePNG(shot.get(), file.c_str()) == 0;
+            error = read ? savePng(shot.get(), file) : SDL_GetError();
         }
         if (target != nullptr) SDL_DestroyTexture(target);
     }
-    if (!saved)
-        console_.warn("cannot write the screenshot " + file.string() + ": " + SDL_GetError());
-    return saved;
+    if (!error.empty())
+        console_.warn("cannot write the screenshot " + file.string() + ": " + error);
+    return error.empty();
 }
 
 }  // namespace engine::sdl

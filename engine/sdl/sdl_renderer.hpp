@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/interfaces.hpp"
 #include "engine/sdl/picture_file.hpp"
@@ -31,7 +32,8 @@ class SdlRenderer : public engine::Renderer {
   public:
     // `canvas` is the software renderer's surface when headless, null for a window.
     SdlRenderer(std::shared_ptr<RenderDevice> device, SDL_Surface* canvas,
-                std::filesystem::path assets, engine::Console& console);
+                std::filesystem::path assets, engine::Console& console,
+                engine::PictureSizes sizes = {});
     ~SdlRenderer() override;
 
     std::shared_ptr<const Texture> loadImage(const std::string& path) override;
@@ -45,10 +47,11 @@ class SdlRenderer : public engine::Renderer {
     void draw(const Stage& stage, float sx, float sy);
 
     const TextureCache& cache() const { return cache_; }
+    // A missing picture of no known size.
     static constexpr Size kPlaceholderSize{64, 64};
 
   private:
-    std::shared_ptr<const Texture> placeholder();
+    std::shared_ptr<const Texture> placeholder(const std::string& path);
     void drawGroup(const Group& group, const Affine& parent, double alpha);
 
     std::shared_ptr<RenderDevice> device_;
@@ -57,8 +60,10 @@ class SdlRenderer : public engine::Renderer {
     engine::Console& console_;
     TextRenderer text_;
     PictureLoader pictures_;
+    engine::PictureSizes sizes_;
     TextureCache cache_;
-    std::shared_ptr<const Texture> placeholder_;
+    // Kept for the whole run, so the cache never loads a missing picture again.
+    std::unordered_map<std::string, std::shared_ptr<const Texture>> placeholders_;
     ScreenLayer* top_ = nullptr;
 };
 

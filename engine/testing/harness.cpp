@@ -11,9 +11,9 @@ std::filesystem::path testAssetsDir() {
     return QUARN_ASSETS_DIR;
 }
 
-Harness::Harness(std::filesystem::path assets, bool verbose)
+Harness::Harness(std::filesystem::path assets, bool verbose, PictureSizes sizes)
     : console_(verbose),
-      renderer_(std::move(assets), console_),
+      renderer_(std::move(assets), console_, std::move(sizes)),
       engine_(renderer_, audio_, video_, console_) {}
 
 void Harness::advance(double ms) {

@@ -20,7 +20,8 @@ std::filesystem::path testAssetsDir();
 
 class Harness {
   public:
-    explicit Harness(std::filesystem::path assets = testAssetsDir(), bool verbose = false);
+    explicit Harness(std::filesystem::path assets = testAssetsDir(), bool verbose = false,
+                     PictureSizes sizes = {});
 
     Engine& engine() { return engine_; }
     RecordingAudio& audio() { return audio_; }

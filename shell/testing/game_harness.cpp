@@ -7,6 +7,7 @@
 
 #include "engine/testing/temp_folder.hpp"
 #include "game/all_scenes.hpp"
+#include "game/picture_sizes.hpp"
 
 namespace shell::testing {
 
@@ -14,7 +15,8 @@ struct GameHarness::Impl {
     explicit Impl(const GameOptions& options)
         : saveDir(options.saveDir.empty() ? ownSaves.emplace("quarn-game").path()
                                           : options.saveDir),
-          harness(engine::testing::testAssetsDir(), options.verbose),
+          harness(options.assets.empty() ? engine::testing::testAssetsDir() : options.assets,
+                  options.verbose, game::pictureSize),
           game(harness.engine(), saveDir, game::registerAllScenes) {}
 
     // The save folder asked for, or a fresh one of the harness's own, removed after.

@@ -19,6 +19,7 @@ struct GameOptions {
     bool boot = true;               // go to the start menu as start-up does
     std::filesystem::path saveDir;  // empty: a fresh temporary folder, removed afterwards
     bool verbose = false;           // print the console diagnostics
+    std::filesystem::path assets;   // empty: the build's assets
 };
 
 class GameHarness {

@@ -7,11 +7,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/image_info.hpp"
+#include "engine/testing/harness.hpp"
+#include "game/picture_sizes.hpp"
 #include "overlay/layout.hpp"
 #include "shell/music_player.hpp"
 #include "shell/sound_bank.hpp"
 #include "shell/testing/game_harness.hpp"
 #include "tools/assetgen/catalog.hpp"
+#include "tools/assetgen/pictures.hpp"
 #include "tools/assetgen/songs.hpp"
 #include "tools/assetgen/synth/loop.hpp"
 
@@ -38,6 +42,23 @@ TEST(Catalogue, CoversEveryAssetTheGameNames) {
     for (const auto& [event, file] : shell::MusicPlayer::songs()) named.insert(file);
     ASSERT_FALSE(named.empty());
     for (const std::string& file : named) EXPECT_TRUE(made.contains(file)) << "not made: " << file;
+}
+
+// What a missing picture falls back on is what the generator draws, and what lies on the disk.
+TEST(Catalogue, GivesTheGameTheSizeOfEveryPicture) {
+    const std::filesystem::path assets = engine::testing::testAssetsDir();
+    for (const assetgen::Picture& picture : assetgen::allPictures()) {
+        SCOPED_TRACE(picture.path);
+        const auto size = game::pictureSize(picture.path);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, picture.width);
+        EXPECT_EQ(size->height, picture.height);
+        const auto onDisk = engine::readImageSize(assets / picture.path);
+        ASSERT_TRUE(onDisk);
+        EXPECT_EQ(onDisk->width, picture.width);
+        EXPECT_EQ(onDisk->height, picture.height);
+    }
+    EXPECT_FALSE(game::pictureSize("Images/NoSuchPicture.png"));
 }
 
 TEST(Songs, AreAMinuteToTwoLongAndJoinWithoutASeam) {

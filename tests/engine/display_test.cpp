@@ -98,5 +98,24 @@ TEST_F(DisplayTest, AMissingPictureIsAPlaceholderReportedOnce) {
     EXPECT_DOUBLE_EQ(a.size().width, NullRenderer::kPlaceholderSize.width);
 }
 
+TEST(MissingPicture, KeepsTheSizeItWouldHaveHadAndItsPlace) {
+    Harness known("/nonexistent-assets", false, [](const std::string& path) -> std::optional<Size> {
+        if (path == "Images/Button.png") return Size{216, 56};
+        return std::nullopt;
+    });
+    ::testing::internal::CaptureStderr();
+    Image& button =
+        known.engine().newImage(known.engine().stage().scenes(), "Images/Button.png", 404, 300);
+    Image& other =
+        known.engine().newImage(known.engine().stage().scenes(), "Images/Other.png", 0, 0);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(button.texture().missing);
+    EXPECT_DOUBLE_EQ(button.size().width, 216);
+    EXPECT_DOUBLE_EQ(button.size().height, 56);
+    EXPECT_DOUBLE_EQ(button.x, 404 + 108);
+    EXPECT_DOUBLE_EQ(button.y, 300 + 28);
+    EXPECT_DOUBLE_EQ(other.size().width, NullRenderer::kPlaceholderSize.width);
+}
+
 }  // namespace
 }  // namespace engine::testing

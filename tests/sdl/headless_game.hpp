@@ -12,9 +12,12 @@
 namespace sdltest {
 
 struct HeadlessGame {
-    explicit HeadlessGame(const std::filesystem::path& assets, bool video = false) {
-        engine::sdl::PlatformOptions options{
-            .headless = true, .videoInHeadless = video, .assets = assets};
+    explicit HeadlessGame(const std::filesystem::path& assets, bool video = false,
+                          engine::PictureSizes sizes = {}) {
+        engine::sdl::PlatformOptions options{.headless = true,
+                                             .videoInHeadless = video,
+                                             .assets = assets,
+                                             .pictureSizes = std::move(sizes)};
         std::string error;
         platform = engine::sdl::Platform::create(options, console, error);
         if (!platform) throw std::runtime_error(error);

@@ -1,6 +1,10 @@
 // The headless renderer: a screenshot of a small stage, looked at pixel by pixel.
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <fstream>
@@ -195,6 +199,27 @@ TEST_F(RendererTest, MissingOrBrokenPictureIsAPlaceholderReportedOnce) {
     EXPECT_TRUE(sdltest::near(shot.at(903, 13), {255, 0, 255})) << shot.at(903, 13);
 }
 
+TEST_F(RendererTest, AMissingPictureOfAKnownSizeIsAPlaceholderOfThatSize) {
+    game.reset();
+    game = std::make_unique<sdltest::HeadlessGame>(
+        dir.path(), false, [](const std::string& path) -> std::optional<engine::Size> {
+            if (path == "wide.png") return engine::Size{300, 100};
+            return std::nullopt;
+        });
+    ::testing::internal::CaptureStderr();
+    auto& wide = e().newImage(scene(), "wide.png", 100, 200);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(wide.texture().missing);
+    EXPECT_EQ(wide.size().width, 300);
+    EXPECT_EQ(wide.size().height, 100);
+    const Picture shot(shoot());
+    // Magenta cells of the checkerboard at its top-left corner and near its bottom-right one.
+    EXPECT_TRUE(sdltest::near(shot.at(103, 203), {255, 0, 255})) << shot.at(103, 203);
+    EXPECT_TRUE(sdltest::near(shot.at(100 + 284, 200 + 92), {255, 0, 255}))
+        << shot.at(100 + 284, 200 + 92);
+    EXPECT_TRUE(sdltest::near(shot.at(100 + 301, 200 + 50), kBlack));
+}
+
 TEST_F(RendererTest, JpegPicturesLoadWithTheirSize) {
     ASSERT_TRUE(sdltest::runFfmpeg("-f lavfi -i color=c=blue:size=64x32 -frames:v 1 " +
                                    (dir / "blue.jpg").string()));
@@ -210,6 +235,44 @@ TEST_F(RendererTest, UnwritableScreenshotReportsFailure) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(e().renderer().screenshot(e().stage(), dir / "no/such/folder/shot.png"));
     ::testing::internal::GetCapturedStderr();
+}
+
+// A full disk, as far as this process can tell: no file may grow beyond a few bytes.
+class TinyFileLimit {
+  public:
+    TinyFileLimit() {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = old_;
+        tiny.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~TinyFileLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+TEST_F(RendererTest, AScreenshotThatCannotBeWrittenWholeWarnsAndLeavesNoFile) {
+    e().newImage(scene(), "gray.png", 0, 0);
+    const auto file = dir / "full.png";
+    ::testing::internal::CaptureStderr();
+    bool saved = true;
+    {
+        TinyFileLimit full;
+        saved = e().renderer().screenshot(e().stage(), file);
+    }
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(warning.find("full.png"), std::string::npos) << warning;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
 }
 
 }  // namespace

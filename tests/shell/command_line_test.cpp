@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/testing/harness.hpp"
+#include "engine/testing/temp_folder.hpp"
+
 namespace shell {
 namespace {
 
@@ -16,10 +21,10 @@ TEST(CommandLine, ReadsEveryOption) {
     const ParsedCommandLine parsed =
         parse({"--headless", "--verbose", "--save-dir", "/tmp/saves", "--assets=/opt/art", "--seed",
                "42", "--script", "menu.script", "--shots", "out", "--scene", "PathBA",
-               "--list-scenes", "--lint", "--dump-slides"});
+               "--list-scenes", "--lint", "--restore-previous", "--dump-slides"});
     ASSERT_EQ(parsed.error, "");
     const Options& o = parsed.options;
-    EXPECT_TRUE(o.headless && o.verbose && o.listScenes && o.lint);
+    EXPECT_TRUE(o.headless && o.verbose && o.listScenes && o.lint && o.restorePrevious);
     EXPECT_FALSE(o.help || o.version);
     EXPECT_EQ(o.saveDir, std::filesystem::path("/tmp/saves"));
     EXPECT_EQ(o.assets, std::filesystem::path("/opt/art"));
@@ -55,10 +60,23 @@ TEST(CommandLine, HelpListsEveryOptionAndTheModulesCommands) {
     for (const char* option :
          {"--help", "--version", "--headless", "--save-dir DIR", "--assets DIR", "--seed N",
           "--script FILE", "--shots DIR", "--verbose", "--list-scenes", "--scene NAME", "--lint",
-          "--dump-slides"}) {
+          "--restore-previous", "--dump-slides"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(version().rfind("quarn ", 0), 0u);
+}
+
+TEST(CommandLine, AnAssetsFolderWithoutTheGamesAssetsIsRefusedInOneLine) {
+    engine::testing::TempFolder folder;
+    std::filesystem::create_directory(folder / "empty");
+    std::ofstream(folder / "file") << "not a folder";
+    for (const auto& wrong : {folder / "empty", folder / "file", folder / "missing"}) {
+        const std::string problem = assetsProblem(wrong);
+        EXPECT_EQ(problem.rfind("quarn: ", 0), 0u) << problem;
+        EXPECT_NE(problem.find(wrong.string()), std::string::npos) << problem;
+        EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+    }
+    EXPECT_EQ(assetsProblem(engine::testing::testAssetsDir()), "");
 }
 
 }  // namespace

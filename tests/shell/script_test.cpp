@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sstream>
+
 #include "test_scenes.hpp"
 
 namespace shell {
@@ -93,8 +96,16 @@ TEST_F(ScriptTest, ExpectationsPassOrSayWhatWasFound) {
         {"wait", "1: wait needs 1 number(s)"},
         {"tap 1", "1: tap needs 2 number(s)"},
         {"tap 1 2 3", "1: unexpected \"3\" after tap"},
-        {"wait -5", "1: wait needs a time of 0 ms or more"},
-        {"random 1.5", "1: random needs a whole number"},
+        {"wait -5", "1: wait needs a time from 0 to 3600000 ms"},
+        {"wait 3600000.5", "1: wait needs a time from 0 to 3600000 ms"},
+        {"wait 1e300", "1: wait needs a time from 0 to 3600000 ms"},
+        {"drag 0 0 10 10 1e300", "1: drag needs a time from 0 to 3600000 ms"},
+        {"tap 1e300 0", "1: tap needs points from -10240 to 10240"},
+        {"press 0 -10241", "1: press needs points from -10240 to 10240"},
+        {"drag 0 0 1e300 10 100", "1: drag needs points from -10240 to 10240"},
+        {"random 1.5", "1: random needs a whole number from -1000000000 to 1000000000"},
+        {"random 1e300", "1: random needs a whole number from -1000000000 to 1000000000"},
+        {"random -1e10", "1: random needs a whole number from -1000000000 to 1000000000"},
         {"fly 1 2", "1: unknown command \"fly\""},
         {"go PathB\nexpect scene PathB\ngo PathA", ""},
         {"go Nowhere", "1: there is no scene Nowhere"},
@@ -109,6 +120,30 @@ TEST_F(ScriptTest, ExpectationsPassOrSayWhatWasFound) {
             result.passed ? "" : std::to_string(result.line) + ": " + result.message;
         EXPECT_EQ(found, c.failure) << c.script;
     }
+}
+
+TEST_F(ScriptTest, AnEndlessLineIsAScriptThatCannotBeRead) {
+    const ScriptResult result =
+        game.run("expect scene PathA\n" + std::string(kLongestLine + 1, 'a') + "\n");
+    EXPECT_FALSE(result.passed);
+    EXPECT_TRUE(result.unreadable);
+    EXPECT_EQ(result.line, 2);
+    EXPECT_TRUE(game.run("expect scene PathA\n# " + std::string(kLongestLine - 2, 'a')).passed);
+}
+
+TEST_F(ScriptTest, AStopSignalEndsTheRunEvenInTheMiddleOfAWait) {
+    int asked = 0;
+    const std::int64_t frame = game.engine().frameCount();
+    ScriptRunner runner(
+        {game.engine(), services(), game.harness().audio().effectsPlayed(), {}, {}, [&] {
+             return ++asked > 3 ? SIGTERM : 0;
+         }});
+    std::istringstream script("wait 3600000\nexpect scene Nowhere\n");
+    const ScriptResult result = runner.run(script);
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.signal, SIGTERM);
+    EXPECT_EQ(result.line, 1);
+    EXPECT_LT(game.engine().frameCount() - frame, 60 * 10);  // a few seconds of an hour
 }
 
 TEST_F(ScriptTest, ExpectSoundLooksAtTheEffectsSinceTheLastOne) {

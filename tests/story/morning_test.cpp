@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/testing/broken_assets.hpp"
 #include "fixture.hpp"
 #include "store/store.hpp"
 
@@ -53,6 +54,20 @@ TEST_F(StoryTest, TheMorningRunsFromItsVideoThroughBreakfastToTheTrailAndRecords
               (std::vector<std::string>{"MorningShot.mp4", "WilliamDies.mp4"}));
     EXPECT_EQ(fileText(game.saveDir() / store::kVariablesFile), "");
     EXPECT_TRUE(services().inventory.items().empty());
+}
+
+TEST(BrokenPictures, TheMorningsFirstSlideMovesOnFromAnywhereThoughItsPictureIsBroken) {
+    const engine::testing::BrokenAssets assets(engine::testing::testAssetsDir(),
+                                               {"HouseMorning/WilliamSmile.jpg"});
+    shell::testing::GameHarness game({.assets = assets.path()});
+    game.standIn("morningHome2");
+    ::testing::internal::CaptureStderr();
+    game.gotoScene("morningHome1");
+    game.advance(900);
+    ::testing::internal::GetCapturedStderr();
+    game.tap(900, 500);  // far from the corner a small placeholder would cover
+    game.advance(900);
+    EXPECT_EQ(game.scene(), "morningHome2");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // assetgen OUTDIR: makes every asset of the game that is missing from OUTDIR or out of date.
+// assetgen --picture-sizes FILE: writes the size of every picture as rows for the game's own
+// table (see game/picture_sizes.cpp), so that a missing picture keeps its size.
 
 #include <sched.h>
 
@@ -6,10 +8,12 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 #include "tools/assetgen/catalog.hpp"
 #include "tools/assetgen/driver.hpp"
+#include "tools/assetgen/pictures.hpp"
 
 namespace {
 
@@ -24,8 +28,11 @@ int usableCores() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--picture-sizes") {
+        return assetgen::writePictureSizes(argv[2]) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::cerr << "usage: assetgen OUTDIR\n";
+        std::cerr << "usage: assetgen OUTDIR | assetgen --picture-sizes FILE\n";
         return 2;
     }
     try {

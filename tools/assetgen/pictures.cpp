@@ -2,6 +2,9 @@
 
 #include "tools/assetgen/pictures.hpp"
 
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <string>
 
 #include "tools/assetgen/catalog.hpp"
@@ -25,6 +28,33 @@ std::vector<std::string> pictureNames() {
         names.push_back(picture.path);
     }
     return names;
+}
+
+namespace {
+
+std::string pictureSizeRows() {
+    std::string rows;
+    for (const Picture& picture : allPictures()) {
+        rows += "{\"" + picture.path + "\", " + std::to_string(picture.width) + ", " +
+                std::to_string(picture.height) + "},\n";
+    }
+    return rows;
+}
+
+}  // namespace
+
+bool writePictureSizes(const std::filesystem::path& file) {
+    const std::string rows = pictureSizeRows();
+    std::ifstream old(file, std::ios::binary);
+    const std::string had{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
+    if (had == rows) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << rows;
+    if (out.flush()) return true;
+    std::cerr << "assetgen: cannot write " << file.string() << '\n';
+    return false;
 }
 
 void addPictures(Catalog& catalog) {

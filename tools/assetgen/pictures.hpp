@@ -3,6 +3,7 @@
 // fingerprint, with the painter's version) and the drawing itself. Each family of pictures keeps
 // its table in a file of its own; allPictures() is the one list of them all.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,5 +35,9 @@ std::vector<Picture> quizPictures();         // the maze's quizzes
 std::vector<Picture> allPictures();
 // The relative paths of allPictures(), in the same order: what the game may load.
 std::vector<std::string> pictureNames();
+// Writes `{"Images/Back.png", 110, 60},`, a line for every picture: the rows of the game's
+// table of picture sizes. The file is left alone when it already holds them, so nothing is
+// rebuilt for nothing. False, with the reason on stderr, when it cannot be written.
+bool writePictureSizes(const std::filesystem::path& file);
 
 }  // namespace assetgen

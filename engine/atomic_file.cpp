@@ -1,33 +1,45 @@
-#include "store/atomic_file.hpp"
+#include "engine/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
-namespace store {
+namespace engine {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readCapped(const fs::path& file, std::size_t cap, bool tail) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;  // not a regular file (a folder of that name)
-    const auto length = static_cast<std::size_t>(size) < cap ? static_cast<std::size_t>(size) : cap;
-    in.seekg(tail ? size - static_cast<std::streamoff>(length) : 0, std::ios::beg);
-    std::string bytes(length, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(length));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+namespace {
+
+// A save file opened for reading, or -1. Only a regular file is opened for good: a FIFO or a
+// device in its place could block the game for ever, so it is opened without waiting and
+// refused.
+int openRegular(const fs::path& file, struct stat& info) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
-namespace {
+bool readAll(int fd, char* data, std::size_t size, std::size_t& got) {
+    got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, data + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 std::string lastError(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -45,14 +57,16 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 }
 
 bool copyInto(int fd, const fs::path& source) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) return true;  // nothing to keep
+    struct stat info {};
+    const int in = openRegular(source, info);
+    if (in < 0) return true;  // nothing to keep
     std::vector<char> chunk(1 << 16);
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        if (!writeAll(fd, chunk.data(), static_cast<std::size_t>(in.gcount()))) return false;
+    bool ok = true;
+    for (std::size_t got = chunk.size(); ok && got == chunk.size();) {
+        ok = readAll(in, chunk.data(), chunk.size(), got) && writeAll(fd, chunk.data(), got);
     }
-    return in.eof();
+    ::close(in);
+    return ok;
 }
 
 // Makes the rename itself survive a power loss.
@@ -64,6 +78,22 @@ void syncFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+std::optional<std::string> readCapped(const fs::path& file, std::size_t cap, bool tail) {
+    struct stat info {};
+    const int fd = openRegular(file, info);
+    if (fd < 0) return std::nullopt;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    const std::size_t length = std::min(size, cap);
+    std::string bytes(length, '\0');
+    std::size_t got = 0;
+    const bool ok = (!tail || ::lseek(fd, static_cast<off_t>(size - length), SEEK_SET) >= 0) &&
+                    readAll(fd, bytes.data(), length, got);
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    bytes.resize(got);
+    return bytes;
+}
 
 std::optional<std::string> writeAtomically(const fs::path& file, const std::string& content,
                                            const fs::path* copyFirst) {
@@ -101,4 +131,4 @@ std::optional<std::string> writeAtomically(const fs::path& file, const std::stri
     return std::nullopt;
 }
 
-}  // namespace store
+}  // namespace engine

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-namespace store {
+namespace engine {
 
 // Up to `cap` bytes from the start of the file, or from its end when `tail` is set; nothing
-// when the file is missing or unreadable.
+// when the file is missing, unreadable or not a regular file (a FIFO is never waited on).
 std::optional<std::string> readCapped(const std::filesystem::path& file, std::size_t cap,
                                       bool tail);
 
@@ -22,4 +22,4 @@ std::optional<std::string> writeAtomically(const std::filesystem::path& file,
                                            const std::string& content,
                                            const std::filesystem::path* copyFirst = nullptr);
 
-}  // namespace store
+}  // namespace engine

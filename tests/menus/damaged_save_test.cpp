@@ -1,0 +1,75 @@
+// The start menu over a saved game that was damaged outside the game: what can still be read is
+// offered to continue, and what cannot is never erased for good by one touch of New Game.
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/testing/broken_assets.hpp"
+#include "fixture.hpp"
+#include "store/store.hpp"
+
+namespace menus_test {
+namespace {
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST_F(MenuTest, AGameSavedWithWindowsLineEndingsIsOfferedToContinue) {
+    writeText(game.saveDir() / store::kLocationFile, std::string(kRoom) + "\r\n");
+    writeText(game.saveDir() / store::kVariablesFile, "MazeA\r\n");
+    openMenu();
+    advance(3000);
+    ASSERT_TRUE(shown(kContinue));
+    EXPECT_FALSE(shown(kNewGame));
+    tapOn(kContinue);
+    EXPECT_EQ(game.scene(), kRoom);
+    EXPECT_TRUE(store().findVariable("MazeA"));
+}
+
+TEST_F(MenuTest, NewGameOverASaveThatCannotBeContinuedKeepsItAsThePreviousGame) {
+    const std::filesystem::path save = game.saveDir();
+    writeText(save / store::kLocationFile, std::string(kRoom) + " and junk\n");
+    writeText(save / store::kVariablesFile, "MapAPiece1\nMazeA\n");
+    writeText(save / store::kInventoryFile, "shovel\n");
+
+    ::testing::internal::CaptureStderr();
+    openMenu();
+    advance(3000);
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("--restore-previous"), std::string::npos) << warnings;
+    ASSERT_TRUE(shown(kNewGame));
+
+    tapOn(kNewGame);
+    EXPECT_EQ(game.scene(), kFirstScene);
+    EXPECT_FALSE(store().findVariable("MazeA"));
+    EXPECT_EQ(fileText(save / "previous" / store::kLocationFile),
+              std::string(kRoom) + " and junk\n");
+    EXPECT_EQ(fileText(save / "previous" / store::kVariablesFile), "MapAPiece1\nMazeA\n");
+    EXPECT_EQ(fileText(save / "previous" / store::kInventoryFile), "shovel\n");
+
+    ASSERT_EQ(store().restorePrevious(), std::nullopt);
+    EXPECT_TRUE(store().findVariable("MazeA"));
+    EXPECT_EQ(store().getMapCount(), 1);
+}
+
+TEST(BrokenPictures, NewGameIsTouchedWhereItStandsThoughItsPictureIsBroken) {
+    const engine::testing::BrokenAssets assets(engine::testing::testAssetsDir(), {kNewGame});
+    shell::testing::GameHarness game({.assets = assets.path()});
+    game.standIn(kFirstScene);
+    ::testing::internal::CaptureStderr();
+    game.gotoScene("StartMenu");
+    game.advance(3000);
+    ::testing::internal::GetCapturedStderr();
+    // Where the button's middle is when its picture is whole: 216 wide from x 404, at y 350.
+    game.tap(404 + 216 / 2.0, 350);
+    EXPECT_EQ(game.scene(), kFirstScene);
+}
+
+}  // namespace
+}  // namespace menus_test
