@@ -19,6 +19,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
 
 Game::~Game() {
     engine_.setAppEventHandler(nullptr);
+    engine_.setKeyHandler(nullptr);
     // The scenes hold the services: they go first.
     engine_.director().clear();
 }
@@ -30,6 +31,19 @@ void Game::boot(const std::string& firstScene) {
         engine_.console().diagnostic("no scene named \"" + firstScene + "\" to start on");
     }
     engine_.setAppEventHandler([this](engine::AppEvent event) { onAppEvent(event); });
+    engine_.setKeyHandler(
+        [this](engine::Key key, engine::KeyPhase phase) { return onKey(key, phase); });
+}
+
+bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
+    switch (key) {
+        case engine::Key::H:
+            // The reveal lasts as long as the key is held.
+            engine_.setRevealing(phase == engine::KeyPhase::Down);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void Game::onAppEvent(engine::AppEvent event) {

@@ -38,6 +38,8 @@ class Game {
 
   private:
     void onAppEvent(engine::AppEvent event);
+    // The game's own keys: H held shows where a touch would be taken.
+    bool onKey(engine::Key key, engine::KeyPhase phase);
 
     engine::Engine& engine_;
     SoundBank sounds_;

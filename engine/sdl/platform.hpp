@@ -38,6 +38,8 @@ class Platform {
     // Draws the frame and waits for the next display frame (vsync'd at 60 Hz); headless returns
     // at once.
     void present(engine::Engine& engine);
+    // Whether the window's mouse pointer is now the hand (over something a touch would take).
+    bool showsHandCursor() const;
 
     struct Impl;
 
