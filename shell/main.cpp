@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
 
     engine::Console console(options.verbose);
     const std::filesystem::path assets = shell::findAssets(options);
+    console.diagnostic("assets: " + assets.string());
     if (options.listScenes || options.lint) return runOffline(options, assets, console);
 
     std::string error;
