@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    shell::Game game(engine, saveDir, game::registerAllScenes);
+    shell::Game game(engine, saveDir, game::registerAllScenes, &platform->speech());
     if (!options.scene.empty() && !game.registry().has(options.scene)) {
         std::cerr << "quarn: no scene named " << options.scene << " (see quarn --list-scenes)\n";
         return kUsageError;

@@ -7,6 +7,7 @@
 
 #include "engine/doubles/no_video.hpp"
 #include "engine/sdl/cursor.hpp"
+#include "engine/sdl/espeak_speech.hpp"
 #include "engine/sdl/ffmpeg_video.hpp"
 #include "engine/sdl/keyboard.hpp"
 #include "engine/sdl/mixer_audio.hpp"
@@ -40,8 +41,10 @@ bool isRealDisplay() {
 struct Platform::Impl {
     Impl(const PlatformOptions& o, engine::Console& c) : options(o), console(c) {}
     ~Impl() {
-        // The video and the pictures go before the renderer they were made on, and that before
-        // its window; textures still held by display objects see the device gone.
+        // The voice goes before the sound device it speaks into; the video and the pictures go
+        // before the renderer they were made on, and that before its window; textures still
+        // held by display objects see the device gone.
+        speech.reset();
         video.reset();
         renderer.reset();
         audio.reset();
@@ -75,6 +78,7 @@ struct Platform::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<MixerAudio> audio;
     std::unique_ptr<engine::Video> video;
+    std::unique_ptr<EspeakSpeech> speech;
     QuitSignals signals;
     TouchInput touch;
     std::unique_ptr<PointerCursor> cursor;  // a window's only
@@ -108,6 +112,7 @@ bool Platform::Impl::start(std::string& error) {
 
     renderer = std::make_unique<SdlRenderer>(device, canvas.get(), options.assets, console);
     audio = std::make_unique<MixerAudio>(options.assets, console, !options.headless);
+    speech = std::make_unique<EspeakSpeech>(audio->speechSound(), console);
     if (options.playVideo && (!options.headless || options.videoInHeadless)) {
         auto ffmpeg =
             std::make_unique<FfmpegVideo>(device, options.assets, console, audio->videoSound());
@@ -247,6 +252,9 @@ engine::Audio& Platform::audio() {
 }
 engine::Video& Platform::video() {
     return *impl_->video;
+}
+engine::Speech& Platform::speech() {
+    return *impl_->speech;
 }
 
 bool Platform::pumpEvents(engine::Engine& engine) {
