@@ -1,4 +1,7 @@
-.PHONY: setup play check bench format
+.PHONY: setup play check bench format install uninstall
+
+# Where `make install` puts the game; DESTDIR, when given, is put before it (for packaging).
+PREFIX ?= /usr/local
 
 setup:
 	@scripts/setup
@@ -14,3 +17,17 @@ bench: setup
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+
+# The binary, the assets under share/quarn, the menu entry, the icon and the manual page. The
+# installed binary finds its assets beside it, under ../share/quarn.
+install: setup
+	cmake -S . -B build -DCMAKE_INSTALL_PREFIX="$(PREFIX)" >/dev/null
+	cmake --build build -j "$$(nproc 2>/dev/null || echo 2)"
+	DESTDIR="$(DESTDIR)" cmake --install build
+
+uninstall:
+	rm -f "$(DESTDIR)$(PREFIX)/bin/quarn" \
+	  "$(DESTDIR)$(PREFIX)/share/applications/quarn.desktop" \
+	  "$(DESTDIR)$(PREFIX)/share/icons/hicolor/256x256/apps/quarn.png" \
+	  "$(DESTDIR)$(PREFIX)/share/man/man6/quarn.6"
+	rm -rf "$(DESTDIR)$(PREFIX)/share/quarn"

@@ -38,6 +38,8 @@ class Scene {
     Group& layer() { return *layer_; }
     Engine& engine() { return *engine_; }
     bool isListening() const { return listening_; }
+    // The object the advance keys touch (see Engine::key); null when the scene has none.
+    Node* advanceTarget() const { return advanceTarget_.get(); }
 
   protected:
     Scene() = default;
@@ -50,6 +52,8 @@ class Scene {
     // Binds a touch handler; the object listens while the scene does (from enter to exit).
     void bind(Node& node, TouchHandler handler);
     void draggable(Node& node, DragOptions options);
+    // Space, Enter and the Right arrow then do what a touch on `node` does.
+    void advanceWith(Node& node) { advanceTarget_ = Watched<Node>(node); }
     TweenHandle tween(Node& node, const TweenTo& to, TweenOptions options = {});
     TimerHandle after(double ms, std::function<void()> action);
     // Plays the video once, full-screen; `finished` runs when it has ended (1500 ms later in the
@@ -68,6 +72,7 @@ class Scene {
     Group* layer_ = nullptr;
     bool listening_ = false;
     std::vector<Watched<Node>> bound_;
+    Watched<Node> advanceTarget_;
 };
 
 using SceneFactory = std::function<std::unique_ptr<Scene>()>;

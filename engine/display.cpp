@@ -39,6 +39,29 @@ bool Node::contains(Vec2 stagePoint) const {
     return std::abs(p.x) <= s.width / 2 && std::abs(p.y) <= s.height / 2;
 }
 
+bool Node::takesTouches() const {
+    return hasTouchHandler() && listening_ && isVisible && alpha > 0;  // alpha 0 takes no touch
+}
+
+bool Node::wouldTake(Vec2 stagePoint) const {
+    return !hitShape_.takes || hitShape_.takes(stagePoint);
+}
+
+Quad Node::bounds() const {
+    const Affine world = worldTransform();
+    const Size s = size();
+    Quad quad = Quad::of({-s.width / 2, -s.height / 2, s.width, s.height});
+    for (Vec2& corner : quad.corners) corner = world.apply(corner);
+    return quad;
+}
+
+std::vector<Quad> Node::touchOutlines() const {
+    if (!hitShape_.areas) return {bounds()};
+    std::vector<Quad> outlines;
+    for (const Rect& area : hitShape_.areas()) outlines.push_back(Quad::of(area));
+    return outlines;
+}
+
 Group::~Group() {
     // Children go first, topmost first, while their parent pointer is still good.
     while (!children_.empty()) children_.pop_back();

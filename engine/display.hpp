@@ -59,6 +59,16 @@ class Node {
     bool isListening() const { return listening_; }
     // Delivers one touch event; false when the object did not handle it.
     bool deliverTouch(const TouchEvent& event);
+    // Bound, listening, visible and with alpha above 0: the touch dispatch offers it touches.
+    bool takesTouches() const;
+
+    // Where a touch would be taken, asked without acting (see HitShape).
+    void setHitShape(HitShape shape) { hitShape_ = std::move(shape); }
+    bool wouldTake(Vec2 stagePoint) const;
+    // Its hit shape's areas, or its transformed bounds when it declares none.
+    std::vector<Quad> touchOutlines() const;
+    // The four corners of its transformed bounds on the stage.
+    Quad bounds() const;
 
     // Ends when the object is destroyed; tweens, timers and handlers hold it to see that.
     LifeToken lifeToken() const { return life_.token(); }
@@ -74,6 +84,7 @@ class Node {
     TouchHandler handler_;
     bool listening_ = false;
     std::shared_ptr<DragState> drag_;
+    HitShape hitShape_;
     Life life_;
 };
 

@@ -28,6 +28,7 @@ void Engine::advanceFrame() {
     tweens_.update(t);
     tickAnimations(stage_.root());
     director_.collectGarbage();
+    if (revealing_) stage_.setOutlines(touchOutlines());
 }
 
 void Engine::advanceTime(double ms, const std::function<void()>& afterFrame) {
@@ -65,7 +66,64 @@ void Engine::setFocus(Node* node) {
     focus_ = node != nullptr ? Watched<Node>(*node) : Watched<Node>();
 }
 
+void Engine::observe(const Input& input) {
+    if (inputObserver_) inputObserver_(input);
+}
+
+void Engine::setInputObserver(std::function<void(const Input&)> observer) {
+    inputObserver_ = std::move(observer);
+}
+
+Node* Engine::takerAt(Vec2 point) const {
+    if (video_.isPlaying()) return nullptr;
+    if (Node* focused = focus()) return focused;
+    for (Node* node : stage_.touchCandidates(point, !director_.inTransition())) {
+        if (node->wouldTake(point)) return node;
+    }
+    return nullptr;
+}
+
+std::vector<Quad> Engine::touchOutlines() const {
+    std::vector<Quad> outlines;
+    if (video_.isPlaying()) return outlines;
+    for (const Node* node : stage_.touchables(!director_.inTransition())) {
+        for (const Quad& quad : node->touchOutlines()) outlines.push_back(quad);
+    }
+    return outlines;
+}
+
+void Engine::setRevealing(bool revealing) {
+    revealing_ = revealing;
+    stage_.setOutlines(revealing ? touchOutlines() : std::vector<Quad>());
+}
+
+void Engine::setKeyHandler(std::function<bool(Key, KeyPhase)> handler) {
+    keyHandler_ = std::move(handler);
+}
+
+void Engine::key(Key key, KeyPhase phase) {
+    observe({.kind = Input::Kind::Key, .key = key, .keyPhase = phase});
+    if (keyHandler_ && keyHandler_(key, phase)) return;
+    if (phase == KeyPhase::Down && advances(key)) advanceScene();
+    director_.collectGarbage();
+}
+
+void Engine::advanceScene() {
+    if (video_.isPlaying() || director_.inTransition() || focus() != nullptr) return;
+    Scene* scene = director_.current();
+    Node* target = scene != nullptr ? scene->advanceTarget() : nullptr;
+    if (target == nullptr || !target->takesTouches() || target->worldAlpha() <= 0) return;
+    // A touch at its centre, handed to it alone: whatever lies above it there is not touched.
+    const Vec2 centre = target->worldTransform().apply({0, 0});
+    const Watched<Node> watched(*target);
+    target->deliverTouch({TouchPhase::Began, centre.x, centre.y, target});
+    if (Node* still = watched.get()) {
+        still->deliverTouch({TouchPhase::Ended, centre.x, centre.y, still});
+    }
+}
+
 void Engine::touch(TouchPhase phase, double x, double y) {
+    observe({.kind = Input::Kind::Touch, .touch = phase, .at = {x, y}});
     const bool finishes = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     if (video_.isPlaying()) {
         if (finishes) setFocus(nullptr);
@@ -85,7 +143,7 @@ void Engine::touch(TouchPhase phase, double x, double y) {
     }
     for (const Watched<Node>& candidate : candidates) {
         Node* node = candidate.get();
-        if (node == nullptr || !node->isListening() || node->alpha <= 0) continue;
+        if (node == nullptr || !node->takesTouches()) continue;
         if (node->deliverTouch({phase, x, y, node})) break;
         if (focus() != nullptr) break;
     }
@@ -185,6 +243,7 @@ void Engine::setAppEventHandler(std::function<void(AppEvent)> handler) {
 }
 
 void Engine::appEvent(AppEvent event) {
+    observe({.kind = Input::Kind::App, .app = event});
     if (appEventHandler_) appEventHandler_(event);
     director_.collectGarbage();
 }

@@ -13,6 +13,7 @@
 #include "engine/drag.hpp"
 #include "engine/events.hpp"
 #include "engine/interfaces.hpp"
+#include "engine/keys.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
 #include "engine/timer.hpp"
@@ -21,6 +22,17 @@
 namespace engine {
 
 enum class AppEvent { Start, Suspend, Resume, Exit };
+
+// One thing that came in from the player or the system, as a recorder sees it.
+struct Input {
+    enum class Kind { Touch, Key, App };
+    Kind kind = Kind::Touch;
+    TouchPhase touch = TouchPhase::Began;
+    Vec2 at;
+    Key key = Key::Space;
+    KeyPhase keyPhase = KeyPhase::Down;
+    AppEvent app = AppEvent::Start;
+};
 
 class Engine {
   public:
@@ -57,6 +69,24 @@ class Engine {
     void setFocus(Node* node);
     Node* focus() const;
 
+    // Asked without acting, as the cursor and the reveal ask: the object that would take a touch
+    // beginning here (the first the dispatch would offer it to whose hit shape takes it; the
+    // focus while there is one), or null.
+    Node* takerAt(Vec2 point) const;
+    // Where a touch would be taken now, topmost first: each touchable object's areas or bounds.
+    std::vector<Quad> touchOutlines() const;
+    // While on, the stage shows those outlines, brought up to date every display frame.
+    void setRevealing(bool revealing);
+    bool isRevealing() const { return revealing_; }
+
+    // A key: first to the key handler (the game's own keys), which returns true when it took
+    // it; else an advance key going down does on the scene on screen what a touch on the object
+    // it advances with does. Nothing reaches a scene during a video or a transition.
+    void key(Key key, KeyPhase phase);
+    void setKeyHandler(std::function<bool(Key, KeyPhase)> handler);
+    // Hears every touch, key and application event as it comes in, before it is handled.
+    void setInputObserver(std::function<void(const Input&)> observer);
+
     // Display objects. Pictures are placed by their top-left corner at scale 1; later moves set
     // the centre. Frame animations and sprites are placed by their centre.
     Group& newGroup(Group& parent);
@@ -90,6 +120,8 @@ class Engine {
 
   private:
     void tickAnimations(Group& group);
+    void advanceScene();
+    void observe(const Input& input);
 
     Renderer& renderer_;
     Audio& audio_;
@@ -108,6 +140,9 @@ class Engine {
     double timeTarget_ = 0;  // where advanceTime has brought game time
     Watched<Node> focus_;
     std::function<void(AppEvent)> appEventHandler_;
+    std::function<bool(Key, KeyPhase)> keyHandler_;
+    std::function<void(const Input&)> inputObserver_;
+    bool revealing_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace engine {
 
 struct Vec2 {
@@ -21,6 +23,16 @@ struct Rect {
 
     double right() const { return left + width; }
     double bottom() const { return top + height; }
+};
+
+// Four corners in order around a shape: a rectangle as the stage sees it after scale and rotation.
+struct Quad {
+    std::array<Vec2, 4> corners;
+
+    static Quad of(const Rect& r) {
+        return {
+            {{{r.left, r.top}, {r.right(), r.top}, {r.right(), r.bottom()}, {r.left, r.bottom()}}}};
+    }
 };
 
 // A 2D affine map: (x, y) -> (a x + c y + e, b x + d y + f).

@@ -16,8 +16,9 @@ Stage::Stage() {
 
 namespace {
 
-// Topmost first: later children before earlier ones, a group's children in its place.
-void collect(const Group& group, Vec2 point, std::vector<Node*>& out) {
+// Topmost first: later children before earlier ones, a group's children in its place. With a
+// point, only the objects whose transformed bounds hold it.
+void collect(const Group& group, const Vec2* point, std::vector<Node*>& out) {
     if (!group.isVisible) return;
     const auto& children = group.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -25,9 +26,8 @@ void collect(const Group& group, Vec2 point, std::vector<Node*>& out) {
         if (node.kind() == NodeKind::Group) {
             collect(static_cast<const Group&>(node), point, out);
         }
-        if (!node.hasTouchHandler() || !node.isListening() || !node.isVisible) continue;
-        if (node.alpha <= 0) continue;  // alpha exactly 0 takes no touch
-        if (node.contains(point)) out.push_back(&node);
+        if (!node.takesTouches()) continue;
+        if (point == nullptr || node.contains(*point)) out.push_back(&node);
     }
 }
 
@@ -35,8 +35,15 @@ void collect(const Group& group, Vec2 point, std::vector<Node*>& out) {
 
 std::vector<Node*> Stage::touchCandidates(Vec2 point, bool includeScenes) const {
     std::vector<Node*> out;
-    collect(*overlay_, point, out);
-    if (includeScenes) collect(*scenes_, point, out);
+    collect(*overlay_, &point, out);
+    if (includeScenes) collect(*scenes_, &point, out);
+    return out;
+}
+
+std::vector<Node*> Stage::touchables(bool includeScenes) const {
+    std::vector<Node*> out;
+    collect(*overlay_, nullptr, out);
+    if (includeScenes) collect(*scenes_, nullptr, out);
     return out;
 }
 

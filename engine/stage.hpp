@@ -26,6 +26,11 @@ class Stage {
     // Objects under the point that take touches, topmost first (overlay before scenes).
     // `includeScenes` false leaves the scene layers out (during a transition).
     std::vector<Node*> touchCandidates(Vec2 point, bool includeScenes) const;
+    // Every object that takes touches anywhere, in the same order.
+    std::vector<Node*> touchables(bool includeScenes) const;
+    // Drawn above everything while the reveal is on: where a touch would be taken.
+    void setOutlines(std::vector<Quad> outlines) { outlines_ = std::move(outlines); }
+    const std::vector<Quad>& outlines() const { return outlines_; }
     // Whether an object of that name is on screen: visible and drawn with alpha above 0.
     bool isShown(const std::string& name) const;
 
@@ -33,6 +38,7 @@ class Stage {
     Group root_;
     Group* scenes_;
     Group* overlay_;
+    std::vector<Quad> outlines_;
 };
 
 }  // namespace engine

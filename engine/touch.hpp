@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "engine/geometry.hpp"
 
 namespace engine {
 
@@ -19,5 +22,19 @@ struct TouchEvent {
 using TouchHandler = std::function<bool(const TouchEvent&)>;
 
 const char* phaseName(TouchPhase phase);
+
+}  // namespace engine
+
+namespace engine {
+
+// How an object answers, without acting, where a touch that begins on it would be taken: what the
+// cursor and the reveal ask. Unset, the whole of its bounds takes it; a room narrows it to its
+// regions and their conditions.
+struct HitShape {
+    // Whether a touch beginning at this stage point (inside the bounds) would be taken.
+    std::function<bool(Vec2)> takes;
+    // The stage rectangles where it would be taken now, for the reveal to outline.
+    std::function<std::vector<Rect>()> areas;
+};
 
 }  // namespace engine

@@ -159,6 +159,7 @@ void Inventory::showSelectionLine(const std::string& text) {
     if (selectionLine_) selectionLine_->retire(50);
     selectionLine_ = std::make_unique<TextPair>(engine_, text, layout::kSelectionLine);
     selectionLine_->fade(1, 1000, 350);
+    if (wordsShown_) wordsShown_(text);
 }
 
 void Inventory::closeState() {

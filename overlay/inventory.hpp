@@ -40,6 +40,10 @@ class Inventory {
     void reset();
 
     const std::vector<std::string>& items() const;
+    // Hears each item message as the selection line shows it ("" when it is cleared).
+    void setWordsListener(std::function<void(const std::string&)> listener) {
+        wordsShown_ = std::move(listener);
+    }
     bool isBuilt() const;
     bool isOpen() const;
 
@@ -92,6 +96,7 @@ class Inventory {
     // The briefcase's own fades, which a switch "at once" overrides.
     engine::TweenHandle closedCaseFade_, openCaseFade_;
     std::unique_ptr<TextPair> selectionLine_;
+    std::function<void(const std::string&)> wordsShown_;
     // The objects whose touch handlers call back into this unit.
     std::vector<engine::Watched<engine::Node>> touchable_;
 };

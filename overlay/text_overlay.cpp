@@ -25,6 +25,7 @@ void TextOverlay::show(const std::string& text, engine::Vec2 topLeft, double fad
     if (pair_) pair_->retire(kReplacedFadeOut);
     pair_ = std::make_unique<TextPair>(engine_, text, topLeft);
     pair_->fade(1, fadeInMs, kFadeInDelay);
+    if (wordsShown_) wordsShown_(text);
 }
 
 void TextOverlay::showTalking(const std::string& text, double fadeInMs) {
@@ -65,6 +66,7 @@ void TextOverlay::fadeOutText() {
     pair_->remove();
     pair_.reset();
     engine_.console().diagnostic("fade out text");
+    if (wordsShown_) wordsShown_("");
 }
 
 bool TextOverlay::isShown() const {

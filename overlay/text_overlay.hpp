@@ -3,6 +3,7 @@
 // and down) in the overlay layer, above every scene and across scene changes.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,11 @@ class TextOverlay {
     // The text shown since the last display call, or "" when none is shown.
     std::string currentText() const;
 
+    // Hears each text as it is shown, and "" when it is removed (the voice reads them).
+    void setWordsListener(std::function<void(const std::string&)> listener) {
+        wordsShown_ = std::move(listener);
+    }
+
     // y of the talking calls by the text's length in bytes.
     static double talkingY(const std::string& text);
 
@@ -44,6 +50,7 @@ class TextOverlay {
 
     engine::Engine& engine_;
     std::unique_ptr<TextPair> pair_;  // the current pair; null when none is shown
+    std::function<void(const std::string&)> wordsShown_;
 };
 
 }  // namespace overlay

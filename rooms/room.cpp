@@ -8,6 +8,9 @@ void Room::create(const engine::Params&) {
     picture_ = &image(row_.picture, 0, 0);
     bind(*picture_,
          [this](const engine::TouchEvent& event) { return began(event) && touched(event); });
+    // The picture takes a touch only where a region acts: the cursor and the reveal ask so.
+    picture_->setHitShape({.takes = [this](engine::Vec2 p) { return actsAt(p.x, p.y); },
+                           .areas = [this] { return activeAreas(); }});
     for (const Pickup& pickup : row_.pickups) place(pickup);
     act(row_.onCreate);
 }
@@ -60,17 +63,38 @@ bool Room::holds(const When& when) const {
                         [&](const std::string& v) { return store.findVariable(v); });
 }
 
-bool Room::walk(double x, double y) {
+const Hotspot* Room::hotspotAt(double x, double y) const {
     for (const Hotspot& hotspot : row_.hotspots) {
-        if (!hotspot.region.contains(x, y) || !holds(hotspot.when)) continue;
-        act(hotspot.acts);
-        if (!hotspot.target.empty()) {
-            if (row_.clearsText == ClearsText::OnLeaving) services.text.fadeOutText();
-            go(hotspot.target);
-        }
-        return hotspot.handled;
+        if (hotspot.region.contains(x, y) && holds(hotspot.when)) return &hotspot;
     }
-    return false;
+    return nullptr;
+}
+
+bool Room::walk(double x, double y) {
+    const Hotspot* hotspot = hotspotAt(x, y);
+    if (hotspot == nullptr) return false;
+    act(hotspot->acts);
+    if (!hotspot->target.empty()) {
+        if (row_.clearsText == ClearsText::OnLeaving) services.text.fadeOutText();
+        go(hotspot->target);
+    }
+    return hotspot->handled;
+}
+
+bool Room::actsAt(double x, double y) const {
+    return hotspotAt(x, y) != nullptr;
+}
+
+std::vector<engine::Rect> Room::activeAreas() const {
+    std::vector<engine::Rect> areas;
+    for (const Hotspot& hotspot : row_.hotspots) {
+        if (!holds(hotspot.when)) continue;
+        const Region& r = hotspot.region;
+        const double left = r.leftOnStage(), top = r.topOnStage();
+        areas.push_back({left, top, r.rightOnStage(engine::kStageWidth) - left,
+                         r.bottomOnStage(engine::kStageHeight) - top});
+    }
+    return areas;
 }
 
 }  // namespace rooms

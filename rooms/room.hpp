@@ -25,12 +25,20 @@ class Room : public shell::GameScene {
     // hold acts. Returns whether it reported the touch handled; false when none acted.
     bool walk(double x, double y);
     bool holds(const When& when) const;
+    // Asked without acting (the cursor, the reveal): whether a touch beginning here would act.
+    // A derived room with a rule of its own in `touched` answers for it here too.
+    virtual bool actsAt(double x, double y) const;
+    // Where a touch would act now, on the stage: the regions whose conditions hold.
+    virtual std::vector<engine::Rect> activeAreas() const;
 
     const RoomRow& row() const { return row_; }
     engine::Image& picture() { return *picture_; }
     engine::Image& pickup(std::size_t index) { return *pickups_.at(index); }
 
   private:
+    // The region a touch beginning here acts in: the first in test order that holds it and
+    // whose conditions hold; null when none.
+    const Hotspot* hotspotAt(double x, double y) const;
     void place(const Pickup& pickup);
     bool pickUp(const Pickup& pickup, engine::Image& image);
 

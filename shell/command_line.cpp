@@ -40,6 +40,7 @@ const std::vector<Valued> kValued = {
     {"--script", "FILE", "run a robot script (with --headless for tests)"},
     {"--shots", "DIR", "write the script's screenshots into DIR"},
     {"--scene", "NAME", "start on the scene NAME instead of the start menu"},
+    {"--record", "FILE", "write the session as a robot script that replays it (for a bug report)"},
 };
 
 std::optional<std::string> setValue(Options& options, const std::string& option,
@@ -48,6 +49,7 @@ std::optional<std::string> setValue(Options& options, const std::string& option,
     if (option == "--assets") options.assets = value;
     if (option == "--script") options.script = value;
     if (option == "--shots") options.shots = value;
+    if (option == "--record") options.record = value;
     if (option == "--scene") options.scene = value;
     if (option == "--seed") {
         std::uint64_t seed = 0;

@@ -24,7 +24,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> shots;
-    std::string scene;         // start here instead of the start menu
+    std::optional<std::filesystem::path> record;  // write the session as a robot script here
+    std::string scene;                            // start here instead of the start menu
     std::string extraCommand;  // the option of the extra command to run instead of the game
 };
 

@@ -3,22 +3,33 @@
 namespace shell {
 
 Game::Game(engine::Engine& engine, std::filesystem::path documents,
-           const SceneRegistration& registerScenes)
+           const SceneRegistration& registerScenes, engine::Speech* speech)
     : engine_(engine),
       sounds_(engine.audio()),
       store_(std::move(documents), engine.console()),
       inventory_(engine, store_, sounds_),
       text_(engine),
       music_(engine, store_),
+      settings_(store_.documents(), engine.console()),
+      voice_(speech != nullptr ? *speech : silence_, settings_.voice()),
       services_{engine, store_, sounds_, music_, text_, inventory_, registry_},
       registry_(engine.director()) {
     store_.setResetHook([this] { inventory_.reset(); });
+    text_.setWordsListener(
+        [this](const std::string& words) { voice_.shown(overlay::WordsFrom::Text, words); });
+    inventory_.setWordsListener(
+        [this](const std::string& words) { voice_.shown(overlay::WordsFrom::Briefcase, words); });
     store_.setSceneValidator([this](const std::string& scene) { return registry_.has(scene); });
+    engine_.setKeyHandler(
+        [this](engine::Key key, engine::KeyPhase phase) { return onKey(key, phase); });
     registerScenes(registry_, services_);
 }
 
 Game::~Game() {
+    text_.setWordsListener(nullptr);
+    inventory_.setWordsListener(nullptr);
     engine_.setAppEventHandler(nullptr);
+    engine_.setKeyHandler(nullptr);
     // The scenes hold the services: they go first.
     engine_.director().clear();
 }
@@ -31,6 +42,23 @@ void Game::boot(const std::string& firstScene) {
         engine_.console().diagnostic("no scene named \"" + firstScene + "\" to start on");
     }
     engine_.setAppEventHandler([this](engine::AppEvent event) { onAppEvent(event); });
+}
+
+bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
+    switch (key) {
+        case engine::Key::H:
+            // The reveal lasts as long as the key is held.
+            engine_.setRevealing(phase == engine::KeyPhase::Down);
+            return true;
+        case engine::Key::V:
+            if (phase == engine::KeyPhase::Down) {
+                settings_.setVoice(!voice_.isOn());
+                voice_.setOn(settings_.voice());
+            }
+            return true;
+        default:
+            return false;
+    }
 }
 
 void Game::onAppEvent(engine::AppEvent event) {

@@ -9,10 +9,12 @@
 #include "engine/engine.hpp"
 #include "overlay/inventory.hpp"
 #include "overlay/text_overlay.hpp"
+#include "overlay/voice.hpp"
 #include "shell/music_player.hpp"
 #include "shell/scene_names.hpp"
 #include "shell/scene_registry.hpp"
 #include "shell/services.hpp"
+#include "shell/settings.hpp"
 #include "shell/sound_bank.hpp"
 #include "store/store.hpp"
 
@@ -23,9 +25,10 @@ using SceneRegistration = std::function<void(SceneRegistry&, Services&)>;
 class Game {
   public:
     // Loads the sound bank, the inventory and the store, installs the music player's handlers,
-    // then lets `registerScenes` fill the registry.
+    // then lets `registerScenes` fill the registry. `speech` reads the words aloud when the
+    // player asks; none: the game has no voice.
     Game(engine::Engine& engine, std::filesystem::path documents,
-         const SceneRegistration& registerScenes);
+         const SceneRegistration& registerScenes, engine::Speech* speech = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -35,9 +38,13 @@ class Game {
 
     Services& services() { return services_; }
     SceneRegistry& registry() { return registry_; }
+    const overlay::Voice& voice() const { return voice_; }
 
   private:
     void onAppEvent(engine::AppEvent event);
+    // The game's own keys: H held shows where a touch would be taken; V turns the voice on or
+    // off, and the settings keep it.
+    bool onKey(engine::Key key, engine::KeyPhase phase);
 
     engine::Engine& engine_;
     SoundBank sounds_;
@@ -45,6 +52,9 @@ class Game {
     overlay::Inventory inventory_;
     overlay::TextOverlay text_;
     MusicPlayer music_;
+    engine::Silence silence_;
+    Settings settings_;
+    overlay::Voice voice_;
     Services services_;
     SceneRegistry registry_;
 };

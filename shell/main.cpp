@@ -15,6 +15,7 @@
 #include "shell/audio_tap.hpp"
 #include "shell/command_line.hpp"
 #include "shell/game.hpp"
+#include "shell/record.hpp"
 #include "shell/script.hpp"
 
 namespace {
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     engine::Console console(options.verbose);
     if (options.restorePrevious) return restorePrevious(options, console);
     const std::filesystem::path assets = shell::findAssets(options);
+    console.diagnostic("assets: " + assets.string());
     if (options.listScenes || options.lint) return runOffline(options, assets, console);
     if (const std::string problem = shell::assetsProblem(assets); !problem.empty()) {
         std::cerr << problem << '\n';
@@ -134,12 +136,28 @@ int main(int argc, char** argv) {
     }
     shell::AudioTap tap(platform->audio());
     engine::Engine engine(platform->renderer(), tap, platform->video(), console);
-    engine.random().seed(options.seed.value_or(std::random_device()()));
-    shell::Game game(engine, options.saveDir.value_or(store::defaultDocumentsDir()),
-                     game::registerAllScenes);
+    const std::uint64_t seed = options.seed.value_or(std::random_device()());
+    engine.random().seed(seed);
+    const std::filesystem::path saveDir = options.saveDir.value_or(store::defaultDocumentsDir());
+    if (options.record) {
+        if (auto error = shell::keepStartingSave(saveDir, *options.record)) {
+            std::cerr << "quarn: cannot record: " << *error << '\n';
+            return 1;
+        }
+    }
+    shell::Game game(engine, saveDir, game::registerAllScenes, &platform->speech());
     if (!options.scene.empty() && !game.registry().has(options.scene)) {
         std::cerr << "quarn: no scene named " << options.scene << " (see quarn --list-scenes)\n";
         return kUsageError;
+    }
+    std::unique_ptr<shell::Recorder> recorder;
+    if (options.record) {
+        recorder = std::make_unique<shell::Recorder>(*options.record, engine, game.services(),
+                                                     shell::RecordingStart{seed, options.scene});
+        if (!recorder->isOpen()) {
+            std::cerr << "quarn: cannot write the recording " << options.record->string() << '\n';
+            return 1;
+        }
     }
     game.boot(options.scene.empty() ? shell::kStartMenu : options.scene);
 

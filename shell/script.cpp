@@ -202,7 +202,8 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
     const std::vector<std::pair<std::string, engine::TouchPhase>> touches = {
         {"press", engine::TouchPhase::Began},
         {"move", engine::TouchPhase::Moved},
-        {"release", engine::TouchPhase::Ended}};
+        {"release", engine::TouchPhase::Ended},
+        {"cancel", engine::TouchPhase::Cancelled}};
     const std::vector<std::pair<std::string, engine::AppEvent>> appEvents = {
         {"suspend", engine::AppEvent::Suspend},
         {"resume", engine::AppEvent::Resume},
@@ -226,6 +227,14 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
         if (auto error = readNumbers(2)) return error;
         if (offStage(2)) return pointRange;
         engine.touch(phase, numbers[0], numbers[1]);
+        return std::nullopt;
+    }
+    if (name == "key" || name == "keydown" || name == "keyup") {
+        const std::string word = line.word();
+        const std::optional<engine::Key> key = engine::keyNamed(word);
+        if (!key || !line.atEnd()) return name + " needs one of space, enter, right, h, v";
+        if (name != "keyup") engine.key(*key, engine::KeyPhase::Down);
+        if (name != "keydown") engine.key(*key, engine::KeyPhase::Up);
         return std::nullopt;
     }
     if (name == "drag") {

@@ -3,7 +3,9 @@
 //
 //   wait MS                      advance game time
 //   tap X Y                      a touch that begins and ends at one point, no time passing
-//   press X Y | move X Y | release X Y      the three phases of a touch
+//   press X Y | move X Y | release X Y | cancel X Y      the phases of a touch
+//   key NAME | keydown NAME | keyup NAME   a key pressed and let go, or one half of it
+//                                (space, enter, right; h holds the reveal; v toggles the voice)
 //   drag X1 Y1 X2 Y2 MS          began, a move every display frame, ended
 //   suspend | resume | quit      application events (quit also ends the script)
 //   random N                     the next random draw returns N

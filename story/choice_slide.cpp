@@ -19,6 +19,8 @@ engine::TweenTo scaleTo(double scale) {
 void ChoiceSlide::create(const engine::Params&) {
     engine::Image& picture = image(row_.picture, 0, 0);
     bind(picture, [this](const engine::TouchEvent& event) { return touchedPicture(event); });
+    advanceWith(picture);
+    picture.setHitShape({.takes = [this](engine::Vec2) { return picked_; }});
     const auto& icons = responseIcons();
     for (std::size_t i = 0; i < icons.size(); ++i) {
         engine::Image& icon = image(icons[i].image, icons[i].topLeft.x, icons[i].topLeft.y);

@@ -15,6 +15,8 @@ void CutScene::create(const engine::Params&) {
     frame_ = &image(row_.picture, 0, 0);
     if (row_.kind == CutSceneKind::TouchStarted) {
         bind(*frame_, [this](const engine::TouchEvent& event) { return touchedPicture(event); });
+        advanceWith(*frame_);
+        frame_->setHitShape({.takes = [this](engine::Vec2) { return !started_; }});
     }
     if (row_.caption) services.text.displayTalkingText(lineFor(row_.scene));
 }

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMaxChannels = 64;
 constexpr std::size_t kVideoSoundLimit = 5 * kOutputRate * kOutputFrameBytes;  // seconds
+// The longest line of the story read aloud takes well under a minute and a half.
+constexpr std::size_t kSpeechLimit = 90 * kOutputRate * kOutputFrameBytes;
 
 }  // namespace
 
@@ -18,6 +20,7 @@ MixerAudio::MixerAudio(std::filesystem::path assets, engine::Console& console, b
     : assets_(std::move(assets)),
       console_(console),
       videoSound_(kVideoSoundLimit, kOutputFrameBytes),
+      speechSound_(kSpeechLimit, kOutputFrameBytes),
       mixBuffer_(16384) {
     if (!openDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -33,7 +36,7 @@ MixerAudio::MixerAudio(std::filesystem::path assets, engine::Console& console, b
     }
     device_ = true;
     Mix_AllocateChannels(channels_);
-    Mix_SetPostMix(mixVideoSound, this);
+    Mix_SetPostMix(mixQueues, this);
 }
 
 MixerAudio::~MixerAudio() {
@@ -128,7 +131,9 @@ void MixerAudio::fadeVolume(int channel, double volume, double timeMs) {
     apply(channel);
 }
 
-double MixerAudio::volume(int channel) const { return volumes_.volume(channel); }
+double MixerAudio::volume(int channel) const {
+    return volumes_.volume(channel);
+}
 
 void MixerAudio::stopAll() {
     playing_ = 0;
@@ -159,19 +164,23 @@ void MixerAudio::apply(int channel) {
     }
 }
 
-void MixerAudio::mixVideoSound(void* self, Uint8* stream, int length) {
-    auto& audio = *static_cast<MixerAudio*>(self);
-    auto remaining = static_cast<std::size_t>(length);
-    while (remaining > 0) {
-        const std::size_t want = std::min(remaining, audio.mixBuffer_.size());
-        const std::size_t got = audio.videoSound_.pop(audio.mixBuffer_.data(), want);
+void MixerAudio::mixQueue(PcmQueue& queue, Uint8* stream, std::size_t length) {
+    while (length > 0) {
+        const std::size_t want = std::min(length, mixBuffer_.size());
+        const std::size_t got = queue.pop(mixBuffer_.data(), want);
         if (got == 0) break;
-        SDL_MixAudioFormat(stream, audio.mixBuffer_.data(), AUDIO_S16SYS, static_cast<Uint32>(got),
+        SDL_MixAudioFormat(stream, mixBuffer_.data(), AUDIO_S16SYS, static_cast<Uint32>(got),
                            SDL_MIX_MAXVOLUME);
         stream += got;
-        remaining -= got;
+        length -= got;
         if (got < want) break;
     }
+}
+
+void MixerAudio::mixQueues(void* self, Uint8* stream, int length) {
+    auto& audio = *static_cast<MixerAudio*>(self);
+    audio.mixQueue(audio.videoSound_, stream, static_cast<std::size_t>(length));
+    audio.mixQueue(audio.speechSound_, stream, static_cast<std::size_t>(length));
 }
 
 }  // namespace engine::sdl

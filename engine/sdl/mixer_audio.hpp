@@ -44,13 +44,17 @@ class MixerAudio : public engine::Audio {
     StreamId playingStream() const { return playing_; }
     // Where the video's sound goes, mixed over everything; null when silent.
     PcmQueue* videoSound() { return device_ ? &videoSound_ : nullptr; }
+    // Where the voice reading the words aloud goes, mixed over everything; null when silent.
+    PcmQueue* speechSound() { return device_ ? &speechSound_ : nullptr; }
 
   private:
     struct Stream {
         std::string path;
         Mix_Music* music;  // null when silent
     };
-    static void mixVideoSound(void* self, Uint8* stream, int length);
+    // The post-mix: the video's sound and the voice over what the mixer made.
+    static void mixQueues(void* self, Uint8* stream, int length);
+    void mixQueue(PcmQueue& queue, Uint8* stream, std::size_t length);
     void apply(int channel);
     void warnOnce(const std::string& line);
     // Loads `path` with `load` when there is a device, or only sees that it is there when
@@ -68,6 +72,7 @@ class MixerAudio : public engine::Audio {
     engine::ChannelVolumes volumes_;
     int channels_ = 16;
     PcmQueue videoSound_;
+    PcmQueue speechSound_;
     std::vector<Uint8> mixBuffer_;
     std::set<std::string> warned_;
 };

@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <optional>
+
 #include "engine/doubles/no_video.hpp"
+#include "engine/sdl/cursor.hpp"
+#include "engine/sdl/espeak_speech.hpp"
 #include "engine/sdl/ffmpeg_video.hpp"
+#include "engine/sdl/keyboard.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/quit_signals.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
@@ -36,8 +41,10 @@ bool isRealDisplay() {
 struct Platform::Impl {
     Impl(const PlatformOptions& o, engine::Console& c) : options(o), console(c) {}
     ~Impl() {
-        // The video and the pictures go before the renderer they were made on, and that before
-        // its window; textures still held by display objects see the device gone.
+        // The voice goes before the sound device it speaks into; the video and the pictures go
+        // before the renderer they were made on, and that before its window; textures still
+        // held by display objects see the device gone.
+        speech.reset();
         video.reset();
         renderer.reset();
         audio.reset();
@@ -56,6 +63,8 @@ struct Platform::Impl {
     bool openCanvas(std::string& error);
     void handleWindowEvent(const SDL_WindowEvent& event, engine::Engine& engine);
     void toggleFullscreen();
+    void leaveFullscreen();
+    void handleKey(const SDL_KeyboardEvent& event, engine::Engine& engine);
     void suspend(engine::Engine& engine);
     void resume(engine::Engine& engine);
     void waitForNextFrame();
@@ -69,8 +78,11 @@ struct Platform::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<MixerAudio> audio;
     std::unique_ptr<engine::Video> video;
+    std::unique_ptr<EspeakSpeech> speech;
     QuitSignals signals;
     TouchInput touch;
+    std::unique_ptr<PointerCursor> cursor;  // a window's only
+    std::optional<engine::Vec2> pointer;    // where the mouse is on the stage, if over the window
     bool quit = false;
     bool suspended = false;
     Uint64 nextFrame = 0;
@@ -101,6 +113,7 @@ bool Platform::Impl::start(std::string& error) {
     renderer = std::make_unique<SdlRenderer>(device, canvas.get(), options.assets, console,
                                              options.pictureSizes);
     audio = std::make_unique<MixerAudio>(options.assets, console, !options.headless);
+    speech = std::make_unique<EspeakSpeech>(audio->speechSound(), console);
     if (options.playVideo && (!options.headless || options.videoInHeadless)) {
         auto ffmpeg =
             std::make_unique<FfmpegVideo>(device, options.assets, console, audio->videoSound());
@@ -131,6 +144,7 @@ bool Platform::Impl::openWindow(std::string& error) {
         error = std::string("the window cannot be drawn in: ") + SDL_GetError();
         return false;
     }
+    cursor = std::make_unique<PointerCursor>();
     return true;
 }
 
@@ -163,6 +177,26 @@ void Platform::Impl::toggleFullscreen() {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Platform::Impl::leaveFullscreen() {
+    if (window == nullptr || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) return;
+    SDL_SetWindowFullscreen(window, 0);
+}
+
+void Platform::Impl::handleKey(const SDL_KeyboardEvent& event, engine::Engine& engine) {
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && event.repeat == 0) {
+        const SDL_Keycode key = event.keysym.sym;
+        const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+            toggleFullscreen();
+        }
+        if (key == SDLK_ESCAPE) leaveFullscreen();
+    }
+    if (const auto key = gameKey(event)) {
+        engine.key(*key, down ? engine::KeyPhase::Down : engine::KeyPhase::Up);
+    }
+}
+
 void Platform::Impl::handleWindowEvent(const SDL_WindowEvent& event, engine::Engine& engine) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -173,6 +207,9 @@ void Platform::Impl::handleWindowEvent(const SDL_WindowEvent& event, engine::Eng
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             touch.cancel(engine);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            pointer.reset();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             quit = true;
@@ -217,6 +254,9 @@ engine::Audio& Platform::audio() {
 engine::Video& Platform::video() {
     return *impl_->video;
 }
+engine::Speech& Platform::speech() {
+    return *impl_->speech;
+}
 
 bool Platform::pumpEvents(engine::Engine& engine) {
     Impl& p = *impl_;
@@ -239,15 +279,17 @@ bool Platform::pumpEvents(engine::Engine& engine) {
             case SDL_WINDOWEVENT:
                 p.handleWindowEvent(event.window, engine);
                 break;
-            case SDL_KEYDOWN: {
-                const SDL_Keycode key = event.key.keysym.sym;
-                const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-                if (event.key.repeat == 0 &&
-                    (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))) {
-                    p.toggleFullscreen();
-                }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                p.handleKey(event.key, engine);
                 break;
-            }
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID && width > 0 && height > 0) {
+                    p.pointer = engine::Vec2{event.motion.x * kStageWidth / width,
+                                             event.motion.y * kStageHeight / height};
+                }
+                p.touch.handle(event, engine, width, height);
+                break;
             default:
                 p.touch.handle(event, engine, width, height);
                 break;
@@ -255,11 +297,16 @@ bool Platform::pumpEvents(engine::Engine& engine) {
     }
     if (p.signals.raised()) p.quit = true;
     if (p.quit) engine.appEvent(AppEvent::Exit);
+    if (p.cursor) p.cursor->update(engine, p.pointer);
     return !p.quit;
 }
 
 int Platform::quitSignal() const {
     return impl_->signals.signal();
+}
+
+bool Platform::showsHandCursor() const {
+    return impl_->cursor && impl_->cursor->showsHand();
 }
 
 void Platform::present(engine::Engine& engine) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/speech.hpp"
 
 namespace engine::sdl {
 
@@ -32,6 +33,8 @@ class Platform {
     engine::Renderer& renderer();
     engine::Audio& audio();
     engine::Video& video();
+    // The voice that reads the words aloud; silent without a sound device.
+    engine::Speech& speech();
     // Pumps window, input and application events into the engine (touches via engine.touch,
     // app events via engine.appEvent). False once the game should quit (window closed, SIGINT,
     // SIGTERM — which also report AppEvent::Exit first).
@@ -42,6 +45,8 @@ class Platform {
     // Draws the frame and waits for the next display frame (vsync'd at 60 Hz); headless returns
     // at once.
     void present(engine::Engine& engine);
+    // Whether the window's mouse pointer is now the hand (over something a touch would take).
+    bool showsHandCursor() const;
 
     struct Impl;
 

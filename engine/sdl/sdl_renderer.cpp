@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -78,6 +79,45 @@ std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
     const auto error =
         writeAtomically(file, std::string(png.data(), static_cast<std::size_t>(size)));
     return error.value_or("");
+}
+
+// The reveal: a thin light line round each place a touch would be taken, with a dark one just
+// outside it so that it reads on light pictures too.
+void drawOutlines(SDL_Renderer* renderer, const std::vector<Quad>& outlines, float sx, float sy) {
+    if (outlines.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const float right = static_cast<float>(kStageWidth) * sx - 1;
+    const float bottom = static_cast<float>(kStageHeight) * sy - 1;
+    auto trace = [&](const Quad& quad, float grow) {
+        Vec2 centre{0, 0};
+        for (const Vec2& c : quad.corners) centre = {centre.x + c.x / 4, centre.y + c.y / 4};
+        std::array<SDL_FPoint, 5> points;
+        for (std::size_t i = 0; i < 5; ++i) {
+            const Vec2& c = quad.corners[i % 4];
+            // Stretched to the output, then pushed out from the centre by `grow` pixels.
+            const float x = static_cast<float>(c.x) * sx, y = static_cast<float>(c.y) * sy;
+            const float cx = static_cast<float>(centre.x) * sx,
+                        cy = static_cast<float>(centre.y) * sy;
+            // Kept on the output: a region that runs to the stage's edge shows its side there.
+            points[i] = {std::clamp(x + (x < cx   ? -grow
+                                         : x > cx ? grow
+                                                  : 0),
+                                    0.0f, right),
+                         std::clamp(y + (y < cy   ? -grow
+                                         : y > cy ? grow
+                                                  : 0),
+                                    0.0f, bottom)};
+        }
+        SDL_RenderDrawLinesF(renderer, points.data(), static_cast<int>(points.size()));
+    };
+    for (const Quad& quad : outlines) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 160);
+        trace(quad, 2);
+        SDL_SetRenderDrawColor(renderer, 255, 240, 170, 230);
+        trace(quad, 0);
+        trace(quad, 1);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }
 
 SurfacePtr makePlaceholderSurface(Size size) {
@@ -156,6 +196,7 @@ void SdlRenderer::draw(const Stage& stage, float sx, float sy) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     drawGroup(stage.root(), Affine::scale(sx, sy), 1.0);
+    drawOutlines(renderer, stage.outlines(), sx, sy);
     if (top_ != nullptr) {
         top_->draw(renderer, SDL_FRect{0, 0, static_cast<float>(kStageWidth * sx),
                                        static_cast<float>(kStageHeight * sy)});

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/doubles/recording_speech.hpp"
 #include "engine/testing/temp_folder.hpp"
 #include "game/all_scenes.hpp"
 #include "game/picture_sizes.hpp"
@@ -17,12 +18,13 @@ struct GameHarness::Impl {
                                           : options.saveDir),
           harness(options.assets.empty() ? engine::testing::testAssetsDir() : options.assets,
                   options.verbose, game::pictureSize),
-          game(harness.engine(), saveDir, game::registerAllScenes) {}
+          game(harness.engine(), saveDir, game::registerAllScenes, &speech) {}
 
     // The save folder asked for, or a fresh one of the harness's own, removed after.
     std::optional<engine::testing::TempFolder> ownSaves;
     std::filesystem::path saveDir;
     engine::testing::Harness harness;
+    engine::RecordingSpeech speech;
     Game game;
     std::optional<ScriptRunner> runner;  // one for the whole run, so `expect sound` and the
                                          // waits carry on from one call to the next
@@ -45,6 +47,14 @@ engine::testing::Harness& GameHarness::harness() {
 
 engine::Engine& GameHarness::engine() {
     return impl_->harness.engine();
+}
+
+engine::RecordingSpeech& GameHarness::speech() {
+    return impl_->speech;
+}
+
+Game& GameHarness::game() {
+    return impl_->game;
 }
 
 Services& GameHarness::services() {

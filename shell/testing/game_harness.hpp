@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/doubles/recording_speech.hpp"
 #include "engine/testing/harness.hpp"
 #include "shell/game.hpp"
 #include "shell/scene_registry.hpp"
@@ -31,6 +32,9 @@ class GameHarness {
     engine::Engine& engine();
     Services& services();
     SceneRegistry& registry();
+    Game& game();
+    // What the voice was asked to say and to stop.
+    engine::RecordingSpeech& speech();
     const std::filesystem::path& saveDir() const;
 
     // Start-up's go-to and application-event handler, for a harness made with `boot` false.

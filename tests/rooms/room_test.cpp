@@ -212,3 +212,57 @@ TEST_F(RoomTest, TheTextGoesByTheRowsRule) {
 }
 
 }  // namespace
+
+namespace hints {
+
+// The outlines the reveal draws for the room's picture, as stage rectangles.
+std::vector<engine::Rect> pictureAreas(shell::testing::GameHarness& game) {
+    std::vector<engine::Rect> areas;
+    for (const engine::Quad& q : game.node("Images/BlackFrame.jpg").touchOutlines()) {
+        areas.push_back({q.corners[0].x, q.corners[0].y, q.corners[2].x - q.corners[0].x,
+                         q.corners[2].y - q.corners[0].y});
+    }
+    return areas;
+}
+
+}  // namespace hints
+
+TEST_F(RoomTest, TheCursorsQuestionIsAnsweredByTheRegionsAsATouchWouldBe) {
+    // Where a touch would act (lead on, or talk), the picture is named; elsewhere nothing.
+    const struct {
+        double x, y;
+        bool acts;
+    } cases[] = {{655, 100, true},  {700, 350, true}, {100, 100, false},
+                 {278, 100, false}, {100, 460, true}, {100, 449, false}};
+    for (const auto& c : cases) {
+        enter("NeverClears");
+        const engine::Node* taker = game.engine().takerAt({c.x, c.y});
+        EXPECT_EQ(taker != nullptr, c.acts) << c.x << ", " << c.y;
+        if (taker != nullptr) {
+            EXPECT_EQ(taker->name, "Images/BlackFrame.jpg");
+        }
+        game.tap(c.x, c.y);
+        const bool acted = game.scene() != "NeverClears" || text() == "Mud.";
+        EXPECT_EQ(acted, c.acts) << c.x << ", " << c.y;
+        game.services().text.fadeOutText();
+    }
+}
+
+TEST_F(RoomTest, TheRevealOutlinesTheRegionsWhoseConditionsHoldAndThePieces) {
+    enter("NeverClears");
+    const std::vector<engine::Rect> areas = hints::pictureAreas(game);
+    ASSERT_EQ(areas.size(), 3u);  // the hole wants the shovel
+    // Open sides stop at the stage's edges.
+    EXPECT_DOUBLE_EQ(areas[0].left, 278);
+    EXPECT_DOUBLE_EQ(areas[0].top, 0);
+    EXPECT_DOUBLE_EQ(areas[0].width, 663 - 278);
+    EXPECT_DOUBLE_EQ(areas[0].height, 331);
+    EXPECT_DOUBLE_EQ(areas[1].right(), 1024);
+    EXPECT_DOUBLE_EQ(areas[2].bottom(), 600);
+    // The piece lies above the side region and takes the touch there.
+    EXPECT_EQ(game.engine().takerAt({kPieceX, kPieceY}), &game.node(kPiece));
+    EXPECT_EQ(game.engine().touchOutlines().size(), 4u);
+
+    selectTheShovel();
+    EXPECT_EQ(hints::pictureAreas(game).size(), 4u);
+}

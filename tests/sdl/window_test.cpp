@@ -4,9 +4,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -16,50 +13,15 @@
 #include "engine/engine.hpp"
 #include "engine/sdl/platform.hpp"
 #include "fixtures.hpp"
+#include "own_xvfb.hpp"
 
 namespace {
-
-// An X server for the tests of this program when the machine has no display of its own.
-class OwnXvfb {
-  public:
-    OwnXvfb() {
-        if (std::getenv("DISPLAY") != nullptr) return;
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(ready[0]);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(ready[1]);
-        // Xvfb writes its display number once it takes connections; EOF means it failed.
-        std::string number;
-        char c = 0;
-        while (pid_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-        close(ready[0]);
-        if (!number.empty()) setenv("DISPLAY", (":" + number).c_str(), 1);
-    }
-    ~OwnXvfb() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        unsetenv("DISPLAY");
-    }
-    OwnXvfb(const OwnXvfb&) = delete;
-    OwnXvfb& operator=(const OwnXvfb&) = delete;
-
-  private:
-    pid_t pid_ = -1;
-};
 
 class WindowTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
 #if !defined(__SANITIZE_ADDRESS__)
-        xvfb = std::make_unique<OwnXvfb>();
+        xvfb = std::make_unique<sdltest::OwnXvfb>();
 #endif
     }
     static void TearDownTestSuite() {
@@ -101,7 +63,7 @@ class WindowTest : public ::testing::Test {
         return false;
     }
 
-    static inline std::unique_ptr<OwnXvfb> xvfb;
+    static inline std::unique_ptr<sdltest::OwnXvfb> xvfb;
     sdltest::TempDir dir;
     engine::Console console;
     std::unique_ptr<engine::sdl::Platform> platform;
@@ -171,6 +133,95 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
     EXPECT_FALSE(press(SDLK_RETURN, KMOD_NONE));  // Enter alone does nothing
     EXPECT_TRUE(press(SDLK_RETURN, KMOD_LALT));
     EXPECT_FALSE(press(SDLK_RETURN, KMOD_RALT));
+}
+
+// The mouse moving over the window, as SDL reports it, turns the pointer into a hand exactly
+// where a touch would be taken; the question goes to the engine's hit test.
+TEST_F(WindowTest, ThePointerIsAHandOverWhatATouchWouldTake) {
+    ASSERT_TRUE(resizeTo(512, 300));  // half the stage each way
+    auto& button = e->newImageRect(e->stage().scenes(), "red.png", 100, 100, {200, 100});
+    button.setTouchHandler([](const engine::TouchEvent&) { return true; });
+    button.setListening(true);
+    auto& region = e->newImageRect(e->stage().scenes(), "red.png", 600, 0, {424, 600});
+    region.setTouchHandler([](const engine::TouchEvent&) { return true; });
+    region.setHitShape({.takes = [](engine::Vec2 p) { return p.y < 300; }});
+    region.setListening(true);
+    auto handAt = [&](int x, int y) {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.windowID = SDL_GetWindowID(window);
+        motion.motion.x = x;
+        motion.motion.y = y;
+        SDL_PushEvent(&motion);
+        platform->pumpEvents(*e);
+        return platform->showsHandCursor();
+    };
+    EXPECT_TRUE(handAt(100, 75));    // the button's middle, at (200, 150) on the stage
+    EXPECT_FALSE(handAt(40, 40));    // beside it
+    EXPECT_TRUE(handAt(400, 100));   // the region's upper half
+    EXPECT_FALSE(handAt(400, 200));  // its lower half takes nothing
+    EXPECT_TRUE(handAt(100, 75));
+    button.alpha = 0;  // a button faded out takes nothing, though the pointer has not moved
+    platform->pumpEvents(*e);
+    EXPECT_FALSE(platform->showsHandCursor());
+}
+
+TEST_F(WindowTest, KeysReachTheEngineAndEscapeLeavesFullscreen) {
+    std::vector<std::string> heard;
+    e->setKeyHandler([&](engine::Key key, engine::KeyPhase phase) {
+        heard.push_back(std::string(engine::keyName(key)) +
+                        (phase == engine::KeyPhase::Down ? "+" : "-"));
+        return true;
+    });
+    auto send = [&](Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.key.windowID = SDL_GetWindowID(window);
+        ev.key.keysym.sym = key;
+        ev.key.keysym.mod = mod;
+        ev.key.repeat = repeat;
+        SDL_PushEvent(&ev);
+        platform->pumpEvents(*e);
+    };
+    send(SDL_KEYDOWN, SDLK_SPACE);
+    send(SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, 1);  // a held key's repeat is not a new press
+    send(SDL_KEYUP, SDLK_SPACE);
+    send(SDL_KEYDOWN, SDLK_RIGHT);
+    send(SDL_KEYDOWN, SDLK_KP_ENTER);
+    send(SDL_KEYDOWN, SDLK_h);
+    send(SDL_KEYUP, SDLK_h);
+    send(SDL_KEYDOWN, SDLK_v);
+    send(SDL_KEYDOWN, SDLK_a);
+    send(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);  // fullscreen, not the game's Enter
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"space+", "space-", "right+", "enter+", "h+", "h-", "v+"}));
+    EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+    send(SDL_KEYDOWN, SDLK_ESCAPE);
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+    send(SDL_KEYDOWN, SDLK_ESCAPE);  // and only leaves it
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
+TEST_F(WindowTest, TheRevealDrawsALightOutlineRoundWhatTakesTouches) {
+    sdltest::writePng(dir / "dark.png", 100, 100, {20, 20, 60});
+    e->newImageRect(e->stage().scenes(), "dark.png", 0, 0, {1024, 600});
+    auto& button = e->newImageRect(e->stage().scenes(), "dark.png", 200, 100, {300, 200});
+    button.setTouchHandler([](const engine::TouchEvent&) { return true; });
+    button.setListening(true);
+    const auto file = dir / "reveal.png";
+    e->setRevealing(true);
+    ASSERT_TRUE(e->renderer().screenshot(e->stage(), file));
+    {
+        const sdltest::Picture shot(file);
+        const sdltest::Rgb edge = shot.at(350, 100), inside = shot.at(350, 200);
+        EXPECT_GT(edge.r + edge.g + edge.b, 600) << edge;  // light on the top edge
+        EXPECT_TRUE(sdltest::near(inside, {20, 20, 60})) << inside;
+        EXPECT_TRUE(sdltest::near(shot.at(100, 100), {20, 20, 60})) << shot.at(100, 100);
+    }
+    e->setRevealing(false);
+    ASSERT_TRUE(e->renderer().screenshot(e->stage(), file));
+    const sdltest::Picture shot(file);
+    EXPECT_TRUE(sdltest::near(shot.at(350, 100), {20, 20, 60})) << shot.at(350, 100);
 }
 
 }  // namespace

@@ -205,6 +205,21 @@ void paintShowcase(Canvas& canvas, const Showcase& slide) {
 
 }  // namespace
 
+// The desktop's icon for the game: the title's first letter, lit as the logo is, on a dark tile
+// with round corners (transparent outside them).
+void paintIcon(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double size = canvas.width();
+    const double cx = size / 2;
+    paint::roundedRect(cr, size * 0.04, size * 0.04, size * 0.92, size * 0.92, size * 0.16);
+    paint::fillVertical(cr, 0, size, Colour{0.09, 0.07, 0.07}, Colour{0.02, 0.01, 0.01});
+    paint::glow(cr, cx, size * 0.52, size * 0.42, size * 0.36, paint::kAccent.withAlpha(0.9));
+    const Words letter{.text = "Q", .size = size * 0.66, .bold = true};
+    const double baseline = size * 0.75;
+    paint::textPath(canvas, letter, cx, baseline, size * 0.8);
+    paint::fillVertical(cr, size * 0.25, baseline, paint::kBone, paint::kBone.scaled(0.62));
+}
+
 std::vector<Picture> menuPictures() {
     std::vector<Picture> pictures;
     for (const Button& button : kButtons) {
@@ -223,6 +238,7 @@ std::vector<Picture> menuPictures() {
     pictures.push_back({"Images/QuarnLogoB.jpg", "logo unlit", 1024, 400,
                         [](Canvas& canvas) { paintLogo(canvas, false); }});
     pictures.push_back({"Images/credits.jpg", "credits", 1024, 600, paintCredits});
+    pictures.push_back({"Icons/quarn.png", "desktop icon", 256, 256, paintIcon});
     pictures.push_back({"Images/OtherGames.jpg", "showcase entry", 1024, 600, paintOtherGames});
     for (const Showcase& slide : kShowcase) {
         pictures.push_back({slide.path,

@@ -1,0 +1,47 @@
+#include "overlay/voice.hpp"
+
+#include <algorithm>
+
+namespace overlay {
+
+namespace {
+
+// The overlays break lines by hand; read aloud, a break is only a space.
+std::string spoken(std::string words) {
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    return words;
+}
+
+}  // namespace
+
+void Voice::setOn(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    if (on) {
+        speak(newest_);
+    } else if (speaking_) {
+        speech_.stop();
+        speaking_ = false;
+    }
+}
+
+void Voice::shown(WordsFrom from, const std::string& words) {
+    words_[static_cast<std::size_t>(from)] = words;
+    if (!words.empty()) {
+        newest_ = from;
+        speak(from);
+    } else if (from == newest_ && speaking_) {
+        // Its words are gone: what the other overlay showed before is not read again.
+        speech_.stop();
+        speaking_ = false;
+    }
+}
+
+void Voice::speak(WordsFrom from) {
+    const std::string& words = words_[static_cast<std::size_t>(from)];
+    if (!on_ || words.empty()) return;
+    speech_.say(spoken(words));
+    speaking_ = true;
+}
+
+}  // namespace overlay

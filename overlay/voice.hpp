@@ -1,0 +1,35 @@
+#pragma once
+// Self-voicing: the words the overlays show, read aloud while the player has it on. The text
+// overlay's texts and the briefcase's item messages each say what they now show ("" when they
+// show nothing any more); the voice speaks the newest, and stops when the words it speaks are
+// removed or replaced.
+
+#include <array>
+#include <string>
+
+#include "engine/speech.hpp"
+
+namespace overlay {
+
+enum class WordsFrom { Text, Briefcase };
+
+class Voice {
+  public:
+    Voice(engine::Speech& speech, bool on) : speech_(speech), on_(on) {}
+
+    bool isOn() const { return on_; }
+    // Turned on, it reads the words on screen at once; turned off, it falls silent.
+    void setOn(bool on);
+    void shown(WordsFrom from, const std::string& words);
+
+  private:
+    void speak(WordsFrom from);
+
+    engine::Speech& speech_;
+    bool on_;
+    std::array<std::string, 2> words_;  // what each overlay shows now
+    WordsFrom newest_ = WordsFrom::Text;
+    bool speaking_ = false;  // the newest words are being read
+};
+
+}  // namespace overlay

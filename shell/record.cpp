@@ -1,0 +1,149 @@
+#include "shell/record.hpp"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/atomic_file.hpp"
+#include "store/store.hpp"
+
+namespace shell {
+
+namespace {
+
+// Game time after `frames` display frames, in whole milliseconds rounded up. A script's waits
+// add up to these, and each lies less than a frame past the exact time, so the replay runs
+// exactly as many frames as the session did, however the waits fall.
+std::int64_t msAfter(std::int64_t frames) {
+    return (frames * 1000 + engine::kFramesPerSecond - 1) / engine::kFramesPerSecond;
+}
+
+std::string number(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+const char* touchCommand(engine::TouchPhase phase) {
+    switch (phase) {
+        case engine::TouchPhase::Began:
+            return "press";
+        case engine::TouchPhase::Moved:
+            return "move";
+        case engine::TouchPhase::Ended:
+            return "release";
+        case engine::TouchPhase::Cancelled:
+            return "cancel";
+    }
+    return "?";
+}
+
+const char* appCommand(engine::AppEvent event) {
+    switch (event) {
+        case engine::AppEvent::Suspend:
+            return "suspend";
+        case engine::AppEvent::Resume:
+            return "resume";
+        case engine::AppEvent::Exit:
+            return "quit";
+        case engine::AppEvent::Start:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::filesystem::path startingSaveOf(const std::filesystem::path& script) {
+    return script.string() + ".save";
+}
+
+std::optional<std::string> keepStartingSave(const std::filesystem::path& saveDir,
+                                            const std::filesystem::path& script) {
+    const std::filesystem::path kept = startingSaveOf(script);
+    std::error_code ec;
+    std::filesystem::remove_all(kept, ec);
+    std::filesystem::create_directories(kept, ec);
+    if (ec) return "cannot make " + kept.string() + ": " + ec.message();
+    for (const auto& entry : std::filesystem::directory_iterator(saveDir, ec)) {
+        if (!entry.is_regular_file()) continue;
+        const auto content = engine::readCapped(entry.path(), store::kMaxReadBytes, false);
+        if (!content) continue;
+        if (auto error = engine::writeAtomically(kept / entry.path().filename(), *content)) {
+            return *error;
+        }
+    }
+    return std::nullopt;  // a save folder not made yet is an empty saved game
+}
+
+Recorder::Recorder(const std::filesystem::path& script, engine::Engine& engine, Services& services,
+                   const RecordingStart& start)
+    : engine_(engine), services_(services), out_(script), lastFrame_(engine.frameCount()) {
+    const std::string name = script.filename().string();
+    std::ostringstream options;
+    options << "--seed " << start.seed;
+    if (!start.scene.empty()) options << " --scene " << start.scene;
+    line("# A session of the game, recorded. It replays from the saved game as it was when the");
+    line("# recording began, kept in " + startingSaveOf(script).filename().string() + ":");
+    line("#   cp -r " + startingSaveOf(script).filename().string() +
+         " REPLAY && quarn --save-dir REPLAY " + options.str() + " --script " + name);
+    line("# options: " + options.str());
+    engine_.setInputObserver([this](const engine::Input& input) { heard(input); });
+}
+
+Recorder::~Recorder() {
+    engine_.setInputObserver(nullptr);
+    if (!ended_) writeEnd();
+}
+
+void Recorder::line(const std::string& text) {
+    // Flushed at once: a session that crashes leaves its script up to the crash.
+    out_ << text << std::endl;
+}
+
+void Recorder::waitSinceLast() {
+    const std::int64_t frame = engine_.frameCount();
+    const std::int64_t ms = msAfter(frame) - msAfter(lastFrame_);
+    lastFrame_ = frame;
+    if (ms > 0) line("wait " + std::to_string(ms));
+}
+
+void Recorder::heard(const engine::Input& input) {
+    if (ended_) return;
+    switch (input.kind) {
+        case engine::Input::Kind::Touch:
+            waitSinceLast();
+            line(std::string(touchCommand(input.touch)) + " " + number(input.at.x) + " " +
+                 number(input.at.y));
+            return;
+        case engine::Input::Kind::Key:
+            waitSinceLast();
+            line(std::string(input.keyPhase == engine::KeyPhase::Down ? "keydown " : "keyup ") +
+                 engine::keyName(input.key));
+            return;
+        case engine::Input::Kind::App: {
+            const char* command = appCommand(input.app);
+            if (command == nullptr) return;
+            waitSinceLast();
+            // The quit ends a script: what the session came to is written before it.
+            if (input.app == engine::AppEvent::Exit) writeEnd();
+            line(command);
+            return;
+        }
+    }
+}
+
+void Recorder::writeEnd() {
+    ended_ = true;
+    line("# where the session ended");
+    const std::string& scene = engine_.director().currentName();
+    line("expect scene " + (scene.empty() ? std::string("none") : scene));
+    const auto variables = engine::readCapped(services_.store.documents() / store::kVariablesFile,
+                                             store::kMaxReadBytes, false);
+    std::istringstream lines(variables.value_or(""));
+    for (std::string variable; std::getline(lines, variable);) {
+        if (!variable.empty()) line("expect var " + variable);
+    }
+    for (const std::string& item : services_.inventory.items()) line("expect item " + item);
+}
+
+}  // namespace shell
