@@ -2,12 +2,14 @@
 
 #include "menus/menus.hpp"
 #include "story/story.hpp"
+#include "trail/trail.hpp"
 
 namespace game {
 
 void registerAllScenes(shell::SceneRegistry& registry, shell::Services& services) {
     menus::registerScenes(registry, services);
     story::registerScenes(registry, services);
+    trail::registerScenes(registry, services);
 }
 
 const std::vector<shell::ExtraCommand>& extraCommands() {

@@ -30,10 +30,6 @@ const std::vector<PlannedScene>& plannedScenes() {
         {"PathEA", {"PathEB", "PathE"}},
         {"PathG", {"PathH", "PathF"}},
         {"PathH", {"PathA", "PathG"}},
-        // The jigsaw returns to the scene that opened it, and after the hand butterfly to the
-        // trail's second chain.
-        {"MapForPit", {"pathConversation22"}},
-        {"PathFWheelPuzzle", {"PathF"}},
         // The trail's obstacles and the crossing of the dunes.
         {"PathBA", {"PathB", "PathBAPool", "PathBB"}},
         {"PathBAPool", {"PathBA"}},

@@ -10,7 +10,7 @@ namespace assetgen {
 
 std::vector<Picture> allPictures() {
     std::vector<Picture> all;
-    for (auto family : {menuPictures, overlayPictures, storyPictures}) {
+    for (auto family : {menuPictures, overlayPictures, storyPictures, trailPuzzlePictures}) {
         for (Picture& picture : family()) {
             all.push_back(std::move(picture));
         }

@@ -1,0 +1,9 @@
+#include "trail/trail.hpp"
+
+namespace trail {
+
+void registerScenes(shell::SceneRegistry& registry, shell::Services& services) {
+    registerPuzzles(registry, services);
+}
+
+}  // namespace trail
