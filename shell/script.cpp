@@ -205,8 +205,25 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
         shot(file);
         return std::nullopt;
     }
+    if (name == "record" || name == "give" || name == "jump") return setUp(name, line.rest());
     if (name == "expect") return expectation(line);
     return "unknown command \"" + name + "\"";
+}
+
+std::optional<std::string> ScriptRunner::setUp(const std::string& command,
+                                               const std::string& name) {
+    Services& services = context_.services;
+    if (name.empty()) return command + " needs a name";
+    if (command == "record") {
+        services.store.addVariable(name);
+    } else if (command == "give") {
+        services.inventory.addObject(name);
+    } else if (services.scenes.has(name)) {
+        context_.engine.director().gotoScene(name, engine::Transition::Instant);
+    } else {
+        return "there is no scene " + name + " to jump to";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ScriptRunner::expectation(Line& line) {

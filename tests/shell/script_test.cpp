@@ -140,6 +140,17 @@ TEST_F(ScriptTest, SuspendWritesTheResumePointAndQuitEndsTheScript) {
     EXPECT_EQ(services().store.getCurrentLocation(), "PathB");
 }
 
+TEST_F(ScriptTest, SetUpCommandsRecordGiveAndJump) {
+    ASSERT_TRUE(game.run("record MapAPiece4\ngive shovel\njump PathB\n"
+                         "expect var MapAPiece4\nexpect item shovel\nexpect scene PathB")
+                    .passed);
+    const ScriptResult unknown = game.run("jump Nowhere");
+    EXPECT_FALSE(unknown.passed);
+    EXPECT_EQ(unknown.message, "there is no scene Nowhere to jump to");
+    EXPECT_EQ(game.scene(), "PathB");
+    EXPECT_FALSE(game.run("give").passed);
+}
+
 TEST_F(ScriptTest, ShotWithoutARendererOnlyWarns) {
     ::testing::internal::CaptureStderr();
     const ScriptResult result = game.run("shot shots/menu.png");
