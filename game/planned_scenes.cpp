@@ -30,12 +30,6 @@ const std::vector<PlannedScene>& plannedScenes() {
         {"PathEA", {"PathEB", "PathE"}},
         {"PathG", {"PathH", "PathF"}},
         {"PathH", {"PathA", "PathG"}},
-        // The trail's obstacles and the crossing of the dunes.
-        {"PathBA", {"PathB", "PathBAPool", "PathBB"}},
-        {"PathBAPool", {"PathBA"}},
-        {"PathBB", {"PathBC"}},
-        {"PathEB", {"PathEA"}},
-        {"PathF", {"PathE", "PathG", "PathFWheelPuzzle"}},
 
         // The pit: the places of choice, the revelation rooms and the deaths with their retries.
         {"PitA", {"PitAB"}},

@@ -6,10 +6,13 @@ namespace rooms {
 
 void Room::create(const engine::Params&) {
     picture_ = &image(row_.picture, 0, 0);
-    bind(*picture_,
-         [this](const engine::TouchEvent& event) { return began(event) && touched(event); });
+    bindLikeThePicture(*picture_);
     for (const Pickup& pickup : row_.pickups) place(pickup);
     act(row_.onCreate);
+}
+
+void Room::bindLikeThePicture(engine::Node& node) {
+    bind(node, [this](const engine::TouchEvent& event) { return began(event) && touched(event); });
 }
 
 void Room::enter(const engine::Params&) {

@@ -25,6 +25,9 @@ class Room : public shell::GameScene {
     // hold acts. Returns whether it reported the touch handled; false when none acted.
     bool walk(double x, double y);
     bool holds(const When& when) const;
+    // Binds `node` to the picture's handler: a second picture of the room (an open gate over a
+    // shut one) that takes its touches while it is visible.
+    void bindLikeThePicture(engine::Node& node);
 
     const RoomRow& row() const { return row_; }
     engine::Image& picture() { return *picture_; }

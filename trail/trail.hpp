@@ -10,5 +10,6 @@ void registerScenes(shell::SceneRegistry& registry, shell::Services& services);
 
 // One call a family of the chapter's scenes.
 void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services);
+void registerObstacles(shell::SceneRegistry& registry, shell::Services& services);
 
 }  // namespace trail
