@@ -79,8 +79,11 @@ void Shed::jolt(double scale) {
     joltOut_.cancel();
     joltBack_.cancel();
     engine::Image& door = picture();
-    joltOut_ = tween(door, {.xScale = scale, .yScale = scale}, {.time = kJoltMs});
-    joltBack_ = tween(door, {.xScale = 1, .yScale = 1}, {.time = kJoltMs, .delay = kJoltMs});
+    // Back once the jolt is out, so that the way back starts from the full jolt.
+    joltOut_ = tween(door, {.xScale = scale, .yScale = scale},
+                     {.time = kJoltMs, .onComplete = [this, &door] {
+                          joltBack_ = tween(door, {.xScale = 1, .yScale = 1}, {.time = kJoltMs});
+                      }});
 }
 
 void Shed::breakOpen() {

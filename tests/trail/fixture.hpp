@@ -44,6 +44,7 @@ class TrailTest : public ::testing::Test {
         inventory.addObject(item);
         game.advance(1000);
         if (!inventory.isOpen()) {
+            inventory.showInventory();  // the crossing hides it
             engine::Node* closed = h().find(overlay::layout::kClosedCaseImage);
             ASSERT_NE(closed, nullptr);
             game.tap(closed->x, closed->y);

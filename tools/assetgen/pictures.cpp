@@ -10,7 +10,8 @@ namespace assetgen {
 
 std::vector<Picture> allPictures() {
     std::vector<Picture> all;
-    for (auto family : {menuPictures, overlayPictures, storyPictures, trailPuzzlePictures}) {
+    for (auto family : {menuPictures, overlayPictures, storyPictures, trailPuzzlePictures,
+                        trailObstaclePictures}) {
         for (Picture& picture : family()) {
             all.push_back(std::move(picture));
         }

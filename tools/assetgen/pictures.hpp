@@ -22,10 +22,11 @@ struct Picture {
     std::function<void(paint::Canvas&)> draw;
 };
 
-std::vector<Picture> menuPictures();     // start menu, credits, showcase
-std::vector<Picture> overlayPictures();  // briefcase, strip, items, choice icons
-std::vector<Picture> storyPictures();    // the slides' full-screen pictures
-std::vector<Picture> trailPuzzlePictures();  // the map jigsaw and the wheel puzzle
+std::vector<Picture> menuPictures();           // start menu, credits, showcase
+std::vector<Picture> overlayPictures();        // briefcase, strip, items, choice icons
+std::vector<Picture> storyPictures();          // the slides' full-screen pictures
+std::vector<Picture> trailPuzzlePictures();    // the map jigsaw and the wheel puzzle
+std::vector<Picture> trailObstaclePictures();  // the dunes, the pool, the shed, the gate
 
 std::vector<Picture> allPictures();
 // The relative paths of allPictures(), in the same order: what the game may load.
