@@ -8,16 +8,6 @@ namespace game {
 
 const std::vector<PlannedScene>& plannedScenes() {
     static const std::vector<PlannedScene> table = {
-        // The jigsaw returns to the scene that opened it, and after the hand butterfly to the
-        // trail's second chain.
-        {"MapForPit", {"pathConversation22"}},
-        {"PathFWheelPuzzle", {"PathF"}},
-        // The trail's obstacles and the crossing of the dunes.
-        {"PathBA", {"PathB", "PathBAPool", "PathBB"}},
-        {"PathBAPool", {"PathBA"}},
-        {"PathBB", {"PathBC"}},
-        {"PathEB", {"PathEA"}},
-        {"PathF", {"PathE", "PathG", "PathFWheelPuzzle"}},
 
     };
     return table;

@@ -6,13 +6,16 @@ namespace rooms {
 
 void Room::create(const engine::Params&) {
     picture_ = &image(row_.picture, 0, 0);
-    bind(*picture_,
-         [this](const engine::TouchEvent& event) { return began(event) && touched(event); });
-    // The picture takes a touch only where a region acts: the cursor and the reveal ask so.
-    picture_->setHitShape({.takes = [this](engine::Vec2 p) { return actsAt(p.x, p.y); },
-                           .areas = [this] { return activeAreas(); }});
+    bindLikeThePicture(*picture_);
     for (const Pickup& pickup : row_.pickups) place(pickup);
     act(row_.onCreate);
+}
+
+void Room::bindLikeThePicture(engine::Node& node) {
+    bind(node, [this](const engine::TouchEvent& event) { return began(event) && touched(event); });
+    // It takes a touch only where a region acts: the cursor and the reveal ask so.
+    node.setHitShape({.takes = [this](engine::Vec2 p) { return actsAt(p.x, p.y); },
+                      .areas = [this] { return activeAreas(); }});
 }
 
 void Room::enter(const engine::Params&) {

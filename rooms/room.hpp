@@ -30,6 +30,9 @@ class Room : public shell::GameScene {
     virtual bool actsAt(double x, double y) const;
     // Where a touch would act now, on the stage: the regions whose conditions hold.
     virtual std::vector<engine::Rect> activeAreas() const;
+    // Binds `node` to the picture's handler: a second picture of the room (an open gate over a
+    // shut one) that takes its touches while it is visible.
+    void bindLikeThePicture(engine::Node& node);
 
     const RoomRow& row() const { return row_; }
     engine::Image& picture() { return *picture_; }

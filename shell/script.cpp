@@ -274,8 +274,21 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
         shot(file);
         return std::nullopt;
     }
+    if (name == "record" || name == "give") return setUp(name, line.rest());
     if (name == "expect") return expectation(line);
     return "unknown command \"" + name + "\"";
+}
+
+std::optional<std::string> ScriptRunner::setUp(const std::string& command,
+                                               const std::string& name) {
+    Services& services = context_.services;
+    if (name.empty()) return command + " needs a name";
+    if (command == "record") {
+        services.store.addVariable(name);
+    } else {
+        services.inventory.addObject(name);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ScriptRunner::expectation(Line& line) {

@@ -9,9 +9,11 @@
 //   drag X1 Y1 X2 Y2 MS          began, a move every display frame, ended
 //   suspend | resume | quit      application events (quit also ends the script)
 //   random N                     the next random draw returns N
-//   go NAME                      an instant switch to a scene, as --scene starts there: past
-//                                a scene of a chapter this build does not have yet
 //   shot FILE.png                a screenshot (under the shots folder when one is given)
+//   go NAME                      an instant switch to a scene, as --scene starts there
+//   record NAME                  saves the variable, as a scene records a fact of the story
+//   give ITEM                    adds the item to the briefcase, as a scene hands one over
+// (the last three set a script up where the scenes that lead there are not played)
 //   expect scene NAME
 //   expect text "TEXT" | none    the text overlay ("\n" a line break, "\"" a quote)
 //   expect var NAME | no-var NAME          saved variables
@@ -75,6 +77,7 @@ class ScriptRunner {
     // The failure, or nothing when the command passed.
     std::optional<std::string> command(Line& line);
     std::optional<std::string> expectation(Line& line);
+    std::optional<std::string> setUp(const std::string& command, const std::string& name);
     void advance(double ms);
     void drag(engine::Vec2 from, engine::Vec2 to, double ms);
     void shot(const std::string& file);

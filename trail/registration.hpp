@@ -10,5 +10,9 @@ namespace trail {
 void registerHub(shell::SceneRegistry& registry, shell::Services& services);
 // The walk rooms of the ring and its side paths.
 void registerRing(shell::SceneRegistry& registry, shell::Services& services);
+// The map jigsaw and the wheel puzzle.
+void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services);
+// The dunes, the pool, the crossing, the shed and the gate.
+void registerObstacles(shell::SceneRegistry& registry, shell::Services& services);
 
 }  // namespace trail

@@ -1,5 +1,6 @@
 #pragma once
-// The trail chapter: the trail head and its hub, the ring of trail rooms and its side paths.
+// The trail chapter: the trail head and its hub, the ring of trail rooms and its side paths,
+// the map jigsaw, the wheel puzzle and the obstacles.
 
 #include "shell/scene_registry.hpp"
 #include "shell/services.hpp"

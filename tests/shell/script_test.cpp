@@ -178,6 +178,17 @@ TEST_F(ScriptTest, SuspendWritesTheResumePointAndQuitEndsTheScript) {
     EXPECT_EQ(services().store.getCurrentLocation(), "PathB");
 }
 
+TEST_F(ScriptTest, SetUpCommandsRecordGiveAndGo) {
+    ASSERT_TRUE(game.run("record MapAPiece4\ngive shovel\ngo PathB\n"
+                         "expect var MapAPiece4\nexpect item shovel\nexpect scene PathB")
+                    .passed);
+    const ScriptResult unknown = game.run("go Nowhere");
+    EXPECT_FALSE(unknown.passed);
+    EXPECT_EQ(unknown.message, "there is no scene Nowhere");
+    EXPECT_EQ(game.scene(), "PathB");
+    EXPECT_FALSE(game.run("give").passed);
+}
+
 TEST_F(ScriptTest, ShotWithoutARendererOnlyWarns) {
     ::testing::internal::CaptureStderr();
     const ScriptResult result = game.run("shot shots/menu.png");

@@ -70,9 +70,9 @@ TEST_F(HandTest, ChoosingThePieceInTheBriefcaseOpensTheJigsawAndEndsTheSecondHin
     const engine::Vec2 box = overlay::layout::boxAt(1);
     game.tap(box.x + 30, box.y + 30);
     EXPECT_EQ(game.scene(), "MapForPit");
-    EXPECT_EQ(text(), "");
+    // The jigsaw says what it says; the close-up's second hint never comes over it.
     game.advance(4000);
-    EXPECT_EQ(text(), "");
+    EXPECT_NE(text(), kTouchIt);
 }
 
 }  // namespace

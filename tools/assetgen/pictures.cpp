@@ -13,8 +13,9 @@ namespace assetgen {
 
 std::vector<Picture> allPictures() {
     std::vector<Picture> all;
-    for (auto family : {menuPictures, overlayPictures, storyPictures, trailPictures, pitPictures,
-                        mazePictures, patternTestPictures, quizPictures}) {
+    for (auto family :
+         {menuPictures, overlayPictures, storyPictures, trailPictures, trailPuzzlePictures,
+          trailObstaclePictures, pitPictures, mazePictures, patternTestPictures, quizPictures}) {
         for (Picture& picture : family()) {
             all.push_back(std::move(picture));
         }

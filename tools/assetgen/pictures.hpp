@@ -23,14 +23,16 @@ struct Picture {
     std::function<void(paint::Canvas&)> draw;
 };
 
-std::vector<Picture> menuPictures();         // start menu, credits, showcase
-std::vector<Picture> overlayPictures();      // briefcase, strip, items, choice icons
-std::vector<Picture> storyPictures();        // the slides' full-screen pictures
-std::vector<Picture> trailPictures();        // the trail's rooms, butterflies and map pieces
-std::vector<Picture> pitPictures();          // the pit's rooms, its arrow, its deaths
-std::vector<Picture> mazePictures();         // the maze's rooms, forks and dead end
-std::vector<Picture> patternTestPictures();  // the pattern test before the maze
-std::vector<Picture> quizPictures();         // the maze's quizzes
+std::vector<Picture> menuPictures();           // start menu, credits, showcase
+std::vector<Picture> overlayPictures();        // briefcase, strip, items, choice icons
+std::vector<Picture> storyPictures();          // the slides' full-screen pictures
+std::vector<Picture> trailPictures();          // the trail's rooms, butterflies and map pieces
+std::vector<Picture> trailPuzzlePictures();    // the map jigsaw and the wheel puzzle
+std::vector<Picture> trailObstaclePictures();  // the dunes, the pool, the shed, the gate
+std::vector<Picture> pitPictures();            // the pit's rooms, its arrow, its deaths
+std::vector<Picture> mazePictures();           // the maze's rooms, forks and dead end
+std::vector<Picture> patternTestPictures();    // the pattern test before the maze
+std::vector<Picture> quizPictures();           // the maze's quizzes
 
 std::vector<Picture> allPictures();
 // The relative paths of allPictures(), in the same order: what the game may load.

@@ -470,7 +470,7 @@ std::vector<Picture> trailPictures() {
         pictures.push_back(handButterflyFrame(frame));
     }
 
-    pictures.push_back(pieceOf("MapPuzzleA/Piece4.png", trail::kPiece4, mapPiece, "map piece"));
+    // The first piece, in the hand butterfly's place, is the jigsaw's own piece 4.
     pictures.push_back(
         pieceOf("TrailImages/MapPuzzleA/Piece3.png", trail::kPiece3, mapPiece, "map piece"));
     pictures.push_back(pieceOf("TrailImages/MapPuzzleA/Piece5.png",

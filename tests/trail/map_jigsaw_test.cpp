@@ -1,0 +1,202 @@
+// The map jigsaw: where a piece let go is laid, the silent restore of the pieces laid before,
+// the finished map, and the ways out.
+
+#include <string>
+
+#include "fixture.hpp"
+#include "trail/map_jigsaw.hpp"
+
+namespace {
+
+using trail::kPieceSpots;
+
+constexpr const char* kZing = "zingMix.wav";
+
+class MapJigsawTest : public trail_test::TrailTest {
+  public:
+    // The jigsaw as the briefcase opens it from `back`.
+    void open(const std::string& back = "PathB") {
+        game.engine().director().gotoScene(trail::kMapJigsaw, engine::Transition::Instant,
+                                           {{"returnVar", back}});
+    }
+    engine::FrameAnimation& piece(int n) {
+        return static_cast<engine::FrameAnimation&>(game.node(trail::pieceImage(n)));
+    }
+    engine::Vec2 start(int n) { return {kPieceSpots[n - 1].startX, trail::kTrayY}; }
+    engine::Vec2 target(int n) { return {kPieceSpots[n - 1].targetX, kPieceSpots[n - 1].targetY}; }
+    bool onBoard(int n) {
+        // The board is the first group of the scene, beneath the tray.
+        const engine::Group* board = piece(n).parent();
+        return board == game.engine().director().current()->layer().children().front().get();
+    }
+    void findAll() {
+        for (int n = 1; n <= trail::kPieces; ++n) record({"MapAPiece" + std::to_string(n)});
+    }
+    void layAllBut(int last) {
+        for (int n = 1; n <= trail::kPieces; ++n) {
+            if (n != last) record({"MapAPieceF" + std::to_string(n)});
+        }
+    }
+};
+
+TEST(MapJigsawRelease, SnapsOnlyStrictlyWithinReachAndNeverFromTheTrayStripUnlessLaidBefore) {
+    const trail::PieceSpot& three = kPieceSpots[2];  // target (457, 466)
+    const struct {
+        double x, y;
+        bool laidBefore, snaps;
+    } cases[] = {
+        {457, 466, false, true},
+        {507, 466, false, false},  // exactly 50 away in x
+        {407, 466, false, false},
+        {457, 416, false, false},  // exactly 50 away in y
+        {506.9, 416.1, false, true},
+        {457, 500, false, true},   // on the tray strip's edge: still the map
+        {457, 510, false, false},  // in the tray strip, though within reach
+        {457, 510, true, true},    // the restore lays it from the tray
+        {100, 532, true, true},
+        {100, 300, true, false},  // off the strip, the target window decides
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trail::snaps(three, c.x, c.y, c.laidBefore), c.snaps)
+            << c.x << ", " << c.y << (c.laidBefore ? " laid before" : "");
+    }
+}
+
+TEST_F(MapJigsawTest, APieceLetGoIsLaidOrReturnsToHalfSizeWhereItWasDropped) {
+    record({"MapAPiece3"});
+    open();
+    game.advance(600);
+    const struct {
+        engine::Vec2 to;
+        bool laid;
+    } drops[] = {{{457, 510}, false}, {{507, 466}, false}, {{457, 300}, false}, {{457, 500}, true}};
+    engine::Vec2 at = start(3);
+    for (const auto& drop : drops) {
+        drag(at, drop.to);
+        at = drop.to;
+        engine::FrameAnimation& three = piece(3);
+        EXPECT_EQ(recorded("MapAPieceF3"), drop.laid) << drop.to.x << ", " << drop.to.y;
+        EXPECT_EQ(three.frame(), 1);
+        EXPECT_EQ(three.xScale, drop.laid ? 1 : trail::kTrayScale);
+        EXPECT_EQ(three.x, drop.laid ? 457 : drop.to.x);
+        EXPECT_EQ(three.y, drop.laid ? 466 : drop.to.y);
+        EXPECT_EQ(onBoard(3), drop.laid);
+    }
+    EXPECT_EQ(played(kZing), 1);
+    // Laid is final: it no longer follows the finger.
+    drag(target(3), {600, 300});
+    EXPECT_EQ(piece(3).x, 457);
+}
+
+TEST_F(MapJigsawTest, APressedPieceShowsItsHeldFrameAtFullSize) {
+    findAll();
+    open();
+    game.advance(600);
+    game.touch(engine::TouchPhase::Began, start(9).x, start(9).y);
+    // Of the pieces starting at 400 the highest number lies on top and is the one picked up.
+    EXPECT_EQ(piece(9).frame(), 2);
+    EXPECT_EQ(piece(9).xScale, 1);
+    EXPECT_EQ(piece(6).xScale, trail::kTrayScale);
+    game.touch(engine::TouchPhase::Ended, start(9).x, start(9).y);
+    EXPECT_EQ(piece(9).frame(), 1);
+    EXPECT_EQ(piece(9).xScale, trail::kTrayScale);
+}
+
+TEST_F(MapJigsawTest, OnlyTheFoundPiecesShowAndOneAloneIsToldToWaitForMore) {
+    record({"MapAPiece4"});
+    open();
+    game.advance(600);
+    EXPECT_EQ(piece(4).alpha, 1);
+    EXPECT_EQ(piece(4).x, 700);
+    EXPECT_EQ(piece(4).y, 532);
+    EXPECT_EQ(piece(8).alpha, 0);
+    EXPECT_EQ(text(), "(If you had more pieces, you could arrange them to make a map.)");
+    // Piece 8 lies beneath piece 4's start, unseen: the touch is piece 4's.
+    drag(start(8), {800, 300});
+    EXPECT_EQ(piece(8).x, 700);
+    EXPECT_EQ(piece(4).x, 800);
+
+    record({"MapAPiece8"});
+    open();
+    game.advance(600);
+    EXPECT_EQ(text(), "");
+}
+
+TEST_F(MapJigsawTest, PiecesLaidBeforeLieInPlaceAtOnceWithoutASound) {
+    findAll();
+    record({"MapAPieceF2", "MapAPieceF5"});
+    open();
+    game.advance(600);
+    for (const int n : {2, 5}) {
+        EXPECT_EQ(piece(n).x, target(n).x) << n;
+        EXPECT_EQ(piece(n).y, target(n).y) << n;
+        EXPECT_EQ(piece(n).xScale, 1) << n;
+        EXPECT_TRUE(onBoard(n)) << n;
+    }
+    EXPECT_EQ(piece(6).y, trail::kTrayY);
+    EXPECT_EQ(played(kZing), 0);
+    drag(start(9), target(9));
+    EXPECT_EQ(played(kZing), 1);
+}
+
+TEST_F(MapJigsawTest, TheNinthPieceShowsTheFinishedMapAndTradesThePiecesForIt) {
+    findAll();
+    layAllBut(9);
+    arrive("PathB");
+    choose("PuzzleAs");
+    game.advance(600);
+    ASSERT_EQ(game.scene(), trail::kMapJigsaw);
+    engine::Node& map = game.node(trail::kFinishedMap);
+    EXPECT_EQ(map.alpha, 0);
+    drag(start(9), target(9));
+    EXPECT_TRUE(services().inventory.checkForObject("MapComplete"));
+    EXPECT_FALSE(services().inventory.checkForObject("PuzzleAs"));
+    game.advance(1150);
+    EXPECT_NEAR(map.alpha, 0.5, 0.02);
+    game.advance(1150);
+    EXPECT_EQ(map.alpha, 1);
+}
+
+TEST_F(MapJigsawTest, APieceHeldAndLetGoInTheTrayNeverCountsAsLaid) {
+    // All found, all laid but 1 and 9.
+    findAll();
+    for (int n = 2; n <= 8; ++n) record({"MapAPieceF" + std::to_string(n)});
+    open();
+    game.advance(600);
+    drag(start(1), {600, 560});
+    EXPECT_EQ(piece(1).xScale, trail::kTrayScale);
+    EXPECT_EQ(piece(1).frame(), 1);
+    drag(start(9), target(9));
+    EXPECT_FALSE(recorded("MapAPieceF1"));
+    EXPECT_FALSE(services().inventory.checkForObject("MapComplete"));
+    EXPECT_EQ(game.node(trail::kFinishedMap).alpha, 0);
+}
+
+TEST_F(MapJigsawTest, TheExitLeadsBackToWhereTheJigsawWasOpened) {
+    findAll();
+    const struct {
+        std::string openedIn, back;
+    } cases[] = {
+        {"PathB", "PathB"},
+        {"PathAHandButteryfly", "pathConversation22"},
+    };
+    game.standIn("PathAHandButteryfly");
+    for (const auto& c : cases) {
+        arrive(c.openedIn);
+        choose("PuzzleAs");
+        game.advance(600);
+        ASSERT_EQ(game.scene(), trail::kMapJigsaw);
+        services().text.displayTextFadeOn("Where does this go?");
+        game.tap(trail::kExitLeft + 30, trail::kExitTop + 30);
+        EXPECT_EQ(game.scene(), c.back);
+        EXPECT_NE(text(), "Where does this go?");
+        EXPECT_FALSE(services().inventory.isOpen());
+    }
+    // Continued into the jigsaw, there is no scene to return to: the hub it is.
+    game.gotoScene(trail::kMapJigsaw);
+    game.advance(600);
+    game.tap(trail::kExitLeft + 30, trail::kExitTop + 30);
+    EXPECT_EQ(game.scene(), "PathA");
+}
+
+}  // namespace

@@ -1,0 +1,429 @@
+// The trail's two puzzles. The map jigsaw: the finished map, the board with the nine places
+// outlined, and the nine pieces cut from the finished map around their targets, so that a laid
+// piece continues the map. The wheel puzzle: the dial screwed shut and opened, the two number
+// wheels with their numbers at the same angles, and the spin button where the scene tests it.
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/paint/filters.hpp"
+#include "tools/assetgen/paint/lettering.hpp"
+#include "tools/assetgen/paint/noise.hpp"
+#include "tools/assetgen/paint/palette.hpp"
+#include "tools/assetgen/paint/shapes.hpp"
+#include "tools/assetgen/pictures.hpp"
+#include "trail/puzzle_layout.hpp"
+
+namespace assetgen {
+
+namespace {
+
+using paint::Canvas;
+using paint::Colour;
+using paint::Point;
+using paint::Rng;
+
+constexpr double kW = 1024;
+constexpr double kH = 600;
+
+constexpr Colour kParchment{0.74, 0.66, 0.5};
+constexpr Colour kInkBrown{0.22, 0.15, 0.09};
+constexpr Colour kTable{0.13, 0.09, 0.06};
+
+// ---- the map ----
+
+void inkWords(Canvas& canvas, const std::string& text, double cx, double baseline, double size) {
+    paint::textPath(canvas, {.text = text, .size = size, .italic = true}, cx, baseline, 400);
+    paint::setColour(canvas.cr(), kInkBrown.withAlpha(0.85));
+    cairo_fill(canvas.cr());
+}
+
+void table(cairo_t* cr, Rng& rng) {
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    paint::fillVertical(cr, 0, kH, kTable.scaled(1.3), kTable.scaled(0.7));
+    for (int grain = 0; grain < 60; ++grain) {
+        const double y = rng.range(0, kH);
+        paint::strokeLine(cr, 0, y, kW, y + rng.range(-8, 8), rng.range(1, 3),
+                          Colour{0, 0, 0, 0.25});
+    }
+}
+
+// The parchment's edge, a little ragged: the same outline for the board and the finished map.
+void parchmentPath(cairo_t* cr) {
+    Rng rng(91);
+    const double left = 6, top = 6, right = kW - 6, bottom = kH - 6;
+    cairo_move_to(cr, left, top);
+    for (double x = left; x < right; x += 32) cairo_line_to(cr, x, top + rng.range(0, 5));
+    for (double y = top; y < bottom; y += 32) cairo_line_to(cr, right - rng.range(0, 5), y);
+    for (double x = right; x > left; x -= 32) cairo_line_to(cr, x, bottom - rng.range(0, 5));
+    for (double y = bottom; y > top; y -= 32) cairo_line_to(cr, left + rng.range(0, 5), y);
+    cairo_close_path(cr);
+}
+
+void parchment(cairo_t* cr, Rng& rng, double darkness) {
+    parchmentPath(cr);
+    paint::setColour(cr, kParchment.scaled(1 - darkness));
+    cairo_fill(cr);
+    // Stains and the two folds.
+    for (int stain = 0; stain < 40; ++stain) {
+        paint::glow(cr, rng.range(0, kW), rng.range(0, kH), rng.range(30, 120), rng.range(20, 90),
+                    Colour{0.35, 0.25, 0.12, 0.12});
+    }
+    paint::strokeLine(cr, kW / 2, 8, kW / 2, kH - 8, 2, Colour{0.3, 0.22, 0.12, 0.35});
+    paint::strokeLine(cr, 8, kH / 2, kW - 8, kH / 2, 2, Colour{0.3, 0.22, 0.12, 0.3});
+}
+
+void treeMark(cairo_t* cr, double x, double y, double size) {
+    paint::polygonPath(cr, {{x, y - size}, {x + size * 0.55, y}, {x - size * 0.55, y}});
+    paint::setColour(cr, kInkBrown.withAlpha(0.7));
+    cairo_fill(cr);
+    paint::strokeLine(cr, x, y, x, y + size * 0.3, 1.5, kInkBrown.withAlpha(0.7));
+}
+
+void dashedCurve(cairo_t* cr, std::initializer_list<Point> points, const Colour& colour,
+                 double width) {
+    auto p = points.begin();
+    cairo_move_to(cr, p->x, p->y);
+    for (++p; p != points.end(); ++p) cairo_line_to(cr, p->x, p->y);
+    const double dashes[] = {12, 8};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paint::setColour(cr, colour);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void compass(Canvas& canvas, double cx, double cy) {
+    cairo_t* cr = canvas.cr();
+    for (int arm = 0; arm < 4; ++arm) {
+        const double a = arm * M_PI / 2;
+        paint::polygonPath(cr,
+                           {{cx + 46 * std::sin(a), cy - 46 * std::cos(a)},
+                            {cx + 9 * std::sin(a + M_PI / 2), cy - 9 * std::cos(a + M_PI / 2)},
+                            {cx, cy},
+                            {cx + 9 * std::sin(a - M_PI / 2), cy - 9 * std::cos(a - M_PI / 2)}});
+        paint::setColour(cr, arm == 0 ? paint::kAccent : kInkBrown.withAlpha(0.8));
+        cairo_fill(cr);
+    }
+    inkWords(canvas, "N", cx, cy - 52, 20);
+}
+
+// The trail as the map shows it: the head at the bottom, the ring of paths through the woods,
+// the camp, the shed, the gate, the pool at the edge of the dunes and the marked place in them.
+void mapDrawing(Canvas& canvas, Rng& rng) {
+    cairo_t* cr = canvas.cr();
+    // Woods wherever the trail is not.
+    for (int tree = 0; tree < 260; ++tree) {
+        const double x = rng.range(30, kW - 30);
+        const double y = rng.range(40, kH - 30);
+        const bool onDunes = x < 330 && y < 300;
+        if (!onDunes) treeMark(cr, x, y, rng.range(10, 18));
+    }
+    // The dunes: ridges of sand in the top left corner.
+    for (int ridge = 0; ridge < 6; ++ridge) {
+        cairo_move_to(cr, 30, 70 + ridge * 38);
+        cairo_curve_to(cr, 110, 40 + ridge * 38, 190, 95 + ridge * 38, 300, 60 + ridge * 38);
+        cairo_set_line_width(cr, 2);
+        paint::setColour(cr, kInkBrown.withAlpha(0.55));
+        cairo_stroke(cr);
+    }
+    inkWords(canvas, "The Dunes", 165, 285, 26);
+    // The marked place: a red cross where the map says to dig.
+    paint::strokeLine(cr, 100, 110, 140, 150, 7, paint::kAccent);
+    paint::strokeLine(cr, 140, 110, 100, 150, 7, paint::kAccent);
+    // The ring of paths, and the way from the head into it.
+    const Colour path = paint::kAccent.withAlpha(0.85);
+    dashedCurve(cr,
+                {{512, 560},
+                 {500, 500},
+                 {430, 455},
+                 {330, 420},
+                 {250, 360},
+                 {300, 300},
+                 {420, 260},
+                 {560, 230},
+                 {690, 200},
+                 {800, 250},
+                 {870, 330},
+                 {820, 420},
+                 {700, 470},
+                 {600, 500},
+                 {512, 500}},
+                path, 5);
+    dashedCurve(cr, {{330, 420}, {260, 330}, {200, 250}, {130, 150}}, path, 4);  // to the dunes
+    dashedCurve(cr, {{690, 200}, {760, 130}, {860, 100}}, path, 4);              // to the camp
+    dashedCurve(cr, {{870, 330}, {950, 360}}, path, 4);                          // to the shed
+    inkWords(canvas, "Trail Head", 512, 590, 22);
+    // The pool beside the way into the dunes.
+    paint::ellipsePath(cr, 300, 210, 38, 20);
+    paint::setColour(cr, Colour{0.25, 0.32, 0.34, 0.7});
+    cairo_fill_preserve(cr);
+    paint::setColour(cr, kInkBrown);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    inkWords(canvas, "Pool", 300, 250, 18);
+    // The camp: a cabin.
+    paint::polygonPath(cr, {{850, 110}, {850, 85}, {870, 68}, {890, 85}, {890, 110}});
+    paint::setColour(cr, kInkBrown);
+    cairo_fill(cr);
+    inkWords(canvas, "Camp", 870, 140, 18);
+    // The shed.
+    cairo_rectangle(cr, 945, 340, 36, 30);
+    cairo_fill(cr);
+    inkWords(canvas, "Shed", 963, 395, 18);
+    // The gate across the ring.
+    for (int bar = 0; bar < 5; ++bar) {
+        paint::strokeLine(cr, 610 + bar * 8, 205, 610 + bar * 8, 240, 3, kInkBrown);
+    }
+    paint::strokeLine(cr, 604, 212, 646, 212, 3, kInkBrown);
+    inkWords(canvas, "Gate", 627, 265, 18);
+    compass(canvas, 930, 510);
+}
+
+void paintFinishedMap(Canvas& canvas) {
+    Rng rng(7);
+    cairo_t* cr = canvas.cr();
+    table(cr, rng);
+    parchment(cr, rng, 0);
+    mapDrawing(canvas, rng);
+    paint::finish(canvas, {.brush = 0, .desaturate = 0.2, .vignette = 0.35, .grain = 0.04}, 7);
+}
+
+// Piece n's torn outline, in the piece's own box (0, 0) to (kPieceWidth, kPieceHeight).
+std::vector<Point> pieceOutline(int piece) {
+    Rng rng(static_cast<std::uint32_t>(100 + piece));
+    const double w = trail::kPieceWidth, h = trail::kPieceHeight, inset = 5, tear = 7;
+    std::vector<Point> corners;
+    const int steps = 8;
+    for (int i = 0; i < steps; ++i)
+        corners.push_back({inset + (w - 2 * inset) * i / steps, inset + rng.range(0, tear)});
+    for (int i = 0; i < steps; ++i)
+        corners.push_back({w - inset - rng.range(0, tear), inset + (h - 2 * inset) * i / steps});
+    for (int i = 0; i < steps; ++i)
+        corners.push_back(
+            {w - inset - (w - 2 * inset) * i / steps, h - inset - rng.range(0, tear)});
+    for (int i = 0; i < steps; ++i)
+        corners.push_back({inset + rng.range(0, tear), h - inset - (h - 2 * inset) * i / steps});
+    return corners;
+}
+
+// The outline as cairo's path, with its box's top-left corner at (left, top).
+void outlinePath(cairo_t* cr, int piece, double left, double top) {
+    const std::vector<Point> corners = pieceOutline(piece);
+    cairo_move_to(cr, left + corners.front().x, top + corners.front().y);
+    for (const Point& corner : corners) cairo_line_to(cr, left + corner.x, top + corner.y);
+    cairo_close_path(cr);
+}
+
+Point boxCorner(int piece) {
+    const trail::PieceSpot& spot = trail::kPieceSpots[static_cast<std::size_t>(piece - 1)];
+    return {spot.targetX - trail::kPieceWidth / 2, spot.targetY - trail::kPieceHeight / 2};
+}
+
+// The board: the same table and parchment, bare and darker, with the nine places outlined.
+void paintBoard(Canvas& canvas) {
+    Rng rng(7);
+    cairo_t* cr = canvas.cr();
+    table(cr, rng);
+    parchment(cr, rng, 0.35);
+    for (int n = 1; n <= trail::kPieces; ++n) {
+        const Point corner = boxCorner(n);
+        outlinePath(cr, n, corner.x, corner.y);
+        const double dashes[] = {9, 6};
+        cairo_set_dash(cr, dashes, 2, 0);
+        cairo_set_line_width(cr, 2.5);
+        paint::setColour(cr, kInkBrown.withAlpha(0.6));
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    paint::finish(canvas, {.brush = 0, .desaturate = 0.2, .vignette = 0.35, .grain = 0.04}, 8);
+}
+
+// Piece n: the finished map inside its outline; held, with a pale rim lifting it off the board.
+void paintPiece(Canvas& canvas, int piece, bool held) {
+    Canvas map(static_cast<int>(kW), static_cast<int>(kH));
+    paintFinishedMap(map);
+    cairo_t* cr = canvas.cr();
+    const Point corner = boxCorner(piece);
+    outlinePath(cr, piece, 0, 0);
+    cairo_set_source_surface(cr, map.surface(), -corner.x, -corner.y);
+    cairo_fill_preserve(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, held ? 5 : 2);
+    paint::setColour(cr, held ? paint::kBone : kInkBrown.withAlpha(0.8));
+    cairo_stroke(cr);
+}
+
+// ---- the dial ----
+
+constexpr double kCx = trail::kWheelCentreX;
+constexpr double kCy = trail::kWheelCentreY;
+
+void screwHead(cairo_t* cr, double x, double y, double angle) {
+    paint::fillEllipse(cr, x, y, 9, 9, Colour{0.55, 0.5, 0.38});
+    paint::strokeLine(cr, x - 6 * std::cos(angle), y - 6 * std::sin(angle), x + 6 * std::cos(angle),
+                      y + 6 * std::sin(angle), 2.5, kInkBrown);
+}
+
+// The cover plate over the coupling, between the hole's top and the spin button.
+constexpr double kPlateLeft = kCx - 70, kPlateTop = kCy - 100, kPlateWidth = 140,
+                 kPlateHeight = 120;
+
+void spinButton(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const rooms::Region& button = trail::kSpinButton;
+    const double w = button.right - button.left, h = button.bottom - button.top;
+    paint::roundedRect(cr, button.left + 2, button.top + 2, w - 4, h - 4, 14);
+    paint::fillVertical(cr, button.top, button.bottom, paint::kAccent.scaled(1.5),
+                        paint::kAccent.scaled(0.7));
+    paint::roundedRect(cr, button.left + 2, button.top + 2, w - 4, h - 4, 14);
+    cairo_set_line_width(cr, 3);
+    paint::setColour(cr, Colour{0.1, 0.05, 0.04});
+    cairo_stroke(cr);
+    paint::drawCentred(canvas, {.text = "SPIN", .size = 26, .bold = true},
+                       (button.left + button.right) / 2, button.top + h * 0.64, w - 14);
+}
+
+// The pedestal's top: stone, a bronze well where the wheels turn, the spin button in the middle.
+void paintDial(Canvas& canvas, bool opened) {
+    cairo_t* cr = canvas.cr();
+    Rng rng(opened ? 12 : 11);
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    paint::fillVertical(cr, 0, kH, {0.36, 0.36, 0.34}, {0.2, 0.2, 0.19});
+    for (int speck = 0; speck < 900; ++speck) {
+        paint::fillEllipse(cr, rng.range(0, kW), rng.range(0, kH), rng.range(2, 9), rng.range(1, 5),
+                           Colour{0.1, 0.1, 0.1, rng.range(0.05, 0.2)});
+    }
+    // Carved marks on the stone either side of the wheels.
+    for (const double x : {105.0, 918.0}) {
+        for (int mark = 0; mark < 5; ++mark) {
+            paint::strokeLine(cr, x - 40, 120 + mark * 80, x + 40, 120 + mark * 80 + 20, 4,
+                              Colour{0.12, 0.12, 0.12, 0.6});
+        }
+    }
+    paint::glow(cr, kCx, kCy, 330, 330, Colour{0, 0, 0, 0.5});
+    paint::fillEllipse(cr, kCx, kCy, 300, 300, {0.16, 0.12, 0.08});
+    paint::fillEllipse(cr, kCx, kCy, trail::kInnerRingIn, trail::kInnerRingIn, {0.28, 0.22, 0.14});
+    if (opened) {
+        // The plate lies aside: the coupling shows, a bar that locks the two rings together.
+        cairo_rectangle(cr, kPlateLeft + 10, kPlateTop + 10, kPlateWidth - 20, kPlateHeight - 20);
+        paint::setColour(cr, Colour{0.08, 0.06, 0.05});
+        cairo_fill(cr);
+        for (int tooth = 0; tooth < 12; ++tooth) {
+            const double a = tooth * M_PI / 6;
+            paint::strokeLine(cr, kCx, kCy - 55, kCx + 34 * std::cos(a),
+                              kCy - 55 + 34 * std::sin(a), 8, Colour{0.5, 0.42, 0.26});
+        }
+        paint::fillEllipse(cr, kCx, kCy - 55, 22, 22, Colour{0.6, 0.52, 0.32});
+        paint::strokeLine(cr, kCx, kCy - 55, kCx, kCy - 128, 10, Colour{0.6, 0.52, 0.32});
+        for (int screw = 0; screw < 4; ++screw) {
+            screwHead(cr, 380 + screw * 16, 560 - screw * 6, screw * 0.9);
+        }
+    } else {
+        cairo_rectangle(cr, kPlateLeft, kPlateTop, kPlateWidth, kPlateHeight);
+        paint::fillVertical(cr, kPlateTop, kPlateTop + kPlateHeight, {0.6, 0.52, 0.32},
+                            {0.36, 0.3, 0.18});
+        cairo_rectangle(cr, kPlateLeft, kPlateTop, kPlateWidth, kPlateHeight);
+        cairo_set_line_width(cr, 3);
+        paint::setColour(cr, kInkBrown);
+        cairo_stroke(cr);
+        for (const Point& at :
+             {Point{kPlateLeft + 16, kPlateTop + 16},
+              Point{kPlateLeft + kPlateWidth - 16, kPlateTop + 16},
+              Point{kPlateLeft + 16, kPlateTop + kPlateHeight - 16},
+              Point{kPlateLeft + kPlateWidth - 16, kPlateTop + kPlateHeight - 16}}) {
+            screwHead(cr, at.x, at.y, rng.range(0, M_PI));
+        }
+    }
+    spinButton(canvas);
+    paint::finish(canvas, {.brush = 2, .desaturate = 0.3, .vignette = 0.5, .grain = 0.04}, 11);
+}
+
+// A number wheel: a ring between two radii with kWheelNumbers numbers, number k (k - 1) steps
+// clockwise from the top, a red notch at number 1. Both wheels share the layout, so their numbers
+// meet whenever the wheels' rotations agree.
+void paintWheel(Canvas& canvas, double inner, double outer, const Colour& metal,
+                const Colour& numbers) {
+    cairo_t* cr = canvas.cr();
+    const double c = trail::kWheelSide / 2;
+    cairo_arc(cr, c, c, outer, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, c, c, inner, 2 * M_PI, 0);
+    cairo_pattern_t* shade = cairo_pattern_create_radial(c, c, inner, c, c, outer);
+    cairo_pattern_add_color_stop_rgb(shade, 0, metal.r * 0.6, metal.g * 0.6, metal.b * 0.6);
+    cairo_pattern_add_color_stop_rgb(shade, 0.5, metal.r * 1.2, metal.g * 1.2, metal.b * 1.2);
+    cairo_pattern_add_color_stop_rgb(shade, 1, metal.r * 0.5, metal.g * 0.5, metal.b * 0.5);
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    for (const double r : {inner, outer}) {
+        cairo_arc(cr, c, c, r - 1.5, 0, 2 * M_PI);
+        cairo_set_line_width(cr, 3);
+        paint::setColour(cr, Colour{0.06, 0.04, 0.03});
+        cairo_stroke(cr);
+    }
+    const double middle = (inner + outer) / 2;
+    for (int k = 1; k <= trail::kWheelNumbers; ++k) {
+        const double step = 2 * M_PI / trail::kWheelNumbers;
+        cairo_save(cr);
+        cairo_translate(cr, c, c);
+        cairo_rotate(cr, (k - 1) * step);
+        // The step's edges, half a step either side of the number.
+        cairo_save(cr);
+        cairo_rotate(cr, step / 2);
+        paint::strokeLine(cr, 0, -inner, 0, -outer, 2, Colour{0.06, 0.04, 0.03, 0.8});
+        cairo_restore(cr);
+        if (k == 1) {
+            paint::polygonPath(cr, {{-9, -outer + 2}, {9, -outer + 2}, {0, -outer + 16}});
+            paint::setColour(cr, paint::kAccent);
+            cairo_fill(cr);
+        }
+        paint::drawCentred(canvas,
+                           {.text = std::to_string(k), .size = 38, .bold = true, .colour = numbers},
+                           0, -middle + 14, 60);
+        cairo_restore(cr);
+    }
+}
+
+std::vector<Picture> pieces() {
+    std::vector<Picture> all;
+    for (int n = 1; n <= trail::kPieces; ++n) {
+        for (const bool held : {false, true}) {
+            all.push_back(
+                {held ? trail::heldPieceImage(n) : trail::pieceImage(n),
+                 std::string("map piece ") + std::to_string(n) + (held ? " held" : "") + "; map 1",
+                 static_cast<int>(trail::kPieceWidth), static_cast<int>(trail::kPieceHeight),
+                 [n, held](Canvas& canvas) { paintPiece(canvas, n, held); }});
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+std::vector<Picture> trailPuzzlePictures() {
+    std::vector<Picture> all = {
+        {trail::kFinishedMap, "finished map 1", 1024, 600, paintFinishedMap},
+        {trail::kMapBackground, "map board 1", 1024, 600, paintBoard},
+        {trail::kDial, "dial shut 1", 1024, 600, [](Canvas& c) { paintDial(c, false); }},
+        {trail::kOpenedDial, "dial opened 1", 1024, 600, [](Canvas& c) { paintDial(c, true); }},
+        {trail::kOuterWheel, "outer wheel 1", 600, 600,
+         [](Canvas& c) {
+             paintWheel(c, trail::kOuterRingIn, trail::kOuterRingOut, {0.55, 0.42, 0.22},
+                        paint::kBone);
+         }},
+        {trail::kInnerWheel, "inner wheel 1", 600, 600,
+         [](Canvas& c) {
+             paintWheel(c, trail::kInnerRingIn, trail::kInnerRingOut, {0.38, 0.38, 0.4},
+                        Colour{0.95, 0.85, 0.6});
+         }},
+    };
+    for (Picture& piece : pieces()) all.push_back(std::move(piece));
+    return all;
+}
+
+}  // namespace assetgen

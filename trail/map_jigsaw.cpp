@@ -1,0 +1,125 @@
+#include "trail/map_jigsaw.hpp"
+
+#include <algorithm>
+
+#include "engine/engine.hpp"
+
+namespace trail {
+
+namespace {
+
+// With no scene to return to (the game was continued in the jigsaw), the way out is the hub.
+constexpr const char* kHub = "PathA";
+constexpr const char* kOnePieceText =
+    "(If you had more pieces, you could arrange them to make a map.)";
+constexpr const char* kFinishedMapItem = "MapComplete";
+
+std::string foundVariable(int piece) {
+    return "MapAPiece" + std::to_string(piece);
+}
+std::string laidVariable(int piece) {
+    return "MapAPieceF" + std::to_string(piece);
+}
+
+const PieceSpot& spotOf(int piece) {
+    return kPieceSpots[static_cast<std::size_t>(piece - 1)];
+}
+
+}  // namespace
+
+bool snaps(const PieceSpot& spot, double x, double y, bool laidBefore) {
+    if (y > kTrayStripTop) return laidBefore;
+    return x > spot.targetX - kSnapReach && x < spot.targetX + kSnapReach &&
+           y > spot.targetY - kSnapReach && y < spot.targetY + kSnapReach;
+}
+
+void MapJigsaw::create(const engine::Params&) {
+    board_ = &group();
+    image(*board_, kMapBackground, 0, 0);
+    tray_ = &group();
+    // Of pieces sharing a start place the higher number lies on top, and is picked up first.
+    for (int n = 1; n <= kPieces; ++n) {
+        engine::FrameAnimation& p = engine().newFrameAnimation(
+            *tray_, {pieceImage(n), heldPieceImage(n)}, {spotOf(n).startX, kTrayY});
+        p.xScale = p.yScale = kTrayScale;
+        draggable(p, {.onPress = [this, n](engine::Node&) { press(n); },
+                      .onRelease = [this, n](engine::Node&) { release(n); }});
+        const bool found = services.store.findVariable(foundVariable(n));
+        p.alpha = found ? 1 : 0;
+        available_ += found ? 1 : 0;
+        pieces_[static_cast<std::size_t>(n - 1)] = &p;
+    }
+    finishedMap_ = &image(*tray_, kFinishedMap, 0, 0);
+    finishedMap_->alpha = 0;
+    engine::Image& exitButton = image(kExitButton, kExitLeft, kExitTop);
+    bind(exitButton, [this](const engine::TouchEvent& event) {
+        if (!began(event)) return false;
+        services.text.fadeOutText();
+        services.inventory.showInventory();
+        // Like Continue, the way back is wherever the player came from, which no declaration
+        // can list.
+        resume(returnScene_);
+        return true;
+    });
+}
+
+void MapJigsaw::enter(const engine::Params& params) {
+    const auto back = params.find("returnVar");
+    returnScene_ = back != params.end() && !back->second.empty() ? back->second : kHub;
+    // Every piece is in the tray now: those laid on an earlier visit snap back into place.
+    for (int n = 1; n <= kPieces; ++n) release(n);
+    if (available_ == 1) services.text.displayTextFadeOn(kOnePieceText);
+    restoring_ = false;
+}
+
+void MapJigsaw::exit() {
+    services.text.fadeOutText();
+}
+
+void MapJigsaw::press(int n) {
+    piece(n).setFrame(2);
+    piece(n).xScale = piece(n).yScale = 1;
+}
+
+void MapJigsaw::release(int n) {
+    const engine::FrameAnimation& p = piece(n);
+    if (snaps(spotOf(n), p.x, p.y, services.store.findVariable(laidVariable(n)))) {
+        snap(n);
+    } else {
+        backToTray(n);
+    }
+}
+
+void MapJigsaw::backToTray(int n) {
+    // It stays where it was let go, small again, whether in the tray strip or on the map.
+    piece(n).setFrame(1);
+    piece(n).xScale = piece(n).yScale = kTrayScale;
+}
+
+void MapJigsaw::snap(int n) {
+    engine::FrameAnimation& p = piece(n);
+    p.setFrame(1);
+    p.xScale = p.yScale = 1;
+    p.x = spotOf(n).targetX;
+    p.y = spotOf(n).targetY;
+    engine().stopDragging(p);
+    board_->insert(p);
+    laid_[static_cast<std::size_t>(n - 1)] = true;
+    services.store.addVariable(laidVariable(n));
+    if (!restoring_) playSound(services.sounds.zingSFX);
+    if (complete()) finish();
+}
+
+// Read from what was laid, not from the pieces' sizes: a piece held and let go in the tray
+// must never count as laid.
+bool MapJigsaw::complete() const {
+    return std::all_of(laid_.begin(), laid_.end(), [](bool laid) { return laid; });
+}
+
+void MapJigsaw::finish() {
+    tween(*finishedMap_, {.alpha = 1}, {.time = 2300});
+    services.inventory.puzzleAFinished();
+    services.inventory.addObject(kFinishedMapItem);
+}
+
+}  // namespace trail

@@ -1,0 +1,47 @@
+#include "trail/obstacle_regions.hpp"
+#include "trail/obstacles.hpp"
+
+namespace trail {
+
+namespace {
+
+constexpr double kSplashAtMs = 1500;
+constexpr double kHandedOverAtMs = 7500;
+
+}  // namespace
+
+void Pool::create(const engine::Params& params) {
+    Room::create(params);
+    shovel_ = &image(kPoolShovelPicture, 0, 0);
+    shovel_->alpha = 0;
+    fishedOut_ = &image(kPoolMapPicture, 0, 0);
+    fishedOut_->alpha = 0;
+}
+
+bool Pool::touched(const engine::TouchEvent& event) {
+    if (retrieving_) return false;
+    // With the shovel in hand, a touch anywhere reaches for the piece, even on the way back.
+    if (services.inventory.getSelectedItem() == "shovel") {
+        retrieve();
+        return true;
+    }
+    return Room::touched(event);
+}
+
+void Pool::retrieve() {
+    retrieving_ = true;
+    services.text.displayTextFadeTextMiddle(
+        "Good idea - I should be able to reach it with my shovel.");
+    services.inventory.shutInventory();
+    tween(*shovel_, {.alpha = 1}, {.time = 3000, .delay = 500});
+    tween(*fishedOut_, {.alpha = 1}, {.time = 3000, .delay = 3500});
+    after(kSplashAtMs, [this] { playSound(services.sounds.waterSplashSFX); });
+    after(kHandedOverAtMs, [this] {
+        services.inventory.addObject("PuzzleAs");
+        services.store.addVariable("MapAPiece9");
+        services.text.fadeOutText();
+        go("PathBA");
+    });
+}
+
+}  // namespace trail

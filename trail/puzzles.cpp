@@ -1,0 +1,37 @@
+// The chapter's two puzzles, registered with what they go to and what they show.
+
+#include <memory>
+
+#include "trail/map_jigsaw.hpp"
+#include "trail/puzzle_layout.hpp"
+#include "trail/registration.hpp"
+#include "trail/wheel_puzzle.hpp"
+
+namespace trail {
+
+namespace {
+
+std::vector<std::string> jigsawAssets() {
+    std::vector<std::string> assets = {kMapBackground, kFinishedMap, kExitButton};
+    for (int n = 1; n <= kPieces; ++n) {
+        assets.push_back(pieceImage(n));
+        assets.push_back(heldPieceImage(n));
+    }
+    return assets;
+}
+
+}  // namespace
+
+void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services) {
+    // The jigsaw goes back to whichever scene opened it; these are the two it names itself: the
+    // trail's second chain after the hand butterfly, and the hub when it was continued into.
+    registry.add({kMapJigsaw, "map jigsaw", {"pathConversation22", "PathA"}, jigsawAssets()},
+                 [&services] { return std::make_unique<MapJigsaw>(services); });
+    registry.add({kWheelPuzzle,
+                  "wheel puzzle",
+                  {"PathF"},
+                  {kDial, kOpenedDial, kOuterWheel, kInnerWheel, kExitButton, "SpinWheel.wav"}},
+                 [&services] { return std::make_unique<WheelPuzzle>(services); });
+}
+
+}  // namespace trail

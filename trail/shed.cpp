@@ -1,0 +1,113 @@
+#include <array>
+
+#include "trail/obstacle_regions.hpp"
+#include "trail/obstacles.hpp"
+
+namespace trail {
+
+namespace {
+
+constexpr int kBlowsToBreak = 5;
+constexpr double kJoltMs = 50;
+
+// The two blows' sounds, heavy and heavier, taken in turn.
+constexpr std::array<const char*, 2> kHitSounds = {"DoorHitA.wav", "DoorHitB.wav"};
+
+struct Jolt {
+    std::size_t hit;  // which of the sounds
+    double scale;
+};
+// Blows 1 to 4, each harder than the last.
+constexpr std::array<Jolt, kBlowsToBreak - 1> kJolts = {
+    {{0, 1.02}, {1, 1.05}, {0, 1.07}, {1, 1.1}}};
+
+// Each break picture flashes in and out as the door gives way, one after another.
+struct Flash {
+    double inMs, inDelay, outMs, outDelay;
+};
+constexpr std::array<Flash, 3> kFlashes = {{
+    {500, 0, 1500, 500},
+    {750, 400, 1500, 700},
+    {750, 850, 1500, 1100},
+}};
+constexpr double kBrokenShowsMs = 750, kBrokenShowsDelay = 1200;
+constexpr double kShovelGoesMs = 750, kShovelGoesDelay = 1000;
+
+}  // namespace
+
+void Shed::create(const engine::Params& params) {
+    Room::create(params);
+    for (std::size_t i = 0; i < breaking_.size(); ++i) {
+        breaking_[i] = &image(kShedBreakPictures[i], 0, 0);
+        breaking_[i]->alpha = 0;
+    }
+    broken_ = &image(kShedBrokenPicture, 0, 0);
+    broken_->alpha = 0;
+    bindLikeThePicture(*broken_);
+    shovel_ = &image(kBigShovel, kShovelLeft, kShovelTop);
+    shovel_->xScale = shovel_->yScale = kShovelScale;
+    shovel_->alpha = 0;
+    if (services.store.findVariable("shovel")) {
+        broken_->alpha = 1;
+        picture().alpha = 0;
+    }
+    for (std::size_t i = 0; i < hits_.size(); ++i) hits_[i] = services.sounds.load(kHitSounds[i]);
+    brokeOpen_ = services.sounds.load("DoorHitBrokeOpen.wav");
+}
+
+bool Shed::touched(const engine::TouchEvent& event) {
+    if (kShedDoor.contains(event.x, event.y) && !services.store.findVariable("shovel")) {
+        blow();
+        return false;  // a blow lets the touch go on
+    }
+    return Room::touched(event);
+}
+
+void Shed::blow() {
+    ++blows_;
+    if (blows_ < kBlowsToBreak) {
+        const Jolt& jolt = kJolts[static_cast<std::size_t>(blows_ - 1)];
+        playSound(hits_[jolt.hit]);
+        this->jolt(jolt.scale);
+    } else if (blows_ == kBlowsToBreak) {
+        breakOpen();
+    }
+}
+
+void Shed::jolt(double scale) {
+    // A blow that lands while the last one still shakes the door starts the shake afresh.
+    joltOut_.cancel();
+    joltBack_.cancel();
+    engine::Image& door = picture();
+    // Back once the jolt is out, so that the way back starts from the full jolt.
+    joltOut_ = tween(door, {.xScale = scale, .yScale = scale},
+                     {.time = kJoltMs, .onComplete = [this, &door] {
+                          joltBack_ = tween(door, {.xScale = 1, .yScale = 1}, {.time = kJoltMs});
+                      }});
+}
+
+void Shed::breakOpen() {
+    for (std::size_t i = 0; i < breaking_.size(); ++i) {
+        const Flash& flash = kFlashes[i];
+        tween(*breaking_[i], {.alpha = 1}, {.time = flash.inMs, .delay = flash.inDelay});
+        // overlaps on purpose: the fade-out starts before the fade-in has ended
+        tween(*breaking_[i], {.alpha = 0}, {.time = flash.outMs, .delay = flash.outDelay});
+    }
+    tween(*broken_, {.alpha = 1}, {.time = kBrokenShowsMs, .delay = kBrokenShowsDelay});
+    shovelShows_ = tween(*shovel_, {.alpha = 1, .xScale = 1, .yScale = 1},
+                         {.time = kBrokenShowsMs, .delay = kBrokenShowsDelay, .onComplete = [this] {
+                              findShovel();
+                          }});
+    playSound(brokeOpen_);
+}
+
+void Shed::findShovel() {
+    services.text.displayTextFadeTextMiddle("Yeah...I broke a door and found a shovel!");
+    shovelShows_.cancel();
+    tween(*shovel_, {.alpha = 0, .xScale = 0.1, .yScale = 0.1},
+          {.time = kShovelGoesMs, .delay = kShovelGoesDelay});
+    services.inventory.addObject("shovel");
+    services.store.addVariable("shovel");
+}
+
+}  // namespace trail
