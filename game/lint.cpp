@@ -55,55 +55,19 @@ void checkAssets(const shell::SceneRegistry& registry, const std::filesystem::pa
     }
 }
 
-// The game as far as it goes: the registered scenes, and the planned ones of the chapters still
-// to come.
-class Scenes {
-  public:
-    Scenes(const shell::SceneRegistry& registry, const std::vector<PlannedScene>& planned)
-        : registry_(registry) {
-        for (const PlannedScene& scene : planned) planned_.emplace(scene.name, &scene.targets);
-    }
-    // What a scene goes to: what it declares once built, what its chapter will give it until
-    // then; null when there is no such scene.
-    const std::vector<std::string>* targetsOf(const std::string& name) const {
-        if (const shell::SceneInfo* scene = registry_.find(name)) return &scene->targets;
-        const auto row = planned_.find(name);
-        return row == planned_.end() ? nullptr : row->second;
-    }
-
-  private:
-    const shell::SceneRegistry& registry_;
-    std::map<std::string, const std::vector<std::string>*> planned_;
-};
-
-void checkTargets(const std::string& who, const std::vector<std::string>& targets,
-                  const Scenes& scenes, const std::string& fault, Problems& problems) {
-    for (const std::string& target : targets) {
-        if (!scenes.targetsOf(target)) problems.report(who + " goes to " + target + ", " + fault);
-    }
-}
-
-void checkTargets(const shell::SceneRegistry& registry, const std::vector<PlannedScene>& planned,
-                  const Scenes& scenes, Problems& problems) {
+void checkTargets(const shell::SceneRegistry& registry, Problems& problems) {
     for (const shell::SceneInfo& scene : registry.scenes()) {
-        checkTargets("scene " + scene.name, scene.targets, scenes, "which is not a scene",
-                     problems);
-    }
-    // A row stays only while its scene is still to come.
-    for (const PlannedScene& scene : planned) {
-        if (registry.has(scene.name)) {
-            problems.report("scene " + scene.name + " is built; take it off the planned list");
-        } else {
-            checkTargets("planned scene " + scene.name, scene.targets, scenes,
-                         "which is neither a scene nor planned", problems);
+        for (const std::string& target : scene.targets) {
+            if (!registry.has(target))
+                problems.report("scene " + scene.name + " goes to " + target +
+                                ", which is not a scene");
         }
     }
 }
 
 // Continue returns to any scene once visited, so what can be visited is what the declared
-// targets lead to from the start menu, through the planned scenes as through the built ones.
-void checkReachable(const shell::SceneRegistry& registry, const std::vector<PlannedScene>& planned,
-                    const Scenes& scenes, Problems& problems) {
+// targets lead to from the start menu.
+void checkReachable(const shell::SceneRegistry& registry, Problems& problems) {
     if (!registry.has(kStart)) {
         problems.report(std::string("there is no ") + kStart + " to start from");
         return;
@@ -111,18 +75,15 @@ void checkReachable(const shell::SceneRegistry& registry, const std::vector<Plan
     std::set<std::string> seen{kStart};
     std::deque<std::string> next{kStart};
     while (!next.empty()) {
-        const std::vector<std::string>& targets = *scenes.targetsOf(next.front());
+        const shell::SceneInfo* scene = registry.find(next.front());
         next.pop_front();
-        for (const std::string& target : targets) {
-            if (scenes.targetsOf(target) && seen.insert(target).second) next.push_back(target);
+        for (const std::string& target : scene->targets) {
+            if (registry.has(target) && seen.insert(target).second) next.push_back(target);
         }
     }
-    const auto reach = [&](const std::string& who, const std::string& name) {
-        if (!seen.contains(name)) problems.report(who + name + " cannot be reached from " + kStart);
-    };
-    for (const shell::SceneInfo& scene : registry.scenes()) reach("scene ", scene.name);
-    for (const PlannedScene& scene : planned) {
-        if (!registry.has(scene.name)) reach("planned scene ", scene.name);
+    for (const shell::SceneInfo& scene : registry.scenes()) {
+        if (!seen.contains(scene.name))
+            problems.report("scene " + scene.name + " cannot be reached from " + kStart);
     }
 }
 
@@ -145,20 +106,13 @@ void checkLines(Problems& problems) {
 
 }  // namespace
 
-int lint(const shell::SceneRegistry& registry, const std::vector<PlannedScene>& planned,
-         const std::filesystem::path& assets, std::ostream& out) {
+int lint(const shell::SceneRegistry& registry, const std::filesystem::path& assets,
+         std::ostream& out) {
     Problems problems(out);
-    const Scenes scenes(registry, planned);
     checkAssets(registry, assets, problems);
-    checkTargets(registry, planned, scenes, problems);
-    checkReachable(registry, planned, scenes, problems);
+    checkTargets(registry, problems);
+    checkReachable(registry, problems);
     checkLines(problems);
-    const auto toCome = std::count_if(planned.begin(), planned.end(),
-                                      [&](const PlannedScene& s) { return !registry.has(s.name); });
-    if (toCome > 0) {
-        out << toCome << " planned scene" << (toCome == 1 ? "" : "s")
-            << " of chapters not built yet\n";
-    }
     return problems.count();
 }
 

@@ -32,7 +32,7 @@ int runOffline(const shell::Options& options, const std::filesystem::path& asset
     shell::Game game(engine, options.saveDir.value_or(store::defaultDocumentsDir()),
                      game::registerAllScenes);
     if (options.lint) {
-        return game::lint(game.registry(), game::plannedScenes(), assets, std::cout) == 0 ? 0 : 1;
+        return game::lint(game.registry(), assets, std::cout) == 0 ? 0 : 1;
     }
     for (const shell::SceneInfo& scene : game.registry().scenes()) std::cout << scene.name << '\n';
     return 0;

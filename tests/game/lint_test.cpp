@@ -1,5 +1,5 @@
-// The lint: a small registry with one of each fault, the scenes still to come, and the file
-// checks against damaged copies of real assets.
+// The lint: a small registry with one of each fault, and the file checks against damaged copies
+// of real assets.
 
 #include "game/lint.hpp"
 
@@ -48,7 +48,7 @@ TEST(Lint, NamesEachMissingAssetBadTargetAndUnreachableSceneOnce) {
                         .assets = {"Images/NoSuchPicture.jpg"}});
 
     std::ostringstream out;
-    const int problems = game::lint(registry, {}, engine::testing::testAssetsDir(), out);
+    const int problems = game::lint(registry, engine::testing::testAssetsDir(), out);
 
     EXPECT_EQ(linesOf(out.str()), (std::vector<std::string>{
                                       "asset \"Images/NoSuchPicture.jpg\" (scene Room): missing",
@@ -63,37 +63,8 @@ TEST(Lint, WithoutAStartMenuNothingIsReachable) {
     shell::SceneRegistry registry(harness.engine().director());
     addScene(registry, {.name = "Room", .kind = "slide"});
     std::ostringstream out;
-    EXPECT_EQ(game::lint(registry, {}, engine::testing::testAssetsDir(), out), 1);
+    EXPECT_EQ(game::lint(registry, engine::testing::testAssetsDir(), out), 1);
     EXPECT_EQ(out.str(), "there is no StartMenu to start from\n");
-}
-
-// Scenes still to come stand in for their chapters: a built scene entered only from them is
-// reachable, a target among them is no fault; but a row whose scene is built, or whose target
-// names nothing, is one, and the count of what is still to come closes the report.
-TEST(Lint, PlannedScenesLeadWhereTheirChaptersWillAndNoFurther) {
-    engine::testing::Harness harness;
-    shell::SceneRegistry registry(harness.engine().director());
-    addScene(registry, {.name = "StartMenu", .kind = "menu", .targets = {"Hub"}});
-    addScene(registry, {.name = "Slide", .kind = "slide", .targets = {"Room"}});
-    addScene(registry, {.name = "Built", .kind = "slide", .targets = {"StartMenu"}});
-    const std::vector<game::PlannedScene> planned = {
-        {"Hub", {"Room", "Built"}},
-        {"Room", {"Slide", "Nowhere"}},
-        {"Built", {"Hub"}},
-        {"Island", {"Slide"}},
-    };
-
-    std::ostringstream out;
-    const int problems = game::lint(registry, planned, engine::testing::testAssetsDir(), out);
-
-    EXPECT_EQ(linesOf(out.str()),
-              (std::vector<std::string>{
-                  "planned scene Room goes to Nowhere, which is neither a scene nor planned",
-                  "scene Built is built; take it off the planned list",
-                  "planned scene Island cannot be reached from StartMenu",
-                  "3 planned scenes of chapters not built yet",
-              }));
-    EXPECT_EQ(problems, 3);
 }
 
 class AssetFileCheck : public ::testing::TestWithParam<const char*> {
