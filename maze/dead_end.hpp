@@ -18,6 +18,9 @@ class DeadEnd : public rooms::Room {
   protected:
     // The first touch: reached only while the dying picture above is still wholly transparent.
     bool touched(const engine::TouchEvent& event) override;
+    // Any touch on it acts.
+    bool actsAt(double, double) const override { return true; }
+    std::vector<engine::Rect> activeAreas() const override { return {areaOf(rooms::kWholeStage)}; }
 
   private:
     bool restart(const engine::TouchEvent& event);

@@ -31,6 +31,9 @@ class Fork : public rooms::Room {
 
   protected:
     bool touched(const engine::TouchEvent& event) override;
+    // Any touch on it acts.
+    bool actsAt(double, double) const override { return true; }
+    std::vector<engine::Rect> activeAreas() const override { return {areaOf(rooms::kWholeStage)}; }
 
   private:
     const ForkRow& fork_;

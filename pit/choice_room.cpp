@@ -46,13 +46,26 @@ void ChoiceRoom::enter(const engine::Params& params) {
 
 bool ChoiceRoom::touched(const engine::TouchEvent& event) {
     if (Room::touched(event)) return true;
+    const std::optional<std::size_t> way = plaqueAt(event.x, event.y);
+    if (way) readPlaque(*way);
+    return way.has_value();
+}
+
+std::optional<std::size_t> ChoiceRoom::plaqueAt(double x, double y) const {
     for (std::size_t way = 0; way < 2; ++way) {
-        if (choice_.ways[way].plaque.region.contains(event.x, event.y)) {
-            readPlaque(way);
-            return true;
-        }
+        if (choice_.ways[way].plaque.region.contains(x, y)) return way;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool ChoiceRoom::actsAt(double x, double y) const {
+    return Room::actsAt(x, y) || plaqueAt(x, y).has_value();
+}
+
+std::vector<engine::Rect> ChoiceRoom::activeAreas() const {
+    std::vector<engine::Rect> areas = Room::activeAreas();
+    for (const auto& way : choice_.ways) areas.push_back(areaOf(way.plaque.region));
+    return areas;
 }
 
 void ChoiceRoom::readPlaque(std::size_t way) {

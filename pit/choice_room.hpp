@@ -4,6 +4,7 @@
 // any touch on it and leads its way at once.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,12 @@ class ChoiceRoom : public rooms::Room {
 
   protected:
     bool touched(const engine::TouchEvent& event) override;
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
+    // The way whose plaque holds the point, or none.
+    std::optional<std::size_t> plaqueAt(double x, double y) const;
     void readPlaque(std::size_t way);
     // Turns, scales and fades arrow `way` to its shown or its hidden pose over `ms`.
     void pose(std::size_t way, bool shown, double ms);

@@ -58,13 +58,26 @@ bool DoorsRoom::touched(const engine::TouchEvent& event) {
         takeKey();
         return true;
     }
+    const std::optional<std::size_t> door = doorAt(event.x, event.y);
+    if (door) tryDoor(*door, event.x, event.y);
+    return door.has_value();
+}
+
+std::optional<std::size_t> DoorsRoom::doorAt(double x, double y) const {
     for (std::size_t door = 0; door < doors().size(); ++door) {
-        if (doors()[door].regions.door.contains(event.x, event.y)) {
-            tryDoor(door, event.x, event.y);
-            return true;
-        }
+        if (doors()[door].regions.door.contains(x, y)) return door;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool DoorsRoom::actsAt(double x, double y) const {
+    return kKey.contains(x, y) || doorAt(x, y).has_value();
+}
+
+std::vector<engine::Rect> DoorsRoom::activeAreas() const {
+    std::vector<engine::Rect> areas = {areaOf(kKey)};
+    for (const Door& door : doors()) areas.push_back(areaOf(door.regions.door));
+    return areas;
 }
 
 void DoorsRoom::takeKey() {

@@ -3,6 +3,7 @@
 // been read; the right door leads on, the wrong one takes the key back and kills.
 
 #include <array>
+#include <optional>
 
 #include "pit/regions.hpp"
 #include "rooms/room.hpp"
@@ -27,8 +28,12 @@ class DoorsRoom : public rooms::Room {
 
   protected:
     bool touched(const engine::TouchEvent& event) override;
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
+    // The door whose frame holds the point, or none.
+    std::optional<std::size_t> doorAt(double x, double y) const;
     void takeKey();
     void tryDoor(std::size_t door, double x, double y);
 

@@ -30,6 +30,8 @@ class Room : public shell::GameScene {
     virtual bool actsAt(double x, double y) const;
     // Where a touch would act now, on the stage: the regions whose conditions hold.
     virtual std::vector<engine::Rect> activeAreas() const;
+    // The stage's part of a region, for the reveal.
+    static engine::Rect areaOf(const Region& region);
     // Binds `node` to the picture's handler: a second picture of the room (an open gate over a
     // shut one) that takes its touches while it is visible.
     void bindLikeThePicture(engine::Node& node);
@@ -37,6 +39,7 @@ class Room : public shell::GameScene {
     const RoomRow& row() const { return row_; }
     engine::Image& picture() { return *picture_; }
     engine::Image& pickup(std::size_t index) { return *pickups_.at(index); }
+    const engine::Image& pickup(std::size_t index) const { return *pickups_.at(index); }
 
   private:
     // The region a touch beginning here acts in: the first in test order that holds it and

@@ -30,9 +30,12 @@ class Pool : public rooms::Room {
 
   protected:
     bool touched(const engine::TouchEvent& event) override;
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
     void retrieve();
+    bool reaches() const;
     engine::Image* shovel_ = nullptr;
     engine::Image* fishedOut_ = nullptr;
     bool retrieving_ = false;
@@ -57,8 +60,11 @@ class Shed : public rooms::Room {
 
   protected:
     bool touched(const engine::TouchEvent& event) override;
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
+    bool closed() const;
     void blow();
     void jolt(double scale);
     void breakOpen();

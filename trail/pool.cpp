@@ -20,12 +20,25 @@ void Pool::create(const engine::Params& params) {
 
 bool Pool::touched(const engine::TouchEvent& event) {
     if (retrieving_) return false;
-    // With the shovel in hand, a touch anywhere reaches for the piece, even on the way back.
-    if (services.inventory.getSelectedItem() == "shovel") {
+    if (reaches()) {
         retrieve();
         return true;
     }
     return Room::touched(event);
+}
+
+// With the shovel in hand, a touch anywhere reaches for the piece, even on the way back.
+bool Pool::reaches() const {
+    return services.inventory.getSelectedItem() == "shovel";
+}
+
+bool Pool::actsAt(double x, double y) const {
+    return !retrieving_ && (reaches() || Room::actsAt(x, y));
+}
+
+std::vector<engine::Rect> Pool::activeAreas() const {
+    if (retrieving_) return {};
+    return reaches() ? std::vector<engine::Rect>{areaOf(rooms::kWholeStage)} : Room::activeAreas();
 }
 
 void Pool::retrieve() {

@@ -56,11 +56,25 @@ void Shed::create(const engine::Params& params) {
 }
 
 bool Shed::touched(const engine::TouchEvent& event) {
-    if (kShedDoor.contains(event.x, event.y) && !services.store.findVariable("shovel")) {
+    if (closed() && kShedDoor.contains(event.x, event.y)) {
         blow();
         return false;  // a blow lets the touch go on
     }
     return Room::touched(event);
+}
+
+bool Shed::closed() const {
+    return !services.store.findVariable("shovel");
+}
+
+bool Shed::actsAt(double x, double y) const {
+    return (closed() && kShedDoor.contains(x, y)) || Room::actsAt(x, y);
+}
+
+std::vector<engine::Rect> Shed::activeAreas() const {
+    std::vector<engine::Rect> areas = Room::activeAreas();
+    if (closed()) areas.push_back(areaOf(kShedDoor));
+    return areas;
 }
 
 void Shed::blow() {

@@ -34,9 +34,21 @@ void WindRoom::blow(engine::Image& piece) {
 }
 
 bool WindRoom::touched(const engine::TouchEvent& event) {
-    // While the piece is in the air, even the last faint frame of its fade, the ways stay shut.
-    if (pickup(0).alpha != 0) return false;
+    if (inTheAir()) return false;
     return Room::touched(event);
+}
+
+bool WindRoom::actsAt(double x, double y) const {
+    return !inTheAir() && Room::actsAt(x, y);
+}
+
+std::vector<engine::Rect> WindRoom::activeAreas() const {
+    return inTheAir() ? std::vector<engine::Rect>{} : Room::activeAreas();
+}
+
+bool WindRoom::inTheAir() const {
+    // While the piece is in the air, even the last faint frame of its fade, the ways stay shut.
+    return pickup(0).alpha != 0;
 }
 
 }  // namespace trail

@@ -16,9 +16,12 @@ class WindRoom : public rooms::Room {
 
   protected:
     bool touched(const engine::TouchEvent& event) override;
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
     void blow(engine::Image& piece);
+    bool inTheAir() const;
 };
 
 inline constexpr const char* kWindSound = "windA.wav";
