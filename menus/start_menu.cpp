@@ -196,7 +196,8 @@ class StartMenu : public MenuScene {
         }
     }
 
-    // The hidden buttons keep listening; at alpha 0 they take no touch.
+    // The buttons the slider replaces stop listening at once: while they fade out they would
+    // still take a touch, and Reset Game would open its question over the slider.
     void showVolume() {
         playSound(services.sounds.beep4SFX);
         for (engine::TweenHandle* pending : {&otherGamesFadeIn_, &creditsFadeIn_, &resetFadeIn_}) {
@@ -207,6 +208,7 @@ class StartMenu : public MenuScene {
         fade(*otherGames_, 0, 400);
         fade(*volumeLine_, 1, 0);
         fade(*knob_, 1, 300);
+        for (engine::Node* button : {resetGame_, credits_, otherGames_}) button->setListening(false);
     }
 
     void followFinger(double x) {

@@ -49,6 +49,19 @@ TEST_F(VolumeTest, TheSliderReplacesTheOtherButtons) {
     for (const char* off : {kCredits, kOtherGames, kResetGame}) EXPECT_FALSE(shown(off)) << off;
 }
 
+TEST_F(VolumeTest, TheButtonsItReplacesTakeNoTouchWhileTheyFadeOut) {
+    store().saveVolume(1);
+    openSecondLevel();
+    advance(2400);
+    tapOn(kMusicVolume);
+    advance(100);  // Reset Game, Credits and Other Games are still fading out
+    for (const char* gone : {kResetGame, kCredits, kOtherGames}) tapOn(gone);
+    advance(1000);
+    EXPECT_EQ(game.scene(), "StartMenu");
+    EXPECT_FALSE(shown(kEraseData));
+    EXPECT_TRUE(shown(kKnob));
+}
+
 TEST_F(VolumeTest, KnobSetsTheMusicVolumeAlongItsLine) {
     struct Case {
         double stored, x, volume;
