@@ -90,6 +90,9 @@ class Video {
     // 1500 ms later when it cannot be played).
     virtual void play(const std::string& path, std::function<void()> onComplete) = 0;
     virtual bool isPlaying() const = 0;
+    // Ends the video playing now at once; its completion never comes (the game it was played
+    // for has gone).
+    virtual void stop() = 0;
     // Called once a display frame with the game time.
     virtual void update(double nowMs) = 0;
 

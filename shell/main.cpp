@@ -17,6 +17,7 @@
 #include "shell/game.hpp"
 #include "shell/record.hpp"
 #include "shell/script.hpp"
+#include "shell/session.hpp"
 
 namespace {
 
@@ -51,7 +52,7 @@ int restorePrevious(const shell::Options& options, engine::Console& console) {
 }
 
 int runScript(const shell::Options& options, engine::sdl::Platform& platform,
-              engine::Engine& engine, shell::Game& game, const shell::AudioTap& tap) {
+              shell::Session& session, const shell::AudioTap& tap) {
     const std::string name = options.script->string();
     std::error_code ec;
     if (std::filesystem::is_directory(*options.script, ec)) {
@@ -63,12 +64,15 @@ int runScript(const shell::Options& options, engine::sdl::Platform& platform,
         std::cerr << "quarn: cannot read the script " << name << '\n';
         return kUsageError;
     }
-    shell::ScriptRunner runner({engine, game.services(), tap.effectsPlayed(),
-                                options.shots.value_or(std::filesystem::path()),
-                                [&] { platform.present(engine); },
-                                [&] { return platform.quitSignal(); }});
-    // A script is a test: a go-to the scene never declared stops it.
-    game.registry().setStrict(true);
+    shell::ScriptRunner runner(
+        {session.engine(), session.game().services(), tap.effectsPlayed(),
+         options.shots.value_or(std::filesystem::path()),
+         [&] { platform.present(session.engine()); }, [&] { return platform.quitSignal(); },
+         [&] {
+             session.restart();
+             return shell::ScriptGame{session.engine(), session.game().services()};
+         },
+         options.script->parent_path()});
     shell::ScriptResult result;
     try {
         result = runner.run(file);
@@ -79,7 +83,7 @@ int runScript(const shell::Options& options, engine::sdl::Platform& platform,
     if (result.passed) return 0;
     if (result.signal != 0) {
         // As a window closed by the signal would: the game is put away first.
-        engine.appEvent(engine::AppEvent::Exit);
+        session.engine().appEvent(engine::AppEvent::Exit);
         return 128 + result.signal;
     }
     if (result.unreadable) {
@@ -135,9 +139,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     shell::AudioTap tap(platform->audio());
-    engine::Engine engine(platform->renderer(), tap, platform->video(), console);
     const std::uint64_t seed = options.seed.value_or(std::random_device()());
-    engine.random().seed(seed);
     const std::filesystem::path saveDir = options.saveDir.value_or(store::defaultDocumentsDir());
     if (options.record) {
         if (auto error = shell::keepStartingSave(saveDir, *options.record)) {
@@ -145,7 +147,18 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    shell::Game game(engine, saveDir, game::registerAllScenes, &platform->speech());
+    // A script is a test: a go-to the scene never declared stops it.
+    shell::Session session({.renderer = platform->renderer(),
+                            .audio = tap,
+                            .video = platform->video(),
+                            .console = console,
+                            .saveDir = saveDir,
+                            .registerScenes = game::registerAllScenes,
+                            .speech = &platform->speech(),
+                            .seed = seed,
+                            .strict = options.script.has_value()});
+    engine::Engine& engine = session.engine();
+    shell::Game& game = session.game();
     if (!options.scene.empty() && !game.registry().has(options.scene)) {
         std::cerr << "quarn: no scene named " << options.scene << " (see quarn --list-scenes)\n";
         return kUsageError;
@@ -161,7 +174,7 @@ int main(int argc, char** argv) {
     }
     game.boot(options.scene.empty() ? shell::kStartMenu : options.scene);
 
-    if (options.script) return runScript(options, *platform, engine, game, tap);
+    if (options.script) return runScript(options, *platform, session, tap);
     while (platform->pumpEvents(engine)) {
         engine.advanceFrame();
         platform->present(engine);

@@ -4,10 +4,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 
+#include "engine/atomic_file.hpp"
 #include "shell/text_escape.hpp"
+#include "store/store.hpp"
 
 namespace shell {
 
@@ -142,9 +145,14 @@ class ScriptRunner::Line {
     std::size_t pos_ = 0;
 };
 
-ScriptRunner::ScriptRunner(ScriptContext context) : context_(std::move(context)) {}
+ScriptRunner::ScriptRunner(ScriptContext context)
+    : context_(std::move(context)), engine_(&context_.engine), services_(&context_.services) {}
 
 ScriptResult ScriptRunner::run(std::istream& script) {
+    return runNested(script, 0);
+}
+
+ScriptResult ScriptRunner::runNested(std::istream& script, int depth) {
     std::string text;
     for (int number = 1; !quit_; ++number) {
         const Read read = readLine(script, text);
@@ -156,8 +164,8 @@ ScriptResult ScriptRunner::run(std::istream& script) {
         if (read == Read::Failed) return {false, number, "the file cannot be read", true};
         Line line(withoutComment(text));
         if (line.atEnd()) continue;
-        std::optional<std::string> failure = command(line);
-        engine::Random& random = context_.engine.random();
+        std::optional<std::string> failure = command(line, depth);
+        engine::Random& random = engine_->random();
         if (!failure && !random.forceError().empty()) {
             failure = "random: " + random.forceError();
             random.clearForceError();
@@ -168,13 +176,37 @@ ScriptResult ScriptRunner::run(std::istream& script) {
     return {};
 }
 
+std::optional<std::string> ScriptRunner::runLine(const std::string& text) {
+    std::istringstream in(text);
+    const ScriptResult result = runNested(in, 0);
+    if (result.passed) return std::nullopt;
+    return result.message;
+}
+
+std::optional<std::string> ScriptRunner::include(const std::string& file, int depth) {
+    if (file.empty()) return "include needs a file name";
+    if (depth + 1 >= kDeepestInclude) {
+        return "include goes deeper than " + std::to_string(kDeepestInclude) + " scripts";
+    }
+    const std::filesystem::path path = context_.folder / file;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "cannot include " + file + ": a folder";
+    std::ifstream in(path);
+    if (!in) return "cannot include " + file;
+    const ScriptResult result = runNested(in, depth + 1);
+    if (result.passed) return std::nullopt;
+    // A stop signal is the whole run's, not the included script's.
+    if (result.signal != 0) return std::nullopt;
+    return describeFailure(file, result);
+}
+
 bool ScriptRunner::stopped() {
     if (signal_ == 0 && context_.stopSignal) signal_ = context_.stopSignal();
     return signal_ != 0;
 }
 
-std::optional<std::string> ScriptRunner::command(Line& line) {
-    engine::Engine& engine = context_.engine;
+std::optional<std::string> ScriptRunner::command(Line& line, int depth) {
+    engine::Engine& engine = *engine_;
     const std::string name = line.word();
     std::vector<double> numbers;
     // Reads `count` numbers and expects the line to end there.
@@ -274,6 +306,15 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
         shot(file);
         return std::nullopt;
     }
+    if (name == "restart") {
+        if (auto error = readNumbers(0)) return error;
+        if (!context_.restart) return "this run cannot restart the game";
+        const ScriptGame game = context_.restart();
+        engine_ = &game.engine;
+        services_ = &game.services;
+        return std::nullopt;
+    }
+    if (name == "include") return include(line.rest(), depth);
     if (name == "record" || name == "give") return setUp(name, line.rest());
     if (name == "expect") return expectation(line);
     return "unknown command \"" + name + "\"";
@@ -281,7 +322,7 @@ std::optional<std::string> ScriptRunner::command(Line& line) {
 
 std::optional<std::string> ScriptRunner::setUp(const std::string& command,
                                                const std::string& name) {
-    Services& services = context_.services;
+    Services& services = *services_;
     if (name.empty()) return command + " needs a name";
     if (command == "record") {
         services.store.addVariable(name);
@@ -292,7 +333,7 @@ std::optional<std::string> ScriptRunner::setUp(const std::string& command,
 }
 
 std::optional<std::string> ScriptRunner::expectation(Line& line) {
-    Services& services = context_.services;
+    Services& services = *services_;
     const std::string what = line.word();
 
     if (what == "text") {
@@ -306,10 +347,11 @@ std::optional<std::string> ScriptRunner::expectation(Line& line) {
         return expectEqual("text", shown(*expected), found.empty() ? "none" : shown(found));
     }
 
+    if (what == "file") return expectFile(line);
     const std::string argument = line.rest();
     if (argument.empty()) return "expect " + what + " needs a name";
     if (what == "scene") {
-        return expectEqual("scene", argument, orNone(context_.engine.director().currentName()));
+        return expectEqual("scene", argument, orNone(engine_->director().currentName()));
     }
     if (what == "var" || what == "no-var") {
         const bool wanted = what == "var";
@@ -333,7 +375,7 @@ std::optional<std::string> ScriptRunner::expectation(Line& line) {
     }
     if (what == "shown" || what == "hidden") {
         const bool wanted = what == "shown";
-        if (context_.engine.stage().isShown(argument) == wanted) return std::nullopt;
+        if (engine_->stage().isShown(argument) == wanted) return std::nullopt;
         return "expected " + what + " " + argument + ", found it " + (wanted ? "hidden" : "shown");
     }
     if (what == "sound") {
@@ -349,16 +391,38 @@ std::optional<std::string> ScriptRunner::expectation(Line& line) {
     return "unknown expectation \"" + what + "\"";
 }
 
+std::optional<std::string> ScriptRunner::expectFile(Line& line) {
+    const std::string file = line.word();
+    const std::filesystem::path name = file;
+    const bool inside =
+        !name.empty() && name.is_relative() &&
+        std::none_of(name.begin(), name.end(),
+                     [](const std::filesystem::path& part) { return part == ".."; });
+    if (!inside) return "expect file needs the name of a file in the save folder";
+    Line probe = line;
+    const bool none = probe.word() == "none" && probe.atEnd();
+    const auto expected = none ? std::optional<std::string>() : line.quoted();
+    if (!none && (!expected || !line.atEnd())) return "expect file needs \"TEXT\" or none";
+    const std::filesystem::path path = services_->store.documents() / name;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return none ? std::nullopt : expectEqual("file " + file, shown(*expected), "none");
+    }
+    const auto content = engine::readCapped(path, store::kMaxReadBytes, false);
+    const std::string found = content ? shown(*content) : "an unreadable file";
+    return expectEqual("file " + file, none ? "none" : shown(*expected), found);
+}
+
 void ScriptRunner::advance(double ms) {
     // A second of game time at a time, so that a signal ends even a long wait soon.
     constexpr double kStepMs = 1000;
     for (double left = ms; left > 0 && !stopped(); left -= kStepMs) {
-        context_.engine.advanceTime(std::min(left, kStepMs), context_.afterFrame);
+        engine_->advanceTime(std::min(left, kStepMs), context_.afterFrame);
     }
 }
 
 void ScriptRunner::drag(engine::Vec2 from, engine::Vec2 to, double ms) {
-    engine::Engine& engine = context_.engine;
+    engine::Engine& engine = *engine_;
     const int frames = std::max(1, static_cast<int>(std::lround(ms / kFrameMs)));
     engine.touch(engine::TouchPhase::Began, from.x, from.y);
     for (int frame = 1; frame <= frames && !stopped(); ++frame) {
@@ -371,7 +435,7 @@ void ScriptRunner::drag(engine::Vec2 from, engine::Vec2 to, double ms) {
 }
 
 void ScriptRunner::shot(const std::string& file) {
-    engine::Engine& engine = context_.engine;
+    engine::Engine& engine = *engine_;
     std::filesystem::path path = file;
     if (!context_.shotsDir.empty() && path.is_relative()) path = context_.shotsDir / path;
     std::error_code ec;

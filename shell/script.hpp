@@ -8,6 +8,9 @@
 //                                (space, enter, right; h holds the reveal; v toggles the voice)
 //   drag X1 Y1 X2 Y2 MS          began, a move every display frame, ended
 //   suspend | resume | quit      application events (quit also ends the script)
+//   restart                      quit, then start the game again from its save files, on the
+//                                start menu, as the next launch of the program would
+//   include FILE                 the commands of another script (beside this one), in place
 //   random N                     the next random draw returns N
 //   shot FILE.png                a screenshot (under the shots folder when one is given)
 //   go NAME                      an instant switch to a scene, as --scene starts there
@@ -22,6 +25,7 @@
 //   expect music FILE | none     the song on the music channel (none after a stop request)
 //   expect shown NAME | hidden NAME        an object by name, on screen with alpha above 0
 //   expect sound FILE            an effect of that file played since the last `expect sound`
+//   expect file NAME "TEXT"      a save file's whole content ("" for an empty file) | none
 
 #include <filesystem>
 #include <functional>
@@ -51,6 +55,15 @@ inline constexpr double kLargestDraw = 1e9;
 // Longer lines are no script's: a file of another kind.
 inline constexpr std::size_t kLongestLine = 4096;
 
+// The game a script drives.
+struct ScriptGame {
+    engine::Engine& engine;
+    Services& services;
+};
+
+// Includes within includes go no deeper than this: a script that includes itself is a slip.
+inline constexpr int kDeepestInclude = 8;
+
 struct ScriptContext {
     engine::Engine& engine;
     Services& services;
@@ -61,6 +74,11 @@ struct ScriptContext {
     // The signal that asks the run to stop (SIGINT, SIGTERM), or 0; asked between commands and
     // during waits.
     std::function<int()> stopSignal{};
+    // Quits the game and builds it afresh from its save folder; gives the new game. None: this
+    // run cannot restart, and `restart` is a failure.
+    std::function<ScriptGame()> restart{};
+    // Where `include` finds its files; empty: the working folder.
+    std::filesystem::path folder{};
 };
 
 class ScriptRunner {
@@ -70,12 +88,19 @@ class ScriptRunner {
     // Runs the commands in order up to the first failure, `quit`, a line that cannot be read
     // or a stop signal.
     ScriptResult run(std::istream& script);
+    // One command line (a comment or a blank line does nothing): the failure, or nothing when
+    // it passed. For drivers that make their commands as they go.
+    std::optional<std::string> runLine(const std::string& text);
+    bool hasQuit() const { return quit_; }
 
   private:
     class Line;
 
+    ScriptResult runNested(std::istream& script, int depth);
     // The failure, or nothing when the command passed.
-    std::optional<std::string> command(Line& line);
+    std::optional<std::string> command(Line& line, int depth);
+    std::optional<std::string> include(const std::string& file, int depth);
+    std::optional<std::string> expectFile(Line& line);
     std::optional<std::string> expectation(Line& line);
     std::optional<std::string> setUp(const std::string& command, const std::string& name);
     void advance(double ms);
@@ -84,6 +109,8 @@ class ScriptRunner {
     bool stopped();
 
     ScriptContext context_;
+    engine::Engine* engine_;
+    Services* services_;
     std::size_t soundsSeen_ = 0;  // effects before this one were looked at by `expect sound`
     bool quit_ = false;
     int signal_ = 0;

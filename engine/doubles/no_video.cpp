@@ -9,6 +9,11 @@ void NoVideo::play(const std::string& path, std::function<void()> onComplete) {
     due_ = now_ + kNoVideoMs;
 }
 
+void NoVideo::stop() {
+    pending_ = false;
+    onComplete_ = nullptr;
+}
+
 void NoVideo::update(double nowMs) {
     now_ = nowMs;
     if (!pending_ || nowMs + 1e-6 < due_) return;

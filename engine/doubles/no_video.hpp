@@ -14,6 +14,7 @@ class NoVideo : public Video {
     bool canPlayVideo() const override { return false; }
     void play(const std::string& path, std::function<void()> onComplete) override;
     bool isPlaying() const override { return pending_; }
+    void stop() override;
     void update(double nowMs) override;
 
     const std::vector<std::string>& played() const { return played_; }

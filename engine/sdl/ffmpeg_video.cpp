@@ -89,6 +89,14 @@ void FfmpegVideo::upload() {
                          decoder_->pitch(2));
 }
 
+void FfmpegVideo::stop() {
+    decoder_.reset();
+    releaseTexture();
+    fallback_.stop();
+    onComplete_ = nullptr;
+    if (sound_ != nullptr) sound_->clear();
+}
+
 void FfmpegVideo::finish() {
     decoder_.reset();
     releaseTexture();

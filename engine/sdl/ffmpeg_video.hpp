@@ -30,6 +30,7 @@ class FfmpegVideo : public engine::Video, public ScreenLayer {
     // A new video replaces one still playing, whose completion then never comes.
     void play(const std::string& path, std::function<void()> onComplete) override;
     bool isPlaying() const override { return decoder_ != nullptr || fallback_.isPlaying(); }
+    void stop() override;
     void update(double nowMs) override;
 
     void draw(SDL_Renderer* renderer, const SDL_FRect& stage) override;

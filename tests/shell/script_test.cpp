@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <sstream>
 
+#include "engine/testing/temp_folder.hpp"
 #include "test_scenes.hpp"
 
 namespace shell {
@@ -113,6 +115,17 @@ TEST_F(ScriptTest, ExpectationsPassOrSayWhatWasFound) {
         {"expect colour red", "1: unknown expectation \"colour\""},
         {"expect text \"open", "1: expect text needs \"TEXT\" or none"},
         {"expect scene", "1: expect scene needs a name"},
+        {"expect file data.txt \"MazeA\\n\"\nexpect file currentLocation.txt none", ""},
+        {"expect file data.txt \"\"", "1: expected file data.txt \"\", found \"MazeA\\n\""},
+        {"expect file data.txt none", "1: expected file data.txt none, found \"MazeA\\n\""},
+        {"expect file volumeData.txt \"1\\n\"",
+         "1: expected file volumeData.txt \"1\\n\", found none"},
+        {"expect file ../data.txt none",
+         "1: expect file needs the name of a file in the save folder"},
+        {"expect file data.txt", "1: expect file needs \"TEXT\" or none"},
+        {"restart", "1: this run cannot restart the game"},
+        {"include", "1: include needs a file name"},
+        {"include no-such.script", "1: cannot include no-such.script"},
     };
     for (const Case& c : cases) {
         const ScriptResult result = game.run(c.script);
@@ -120,6 +133,36 @@ TEST_F(ScriptTest, ExpectationsPassOrSayWhatWasFound) {
             result.passed ? "" : std::to_string(result.line) + ": " + result.message;
         EXPECT_EQ(found, c.failure) << c.script;
     }
+}
+
+TEST_F(ScriptTest, IncludeRunsAScriptBesideItInPlaceAndNamesItsFailingLine) {
+    const engine::testing::TempFolder folder("quarn-include");
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+    };
+    write("inner.script", "# options: --scene PathB\nexpect scene PathB\ngo PathA\n");
+    write("outer.script", "go PathB\ninclude inner.script\nexpect scene PathA\n");
+    write("failing.script", "go PathB\n\nexpect scene PathA\n");
+    write("self.script", "include self.script\n");
+    auto run = [&](const std::string& script) {
+        ScriptRunner runner({game.engine(),
+                             services(),
+                             game.harness().audio().effectsPlayed(),
+                             {},
+                             {},
+                             {},
+                             {},
+                             folder.path()});
+        std::istringstream in(script);
+        return runner.run(in);
+    };
+    EXPECT_TRUE(run("include outer.script").passed);
+    const ScriptResult failed = run("wait 10\ninclude failing.script\n");
+    EXPECT_EQ(failed.line, 2);
+    EXPECT_EQ(failed.message, "failing.script:3: expected scene PathA, found PathB");
+    const ScriptResult endless = run("include self.script");
+    EXPECT_NE(endless.message.find("include goes deeper than 8 scripts"), std::string::npos)
+        << endless.message;
 }
 
 TEST_F(ScriptTest, AnEndlessLineIsAScriptThatCannotBeRead) {
