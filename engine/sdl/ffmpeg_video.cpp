@@ -22,6 +22,7 @@ FfmpegVideo::~FfmpegVideo() {
 }
 
 void FfmpegVideo::releaseTexture() {
+    ++revision_;
     if (texture_ != nullptr && device_->renderer != nullptr) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     textureWidth_ = textureHeight_ = 0;
@@ -84,6 +85,7 @@ void FfmpegVideo::upload() {
         textureWidth_ = w;
         textureHeight_ = h;
     }
+    ++revision_;
     SDL_UpdateYUVTexture(texture_, nullptr, decoder_->plane(0), decoder_->pitch(0),
                          decoder_->plane(1), decoder_->pitch(1), decoder_->plane(2),
                          decoder_->pitch(2));

@@ -3,6 +3,7 @@
 // pictures follow the game clock, so a headless run plays a video as fast as it runs. A file
 // that is missing or does not decode takes the no-video path: it completes 1500 ms later.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@ class FfmpegVideo : public engine::Video, public ScreenLayer {
     void update(double nowMs) override;
 
     void draw(SDL_Renderer* renderer, const SDL_FRect& stage) override;
+    std::uint64_t revision() const override { return revision_; }
 
     // Pictures shown of the video playing now, or of the last one.
     int picturesShown() const { return picturesShown_; }
@@ -58,6 +60,7 @@ class FfmpegVideo : public engine::Video, public ScreenLayer {
     double startMs_ = 0;
     double endMs_ = 0;
     int picturesShown_ = 0;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine::sdl

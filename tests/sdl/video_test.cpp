@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -87,6 +88,23 @@ TEST_F(VideoTest, ShowsFullScreenAboveEverythingWhilePlaying) {
     const auto after = dir() / "after.png";
     ASSERT_TRUE(e.renderer().screenshot(e.stage(), after));
     EXPECT_TRUE(sdltest::near(sdltest::Picture(after).at(512, 300), {255, 255, 255}));
+}
+
+// Each picture of the video is drawn as it comes, and the stage once more when it has gone;
+// between its pictures nothing is drawn again.
+TEST_F(VideoTest, EachPictureIsDrawnOnceAndTheStageAfterIt) {
+    sdltest::HeadlessGame game(dir(), /*video=*/true);
+    auto& e = *game.engine;
+    auto& renderer = dynamic_cast<engine::sdl::SdlRenderer&>(e.renderer());
+    renderer.present(e.stage());
+    const std::int64_t before = renderer.framesDrawn();
+    bool done = false;
+    e.video().play("red.mp4", [&] { done = true; });
+    while (!done) {
+        e.advanceFrame();
+        renderer.present(e.stage());
+    }
+    EXPECT_EQ(renderer.framesDrawn() - before, 10 + 1);
 }
 
 TEST_F(VideoTest, SoundTrackGoesToTheMixer) {
