@@ -1,7 +1,5 @@
 #include "engine/sdl/sdl_renderer.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/atomic_file.hpp"
+#include "engine/sdl/png_encoder.hpp"
 #include "engine/stage.hpp"
 
 namespace engine::sdl {
@@ -42,7 +41,7 @@ void drawTexture(SDL_Renderer* renderer, const SdlTexture& texture, const Affine
 // The PNG is made in memory and written whole, through a temporary file renamed into place: a
 // full disk leaves no file rather than a torn one. Only a file is ever replaced, never a device,
 // and only in a folder that is there.
-std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
+std::string savePng(const SDL_Surface* surface, const std::filesystem::path& file) {
     std::error_code ec;
     const auto type = std::filesystem::symlink_status(file, ec).type();
     if (type != std::filesystem::file_type::not_found &&
@@ -52,16 +51,9 @@ std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
     const auto folder =
         file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
-    // Room for the pixels unpacked, which a PNG never exceeds by much.
-    std::vector<char> png(std::size_t(surface->h) * std::size_t(surface->pitch) * 2 + 65536);
-    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    if (out == nullptr) return SDL_GetError();
-    const bool encoded = IMG_SavePNG_RW(surface, out, 0) == 0;
-    const Sint64 size = SDL_RWtell(out);
-    SDL_RWclose(out);
-    if (!encoded || size <= 0) return SDL_GetError();
-    const auto error =
-        writeAtomically(file, std::string(png.data(), static_cast<std::size_t>(size)));
+    const std::string png = encodePng(*surface);
+    if (png.empty()) return "the picture cannot be encoded";
+    const auto error = writeAtomically(file, png);
     return error.value_or("");
 }
 
