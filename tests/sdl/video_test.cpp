@@ -158,6 +158,30 @@ TEST_F(VideoTest, UnplayableFilesCompleteAfterTheNoVideoWait) {
     }
 }
 
+// FFmpeg is loaded with the first video; where its libraries are missing, that is said once
+// and every video is the no-video wait.
+TEST_F(VideoTest, WithoutFfmpegsLibrariesEveryVideoIsTheNoVideoWait) {
+    engine::Console console;
+    engine::sdl::FfmpegVideo video(std::make_shared<engine::sdl::RenderDevice>(), dir(), console,
+                                   nullptr, {"libavformat.so.0-not-installed"});
+    ::testing::internal::CaptureStderr();
+    int completed = 0;
+    for (const double start : {0.0, 2000.0}) {
+        video.update(start);
+        video.play("red.mp4", [&] { ++completed; });
+        EXPECT_TRUE(video.isPlaying());
+        video.update(start + engine::Video::kNoVideoMs - 1);
+        EXPECT_TRUE(video.isPlaying());
+        video.update(start + engine::Video::kNoVideoMs);
+        EXPECT_FALSE(video.isPlaying());
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(completed, 2);
+    const std::string missing = "no video can be played: libavformat.so.0-not-installed";
+    EXPECT_NE(warnings.find(missing), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find(missing), warnings.rfind(missing)) << warnings;
+}
+
 TEST_F(VideoTest, CutShortVideoPlaysWhatItHasAndCompletes) {
     {
         std::ifstream in(dir() / "indexed.mp4", std::ios::binary);
