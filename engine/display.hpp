@@ -127,6 +127,7 @@ class Image : public Node {
         : Node(NodeKind::Image), texture_(std::move(texture)), size_(size) {}
     Size size() const override { return size_; }
     const Texture& texture() const { return *texture_; }
+    const std::shared_ptr<const Texture>& sharedTexture() const { return texture_; }
 
   private:
     std::shared_ptr<const Texture> texture_;
@@ -144,6 +145,7 @@ class Text : public Node {
     // Re-renders the cached texture; the top-left corner stays where it was.
     void setText(std::string content);
     const Texture& texture() const { return *texture_; }
+    const std::shared_ptr<const Texture>& sharedTexture() const { return texture_; }
 
   private:
     Renderer& renderer_;
@@ -167,7 +169,10 @@ class FrameAnimation : public Node {
     void stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
     int displayFramesPerImage = 1;
-    const Texture& texture() const { return *frames_[static_cast<std::size_t>(frame_ - 1)]; }
+    const Texture& texture() const { return *sharedTexture(); }
+    const std::shared_ptr<const Texture>& sharedTexture() const {
+        return frames_[static_cast<std::size_t>(frame_ - 1)];
+    }
 
     void tick();  // one display frame; the engine calls it
 
@@ -192,7 +197,10 @@ class Sprite : public Node {
     void start() { running_ = true; }
     bool isRunning() const { return running_; }
     int displayFramesPerImage() const { return period_; }
-    const Texture& texture() const { return *frames_[static_cast<std::size_t>(frame_ - 1)]; }
+    const Texture& texture() const { return *sharedTexture(); }
+    const std::shared_ptr<const Texture>& sharedTexture() const {
+        return frames_[static_cast<std::size_t>(frame_ - 1)];
+    }
 
     void tick();  // one display frame; the engine calls it
 

@@ -7,11 +7,13 @@ namespace engine {
 struct Vec2 {
     double x = 0;
     double y = 0;
+    bool operator==(const Vec2&) const = default;
 };
 
 struct Size {
     double width = 0;
     double height = 0;
+    bool operator==(const Size&) const = default;
 };
 
 // An axis-aligned rectangle given by its top-left corner and size.
@@ -23,11 +25,13 @@ struct Rect {
 
     double right() const { return left + width; }
     double bottom() const { return top + height; }
+    bool operator==(const Rect&) const = default;
 };
 
 // Four corners in order around a shape: a rectangle as the stage sees it after scale and rotation.
 struct Quad {
     std::array<Vec2, 4> corners;
+    bool operator==(const Quad&) const = default;
 
     static Quad of(const Rect& r) {
         return {
@@ -48,6 +52,7 @@ struct Affine {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
     // False when the map is singular (a zero scale); `out` is then left alone.
     bool inverse(Affine& out) const;
+    bool operator==(const Affine&) const = default;
 };
 
 }  // namespace engine

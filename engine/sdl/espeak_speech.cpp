@@ -1,10 +1,9 @@
 #include "engine/sdl/espeak_speech.hpp"
 
-#include <espeak-ng/espeak_ng.h>
-
 #include <cstring>
 #include <vector>
 
+#include "engine/sdl/espeak_library.hpp"
 #include "engine/sdl/sound_format.hpp"
 
 namespace engine::sdl {
@@ -13,9 +12,9 @@ namespace {
 
 constexpr const char* kVoice = "en";
 
-std::string statusText(espeak_ng_STATUS status) {
+std::string statusText(const EspeakLibrary& espeak, espeak_ng_STATUS status) {
     char message[256] = {};
-    espeak_ng_GetStatusCodeMessage(status, message, sizeof message);
+    espeak.espeak_ng_GetStatusCodeMessage(status, message, sizeof message);
     return message;
 }
 
@@ -87,18 +86,25 @@ bool EspeakSpeech::isUnavailable() const {
 }
 
 bool EspeakSpeech::startSynthesiser() {
-    espeak_ng_InitializePath(voices_ ? voices_->c_str() : nullptr);
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-    espeak_ng_ClearErrorContext(&context);
-    if (status == ENS_OK)
-        status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
-    if (status == ENS_OK) status = espeak_ng_SetVoiceByName(kVoice);
-    if (status != ENS_OK) {
-        console_.warn("no voice to read the words aloud: " + statusText(status));
+    std::string error;
+    espeak_ = EspeakLibrary::load(error);
+    if (!espeak_) {
+        console_.warn("no voice to read the words aloud: " + error);
         return false;
     }
-    espeak_SetSynthCallback(onSound);
+    const EspeakLibrary& espeak = *espeak_;
+    espeak.espeak_ng_InitializePath(voices_ ? voices_->c_str() : nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    espeak_ng_STATUS status = espeak.espeak_ng_Initialize(&context);
+    espeak.espeak_ng_ClearErrorContext(&context);
+    if (status == ENS_OK)
+        status = espeak.espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    if (status == ENS_OK) status = espeak.espeak_ng_SetVoiceByName(kVoice);
+    if (status != ENS_OK) {
+        console_.warn("no voice to read the words aloud: " + statusText(espeak, status));
+        return false;
+    }
+    espeak.espeak_SetSynthCallback(onSound);
     return true;
 }
 
@@ -123,14 +129,14 @@ void EspeakSpeech::run() {
         }
     }
     lock.unlock();
-    if (started) espeak_ng_Terminate();
+    if (started) espeak_->espeak_ng_Terminate();
 }
 
 void EspeakSpeech::synthesise(const std::string& text, std::uint64_t generation) {
-    const int rate = espeak_ng_GetSampleRate();
+    const int rate = espeak_->espeak_ng_GetSampleRate();
     Job job{this, generation, rate > 0 ? static_cast<double>(kOutputRate) / rate : 1.0};
-    espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                         nullptr, &job);
+    espeak_->espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                  espeakCHARS_UTF8, nullptr, &job);
 }
 
 bool EspeakSpeech::deliver(Job& job, const short* samples, int count) {

@@ -1,12 +1,13 @@
 #pragma once
 // Speech with libespeak-ng. A worker thread of its own synthesises each text and hands the sound
 // over as it comes, so the frame loop never waits on the synthesiser; the sound goes into a queue
-// that the mixer plays over everything. The synthesiser is started on the first text, so a game
-// played without the voice never loads it.
+// that the mixer plays over everything. The synthesiser (its library too) is started on the first
+// text, so a game played without the voice never loads it.
 
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 #include "engine/speech.hpp"
 
 namespace engine::sdl {
+
+struct EspeakLibrary;
 
 class EspeakSpeech : public engine::Speech {
   public:
@@ -56,7 +59,8 @@ class EspeakSpeech : public engine::Speech {
     bool busy_ = false;
     bool unavailable_ = false;
     bool quitting_ = false;
-    std::thread worker_;  // started with the first text
+    std::unique_ptr<EspeakLibrary> espeak_;  // the worker's own, loaded with its first text
+    std::thread worker_;                     // started with the first text
 };
 
 }  // namespace engine::sdl

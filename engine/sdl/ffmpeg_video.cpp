@@ -1,27 +1,27 @@
 #include "engine/sdl/ffmpeg_video.hpp"
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
 #include <algorithm>
 
+#include "engine/sdl/ffmpeg_library.hpp"
 #include "engine/stage.hpp"
 
 namespace engine::sdl {
 
 FfmpegVideo::FfmpegVideo(std::shared_ptr<RenderDevice> device, std::filesystem::path assets,
-                         engine::Console& console, PcmQueue* sound)
-    : device_(std::move(device)), assets_(std::move(assets)), console_(console), sound_(sound) {
-    // A file that will not decode is reported once, by us, not line by line by FFmpeg.
-    av_log_set_level(AV_LOG_FATAL);
-}
+                         engine::Console& console, PcmQueue* sound,
+                         std::vector<std::string> libraries)
+    : device_(std::move(device)),
+      assets_(std::move(assets)),
+      console_(console),
+      sound_(sound),
+      libraries_(libraries.empty() ? FfmpegLibrary::files() : std::move(libraries)) {}
 
 FfmpegVideo::~FfmpegVideo() {
     releaseTexture();
 }
 
 void FfmpegVideo::releaseTexture() {
+    ++revision_;
     if (texture_ != nullptr && device_->renderer != nullptr) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     textureWidth_ = textureHeight_ = 0;
@@ -38,8 +38,10 @@ void FfmpegVideo::play(const std::string& path, std::function<void()> onComplete
             queue->push(data, bytes);
         };
     }
-    std::string error;
-    decoder_ = VideoDecoder::open(assets_ / path, std::move(sink), error);
+    std::string error = "FFmpeg's libraries are missing";
+    if (const FfmpegLibrary* ff = ffmpeg()) {
+        decoder_ = VideoDecoder::open(*ff, assets_ / path, std::move(sink), error);
+    }
     picturesShown_ = 0;
     if (!decoder_) {
         console_.warn("cannot play the video " + path + " (" + error + ")");
@@ -52,6 +54,16 @@ void FfmpegVideo::play(const std::string& path, std::function<void()> onComplete
     picturePending_ = true;
     // The first picture shows in the display frame that started the video.
     showDuePictures();
+}
+
+const FfmpegLibrary* FfmpegVideo::ffmpeg() {
+    if (!ffmpeg_ && !ffmpegMissing_) {
+        std::string error;
+        ffmpeg_ = FfmpegLibrary::load(libraries_, error);
+        ffmpegMissing_ = !ffmpeg_;
+        if (ffmpegMissing_) console_.warn("no video can be played: " + error);
+    }
+    return ffmpeg_.get();
 }
 
 void FfmpegVideo::update(double nowMs) {
@@ -84,6 +96,7 @@ void FfmpegVideo::upload() {
         textureWidth_ = w;
         textureHeight_ = h;
     }
+    ++revision_;
     SDL_UpdateYUVTexture(texture_, nullptr, decoder_->plane(0), decoder_->pitch(0),
                          decoder_->plane(1), decoder_->pitch(1), decoder_->plane(2),
                          decoder_->pitch(2));

@@ -1,12 +1,15 @@
 #pragma once
 // Video through FFmpeg: full-screen above everything, once, no controls, its sound heard. The
 // pictures follow the game clock, so a headless run plays a video as fast as it runs. A file
-// that is missing or does not decode takes the no-video path: it completes 1500 ms later.
+// that is missing or does not decode takes the no-video path: it completes 1500 ms later; so
+// does every video where FFmpeg's libraries are missing, which are loaded with the first video.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/doubles/no_video.hpp"
 #include "engine/interfaces.hpp"
@@ -17,11 +20,14 @@
 
 namespace engine::sdl {
 
+struct FfmpegLibrary;
+
 class FfmpegVideo : public engine::Video, public ScreenLayer {
   public:
-    // `sound` takes the video's sound track; null plays it silent.
+    // `sound` takes the video's sound track; null plays it silent. `libraries` are FFmpeg's, by
+    // soname; none given, those this build was made against.
     FfmpegVideo(std::shared_ptr<RenderDevice> device, std::filesystem::path assets,
-                engine::Console& console, PcmQueue* sound);
+                engine::Console& console, PcmQueue* sound, std::vector<std::string> libraries = {});
     ~FfmpegVideo() override;
     FfmpegVideo(const FfmpegVideo&) = delete;
     FfmpegVideo& operator=(const FfmpegVideo&) = delete;
@@ -34,6 +40,7 @@ class FfmpegVideo : public engine::Video, public ScreenLayer {
     void update(double nowMs) override;
 
     void draw(SDL_Renderer* renderer, const SDL_FRect& stage) override;
+    std::uint64_t revision() const override { return revision_; }
 
     // Pictures shown of the video playing now, or of the last one.
     int picturesShown() const { return picturesShown_; }
@@ -43,12 +50,17 @@ class FfmpegVideo : public engine::Video, public ScreenLayer {
     void upload();
     void releaseTexture();
     void finish();
+    // FFmpeg, loaded on the first call; null (reported once) when it cannot be.
+    const FfmpegLibrary* ffmpeg();
 
     std::shared_ptr<RenderDevice> device_;
     std::filesystem::path assets_;
     engine::Console& console_;
     PcmQueue* sound_;
     engine::NoVideo fallback_;
+    std::vector<std::string> libraries_;
+    std::unique_ptr<FfmpegLibrary> ffmpeg_;  // outlives the decoder
+    bool ffmpegMissing_ = false;
     std::unique_ptr<VideoDecoder> decoder_;
     std::function<void()> onComplete_;
     SDL_Texture* texture_ = nullptr;
@@ -59,6 +71,7 @@ class FfmpegVideo : public engine::Video, public ScreenLayer {
     double startMs_ = 0;
     double endMs_ = 0;
     int picturesShown_ = 0;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -38,13 +38,17 @@ Match matchFamily(FcConfig* config, const std::string& family) {
 
 }  // namespace
 
-FontLookup::FontLookup() : config_(FcInitLoadConfigAndFonts()) {}
+FontLookup::FontLookup() = default;
 
 FontLookup::~FontLookup() {
     if (config_ != nullptr) FcConfigDestroy(config_);
 }
 
-std::filesystem::path FontLookup::find(const std::string& family) const {
+std::filesystem::path FontLookup::find(const std::string& family) {
+    if (!configured_) {
+        configured_ = true;
+        config_ = FcInitLoadConfigAndFonts();
+    }
     if (config_ == nullptr) return {};
     const Match wanted = matchFamily(config_, family);
     if (wanted.sameFamily) return wanted.file;

@@ -1,5 +1,6 @@
 #pragma once
-// Font files by family name, through fontconfig.
+// Font files by family name, through fontconfig, whose configuration (every font on the system)
+// is read with the first question, not before: a first frame without text never waits for it.
 
 #include <fontconfig/fontconfig.h>
 
@@ -19,11 +20,12 @@ class FontLookup {
 
     // The file of `family`; DejaVu Sans where that family is not installed, whatever
     // fontconfig offers where neither is; empty when there is no font at all.
-    std::filesystem::path find(const std::string& family) const;
+    std::filesystem::path find(const std::string& family);
 
   private:
     // A configuration of our own, so that nothing of fontconfig's outlives the lookup.
-    FcConfig* config_;
+    FcConfig* config_ = nullptr;
+    bool configured_ = false;
 };
 
 }  // namespace engine::sdl

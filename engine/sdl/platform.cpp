@@ -67,7 +67,8 @@ struct Platform::Impl {
     void handleKey(const SDL_KeyboardEvent& event, engine::Engine& engine);
     void suspend(engine::Engine& engine);
     void resume(engine::Engine& engine);
-    void waitForNextFrame();
+    void pump(engine::Engine& engine);
+    void waitForNextFrame(engine::Engine& engine);
 
     PlatformOptions options;
     engine::Console& console;
@@ -204,6 +205,7 @@ void Platform::Impl::handleWindowEvent(const SDL_WindowEvent& event, engine::Eng
             break;
         case SDL_WINDOWEVENT_RESTORED:
             resume(engine);
+            if (renderer) renderer->invalidate();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             touch.cancel(engine);
@@ -214,24 +216,75 @@ void Platform::Impl::handleWindowEvent(const SDL_WindowEvent& event, engine::Eng
         case SDL_WINDOWEVENT_CLOSE:
             quit = true;
             break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The window system may have lost what the window showed.
+            if (renderer) renderer->invalidate();
+            break;
         default:
             break;
     }
 }
 
-void Platform::Impl::waitForNextFrame() {
+void Platform::Impl::waitForNextFrame(engine::Engine& engine) {
     // Vsync paces most displays already; this holds the game clock to 60 frames a second
-    // where it does not (software drawing, a faster display, a virtual one).
-    const Uint64 frame = SDL_GetPerformanceFrequency() / kFramesPerSecond;
-    const Uint64 now = SDL_GetPerformanceCounter();
+    // where it does not (software drawing, a faster display, a virtual one, a frame that drew
+    // nothing). The wait sleeps until the frame's time, answering input as it comes.
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 frame = frequency / kFramesPerSecond;
+    Uint64 now = SDL_GetPerformanceCounter();
     if (nextFrame == 0 || now > nextFrame + 3 * frame) {
         nextFrame = now + frame;  // first frame, or far behind: no rush to catch up
         return;
     }
-    if (now < nextFrame) {
-        SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000 / SDL_GetPerformanceFrequency()));
+    while (!quit && now < nextFrame) {
+        const auto ms = static_cast<int>((nextFrame - now) * 1000 / frequency);
+        if (ms <= 0) break;
+        if (SDL_WaitEventTimeout(nullptr, ms) == 1) pump(engine);
+        now = SDL_GetPerformanceCounter();
     }
     nextFrame += frame;
+}
+
+void Platform::Impl::pump(engine::Engine& engine) {
+    int width = kStagePixelsWide, height = kStagePixelsHigh;
+    if (window != nullptr) SDL_GetWindowSize(window, &width, &height);
+    SDL_Event event;
+    while (!quit && SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                suspend(engine);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                resume(engine);
+                break;
+            case SDL_WINDOWEVENT:
+                handleWindowEvent(event.window, engine);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                handleKey(event.key, engine);
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID && width > 0 && height > 0) {
+                    pointer = engine::Vec2{event.motion.x * kStageWidth / width,
+                                           event.motion.y * kStageHeight / height};
+                }
+                touch.handle(event, engine, width, height);
+                break;
+            default:
+                touch.handle(event, engine, width, height);
+                break;
+        }
+    }
+    if (signals.raised()) quit = true;
+    if (quit) engine.appEvent(AppEvent::Exit);
+    if (cursor) cursor->update(engine, pointer);
 }
 
 Platform::Platform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -259,50 +312,17 @@ engine::Speech& Platform::speech() {
 }
 
 bool Platform::pumpEvents(engine::Engine& engine) {
-    Impl& p = *impl_;
-    if (p.quit) return false;
-    int width = kStagePixelsWide, height = kStagePixelsHigh;
-    if (p.window != nullptr) SDL_GetWindowSize(p.window, &width, &height);
-    SDL_Event event;
-    while (!p.quit && SDL_PollEvent(&event) != 0) {
-        switch (event.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-                p.quit = true;
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                p.suspend(engine);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                p.resume(engine);
-                break;
-            case SDL_WINDOWEVENT:
-                p.handleWindowEvent(event.window, engine);
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                p.handleKey(event.key, engine);
-                break;
-            case SDL_MOUSEMOTION:
-                if (event.motion.which != SDL_TOUCH_MOUSEID && width > 0 && height > 0) {
-                    p.pointer = engine::Vec2{event.motion.x * kStageWidth / width,
-                                             event.motion.y * kStageHeight / height};
-                }
-                p.touch.handle(event, engine, width, height);
-                break;
-            default:
-                p.touch.handle(event, engine, width, height);
-                break;
-        }
-    }
-    if (p.signals.raised()) p.quit = true;
-    if (p.quit) engine.appEvent(AppEvent::Exit);
-    if (p.cursor) p.cursor->update(engine, p.pointer);
-    return !p.quit;
+    if (impl_->quit) return false;
+    impl_->pump(engine);
+    return !impl_->quit;
 }
 
 int Platform::quitSignal() const {
     return impl_->signals.signal();
+}
+
+std::int64_t Platform::framesDrawn() const {
+    return impl_->renderer->framesDrawn();
 }
 
 bool Platform::showsHandCursor() const {
@@ -313,7 +333,7 @@ void Platform::present(engine::Engine& engine) {
     Impl& p = *impl_;
     if (p.options.headless) return;
     p.renderer->present(engine.stage());
-    p.waitForNextFrame();
+    p.waitForNextFrame(engine);
 }
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 // The desktop platform: a window (or a headless stage in memory), input, pictures, text, sound
 // and video, behind the engine's interfaces. Nothing here shows an SDL or FFmpeg type.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,9 +43,12 @@ class Platform {
     // The SIGINT or SIGTERM that came since start-up, or 0: what a run without the event pump
     // (a robot script) asks to know whether to stop.
     int quitSignal() const;
-    // Draws the frame and waits for the next display frame (vsync'd at 60 Hz); headless returns
-    // at once.
+    // Draws the frame when it shows something new, then waits for the next display frame's time
+    // (vsync'd at 60 Hz), answering input meanwhile as pumpEvents does: a still picture costs
+    // neither drawing nor a busy loop. Headless returns at once.
     void present(engine::Engine& engine);
+    // The frames drawn so far; a frame that would show what the window shows is not drawn.
+    std::int64_t framesDrawn() const;
     // Whether the window's mouse pointer is now the hand (over something a touch would take).
     bool showsHandCursor() const;
 

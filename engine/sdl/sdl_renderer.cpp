@@ -1,7 +1,5 @@
 #include "engine/sdl/sdl_renderer.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,27 +7,12 @@
 #include <vector>
 
 #include "engine/atomic_file.hpp"
+#include "engine/sdl/png_encoder.hpp"
 #include "engine/stage.hpp"
 
 namespace engine::sdl {
 
 namespace {
-
-const Texture* textureOf(const Node& node) {
-    switch (node.kind()) {
-        case NodeKind::Image:
-            return &static_cast<const Image&>(node).texture();
-        case NodeKind::Text:
-            return &static_cast<const Text&>(node).texture();
-        case NodeKind::FrameAnimation:
-            return &static_cast<const FrameAnimation&>(node).texture();
-        case NodeKind::Sprite:
-            return &static_cast<const Sprite&>(node).texture();
-        case NodeKind::Group:
-            break;
-    }
-    return nullptr;
-}
 
 // Draws the rect [-w/2, w/2] x [-h/2, h/2] of a node through `m`, taken apart into a centre,
 // a scale on each axis, a clockwise angle and a mirror: the transforms the game makes.
@@ -58,7 +41,7 @@ void drawTexture(SDL_Renderer* renderer, const SdlTexture& texture, const Affine
 // The PNG is made in memory and written whole, through a temporary file renamed into place: a
 // full disk leaves no file rather than a torn one. Only a file is ever replaced, never a device,
 // and only in a folder that is there.
-std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
+std::string savePng(const SDL_Surface* surface, const std::filesystem::path& file) {
     std::error_code ec;
     const auto type = std::filesystem::symlink_status(file, ec).type();
     if (type != std::filesystem::file_type::not_found &&
@@ -68,16 +51,9 @@ std::string savePng(SDL_Surface* surface, const std::filesystem::path& file) {
     const auto folder =
         file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
-    // Room for the pixels unpacked, which a PNG never exceeds by much.
-    std::vector<char> png(std::size_t(surface->h) * std::size_t(surface->pitch) * 2 + 65536);
-    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    if (out == nullptr) return SDL_GetError();
-    const bool encoded = IMG_SavePNG_RW(surface, out, 0) == 0;
-    const Sint64 size = SDL_RWtell(out);
-    SDL_RWclose(out);
-    if (!encoded || size <= 0) return SDL_GetError();
-    const auto error =
-        writeAtomically(file, std::string(png.data(), static_cast<std::size_t>(size)));
+    const std::string png = encodePng(*surface);
+    if (png.empty()) return "the picture cannot be encoded";
+    const auto error = writeAtomically(file, png);
     return error.value_or("");
 }
 
@@ -191,41 +167,40 @@ std::shared_ptr<const Texture> SdlRenderer::renderText(const TextStyle& style,
     return std::make_shared<SdlTexture>(device_, texture, text.size);
 }
 
-void SdlRenderer::draw(const Stage& stage, float sx, float sy) {
+void SdlRenderer::draw(const FramePicture& picture, float sx, float sy) {
     SDL_Renderer* renderer = device_->renderer;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    drawGroup(stage.root(), Affine::scale(sx, sy), 1.0);
-    drawOutlines(renderer, stage.outlines(), sx, sy);
+    const Affine stretch = Affine::scale(sx, sy);
+    for (const DrawnObject& object : picture.objects) {
+        if (const auto* texture = dynamic_cast<const SdlTexture*>(object.texture.get())) {
+            drawTexture(renderer, *texture, stretch * object.transform, object.size, object.alpha);
+        }
+    }
+    drawOutlines(renderer, picture.outlines, sx, sy);
     if (top_ != nullptr) {
         top_->draw(renderer, SDL_FRect{0, 0, static_cast<float>(kStageWidth * sx),
                                        static_cast<float>(kStageHeight * sy)});
     }
 }
 
-void SdlRenderer::drawGroup(const Group& group, const Affine& parent, double alpha) {
-    if (!group.isVisible) return;
-    const Affine world = parent * group.localTransform();
-    const double groupAlpha = alpha * std::clamp(group.alpha, 0.0, 1.0);
-    if (groupAlpha <= 0) return;
-    for (const auto& child : group.children()) {
-        if (child->kind() == NodeKind::Group) {
-            drawGroup(static_cast<const Group&>(*child), world, groupAlpha);
-            continue;
-        }
-        const double a = groupAlpha * std::clamp(child->alpha, 0.0, 1.0);
-        if (!child->isVisible || a <= 0) continue;
-        const auto* texture = dynamic_cast<const SdlTexture*>(textureOf(*child));
-        if (texture == nullptr) continue;
-        drawTexture(device_->renderer, *texture, world * child->localTransform(), child->size(), a);
-    }
-}
-
 void SdlRenderer::present(const Stage& stage) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(device_->renderer, &w, &h);
-    draw(stage, static_cast<float>(w / kStageWidth), static_cast<float>(h / kStageHeight));
+    FramePicture picture = framePicture(stage);
+    const std::uint64_t topRevision = top_ != nullptr ? top_->revision() : 0;
+    if (shownValid_ && picture == shown_ && w == shownWidth_ && h == shownHeight_ &&
+        topRevision == shownTopRevision_) {
+        return;
+    }
+    draw(picture, static_cast<float>(w / kStageWidth), static_cast<float>(h / kStageHeight));
     if (canvas_ == nullptr) SDL_RenderPresent(device_->renderer);
+    shown_ = std::move(picture);
+    shownWidth_ = w;
+    shownHeight_ = h;
+    shownTopRevision_ = topRevision;
+    shownValid_ = true;
+    ++framesDrawn_;
 }
 
 bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& file) {
@@ -233,8 +208,9 @@ bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& fi
     const int w = static_cast<int>(kStageWidth), h = static_cast<int>(kStageHeight);
     std::string error = "cannot draw the stage";
     if (canvas_ != nullptr) {
-        draw(stage, 1, 1);
+        draw(framePicture(stage), 1, 1);
         error = savePng(canvas_, file);
+        shownValid_ = false;
     } else {
         // A window's renderer draws the stage unstretched into a texture of its own.
         SDL_Texture* target =
@@ -242,13 +218,14 @@ bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& fi
         SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
         SDL_Texture* previous = SDL_GetRenderTarget(renderer);
         if (target != nullptr && shot && SDL_SetRenderTarget(renderer, target) == 0) {
-            draw(stage, 1, 1);
+            draw(framePicture(stage), 1, 1);
             const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888,
                                                    shot->pixels, shot->pitch) == 0;
             SDL_SetRenderTarget(renderer, previous);
             error = read ? savePng(shot.get(), file) : SDL_GetError();
         }
         if (target != nullptr) SDL_DestroyTexture(target);
+        shownValid_ = false;  // drawing elsewhere may have spoilt the window's own picture
     }
     if (!error.empty())
         console_.warn("cannot write the screenshot " + file.string() + ": " + error);

@@ -3,20 +3,18 @@
 // drawn node by node. Windowed it draws into the window, stretched to fill it; headless it
 // draws with SDL's software renderer into a 1024 x 600 surface in memory.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "engine/frame_picture.hpp"
 #include "engine/interfaces.hpp"
 #include "engine/sdl/picture_file.hpp"
 #include "engine/sdl/text_renderer.hpp"
 #include "engine/sdl/texture.hpp"
 #include "engine/sdl/texture_cache.hpp"
-
-namespace engine {
-class Group;
-}
 
 namespace engine::sdl {
 
@@ -26,6 +24,8 @@ class ScreenLayer {
     virtual ~ScreenLayer() = default;
     // `stage` is where the stage lies in the renderer's output.
     virtual void draw(SDL_Renderer* renderer, const SDL_FRect& stage) = 0;
+    // Moves on whenever what the layer draws changes (a new picture, the layer gone).
+    virtual std::uint64_t revision() const = 0;
 };
 
 class SdlRenderer : public engine::Renderer {
@@ -39,12 +39,18 @@ class SdlRenderer : public engine::Renderer {
     std::shared_ptr<const Texture> loadImage(const std::string& path) override;
     std::shared_ptr<const Texture> renderText(const TextStyle& style,
                                               const std::string& content) override;
+    // Draws the frame, unless it would show exactly what the output shows already.
     void present(const Stage& stage) override;
     bool screenshot(const Stage& stage, const std::filesystem::path& file) override;
 
     void setTopLayer(ScreenLayer* layer) { top_ = layer; }
-    // Clears the output and draws the stage (and the top layer) scaled by (sx, sy).
-    void draw(const Stage& stage, float sx, float sy);
+    // Clears the output and draws the picture (and the top layer) scaled by (sx, sy).
+    void draw(const FramePicture& picture, float sx, float sy);
+    // The output no longer shows the last frame (the window was uncovered, the device reset):
+    // the next present draws whatever the picture.
+    void invalidate() { shownValid_ = false; }
+    // Frames drawn by present, as against those it found unchanged.
+    std::int64_t framesDrawn() const { return framesDrawn_; }
 
     const TextureCache& cache() const { return cache_; }
     // A missing picture of no known size.
@@ -52,7 +58,6 @@ class SdlRenderer : public engine::Renderer {
 
   private:
     std::shared_ptr<const Texture> placeholder(const std::string& path);
-    void drawGroup(const Group& group, const Affine& parent, double alpha);
 
     std::shared_ptr<RenderDevice> device_;
     SDL_Surface* canvas_;
@@ -65,6 +70,13 @@ class SdlRenderer : public engine::Renderer {
     // Kept for the whole run, so the cache never loads a missing picture again.
     std::unordered_map<std::string, std::shared_ptr<const Texture>> placeholders_;
     ScreenLayer* top_ = nullptr;
+    // What the output shows now, as present last drew it.
+    FramePicture shown_;
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
+    std::uint64_t shownTopRevision_ = 0;
+    bool shownValid_ = false;
+    std::int64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine::sdl

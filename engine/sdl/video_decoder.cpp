@@ -1,35 +1,28 @@
 #include "engine/sdl/video_decoder.hpp"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <cmath>
 #include <vector>
 
+#include "engine/sdl/ffmpeg_library.hpp"
 #include "engine/sdl/sound_format.hpp"
 
 namespace engine::sdl {
 
 namespace {
 
-std::string describe(int code) {
+std::string describe(const FfmpegLibrary& ff, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    ff.av_strerror(code, text, sizeof text);
     return text;
 }
 
-AVCodecContext* openCodec(const AVStream* stream, const AVCodec* codec) {
-    AVCodecContext* context = avcodec_alloc_context3(codec);
+AVCodecContext* openCodec(const FfmpegLibrary& ff, const AVStream* stream, const AVCodec* codec) {
+    AVCodecContext* context = ff.avcodec_alloc_context3(codec);
     if (context == nullptr) return nullptr;
     context->thread_count = 0;  // as many as FFmpeg sees fit
-    if (avcodec_parameters_to_context(context, stream->codecpar) < 0 ||
-        avcodec_open2(context, codec, nullptr) < 0) {
-        avcodec_free_context(&context);
+    if (ff.avcodec_parameters_to_context(context, stream->codecpar) < 0 ||
+        ff.avcodec_open2(context, codec, nullptr) < 0) {
+        ff.avcodec_free_context(&context);
     }
     return context;
 }
@@ -37,15 +30,18 @@ AVCodecContext* openCodec(const AVStream* stream, const AVCodec* codec) {
 }  // namespace
 
 struct VideoDecoder::State {
+    explicit State(const FfmpegLibrary& library) : ff(library) {}
+
+    const FfmpegLibrary& ff;
     AVFormatContext* format = nullptr;
     AVCodecContext* video = nullptr;
     AVCodecContext* audio = nullptr;
     int videoIndex = -1;
     int audioIndex = -1;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    AVFrame* audioFrame = av_frame_alloc();
-    AVFrame* converted = av_frame_alloc();  // 4:2:0 copy of a picture decoded in another form
+    AVPacket* packet = ff.av_packet_alloc();
+    AVFrame* frame = ff.av_frame_alloc();
+    AVFrame* audioFrame = ff.av_frame_alloc();
+    AVFrame* converted = ff.av_frame_alloc();  // 4:2:0 copy of a picture decoded in another form
     const AVFrame* shown = nullptr;
     SwsContext* scaler = nullptr;
     SwrContext* resampler = nullptr;
@@ -59,64 +55,64 @@ struct VideoDecoder::State {
     bool drained = false;  // the video decoder told that no more packets come
 
     ~State() {
-        sws_freeContext(scaler);
-        swr_free(&resampler);
-        av_frame_free(&converted);
-        av_frame_free(&audioFrame);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&audio);
-        avcodec_free_context(&video);
-        avformat_close_input(&format);
+        ff.sws_freeContext(scaler);
+        ff.swr_free(&resampler);
+        ff.av_frame_free(&converted);
+        ff.av_frame_free(&audioFrame);
+        ff.av_frame_free(&frame);
+        ff.av_packet_free(&packet);
+        ff.avcodec_free_context(&audio);
+        ff.avcodec_free_context(&video);
+        ff.avformat_close_input(&format);
     }
 
     void openSound() {
         const AVCodec* codec = nullptr;
-        audioIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, &codec, 0);
+        audioIndex = ff.av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, &codec, 0);
         if (audioIndex < 0) return;
-        audio = openCodec(format->streams[audioIndex], codec);
+        audio = openCodec(ff, format->streams[audioIndex], codec);
         if (audio == nullptr) {
             audioIndex = -1;
             return;
         }
         AVChannelLayout in{};
-        if (av_channel_layout_copy(&in, &audio->ch_layout) < 0 ||
+        if (ff.av_channel_layout_copy(&in, &audio->ch_layout) < 0 ||
             in.order == AV_CHANNEL_ORDER_UNSPEC) {
-            av_channel_layout_uninit(&in);
-            av_channel_layout_default(&in, std::max(1, audio->ch_layout.nb_channels));
+            ff.av_channel_layout_uninit(&in);
+            ff.av_channel_layout_default(&in, std::max(1, audio->ch_layout.nb_channels));
         }
         AVChannelLayout out{};
-        av_channel_layout_default(&out, kOutputChannels);
-        if (swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_S16, kOutputRate, &in,
-                                audio->sample_fmt, audio->sample_rate, 0, nullptr) < 0 ||
-            swr_init(resampler) < 0) {
-            swr_free(&resampler);
+        ff.av_channel_layout_default(&out, kOutputChannels);
+        if (ff.swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_S16, kOutputRate, &in,
+                                   audio->sample_fmt, audio->sample_rate, 0, nullptr) < 0 ||
+            ff.swr_init(resampler) < 0) {
+            ff.swr_free(&resampler);
         }
-        av_channel_layout_uninit(&in);
-        av_channel_layout_uninit(&out);
+        ff.av_channel_layout_uninit(&in);
+        ff.av_channel_layout_uninit(&out);
     }
 
     void deliverSound(const AVFrame* f) {
         if (!sink || resampler == nullptr) return;
-        const int room = swr_get_out_samples(resampler, f->nb_samples);
+        const int room = ff.swr_get_out_samples(resampler, f->nb_samples);
         if (room <= 0) return;
         sound.resize(static_cast<std::size_t>(room) * kOutputFrameBytes);
         std::uint8_t* out = sound.data();
         const int n =
-            swr_convert(resampler, &out, room, const_cast<const std::uint8_t**>(f->extended_data),
-                        f->nb_samples);
+            ff.swr_convert(resampler, &out, room,
+                           const_cast<const std::uint8_t**>(f->extended_data), f->nb_samples);
         if (n > 0) sink(sound.data(), static_cast<std::size_t>(n) * kOutputFrameBytes);
     }
 
     void decodeSound(const AVPacket* p) {
-        if (audio == nullptr || avcodec_send_packet(audio, p) < 0) return;
-        while (avcodec_receive_frame(audio, audioFrame) == 0) deliverSound(audioFrame);
+        if (audio == nullptr || ff.avcodec_send_packet(audio, p) < 0) return;
+        while (ff.avcodec_receive_frame(audio, audioFrame) == 0) deliverSound(audioFrame);
     }
 
     // Feeds the video decoder one packet; false once the file has no more.
     bool feedVideo() {
         while (!demuxed) {
-            if (av_read_frame(format, packet) < 0) {
+            if (ff.av_read_frame(format, packet) < 0) {
                 demuxed = true;
                 decodeSound(nullptr);
                 break;
@@ -124,16 +120,16 @@ struct VideoDecoder::State {
             const int index = packet->stream_index;
             int status = -1;
             if (index == videoIndex) {
-                status = avcodec_send_packet(video, packet);
+                status = ff.avcodec_send_packet(video, packet);
             } else if (index == audioIndex) {
                 decodeSound(packet);
             }
-            av_packet_unref(packet);
+            ff.av_packet_unref(packet);
             if (status == 0) return true;  // a damaged packet is passed over
         }
         if (drained) return false;
         drained = true;
-        return avcodec_send_packet(video, nullptr) == 0;
+        return ff.avcodec_send_packet(video, nullptr) == 0;
     }
 
     bool keep(const AVFrame* f) {
@@ -150,17 +146,18 @@ struct VideoDecoder::State {
             return true;
         }
         if (converted->width != f->width || converted->height != f->height) {
-            av_frame_unref(converted);
+            ff.av_frame_unref(converted);
             converted->format = AV_PIX_FMT_YUV420P;
             converted->width = f->width;
             converted->height = f->height;
-            if (av_frame_get_buffer(converted, 0) < 0) return false;
+            if (ff.av_frame_get_buffer(converted, 0) < 0) return false;
         }
-        scaler = sws_getCachedContext(scaler, f->width, f->height,
-                                      static_cast<AVPixelFormat>(f->format), f->width, f->height,
-                                      AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler = ff.sws_getCachedContext(
+            scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), f->width, f->height,
+            AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (scaler == nullptr) return false;
-        sws_scale(scaler, f->data, f->linesize, 0, f->height, converted->data, converted->linesize);
+        ff.sws_scale(scaler, f->data, f->linesize, 0, f->height, converted->data,
+                     converted->linesize);
         shown = converted;
         return true;
     }
@@ -170,35 +167,36 @@ VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : state_(std::move(stat
 
 VideoDecoder::~VideoDecoder() = default;
 
-std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& file, SoundSink sink,
+std::unique_ptr<VideoDecoder> VideoDecoder::open(const FfmpegLibrary& ff,
+                                                 const std::filesystem::path& file, SoundSink sink,
                                                  std::string& error) {
-    auto s = std::make_unique<State>();
+    auto s = std::make_unique<State>(ff);
     s->sink = std::move(sink);
     if (s->packet == nullptr || s->frame == nullptr || s->audioFrame == nullptr ||
         s->converted == nullptr) {
         error = "out of memory";
         return nullptr;
     }
-    int status = avformat_open_input(&s->format, file.c_str(), nullptr, nullptr);
-    if (status >= 0) status = avformat_find_stream_info(s->format, nullptr);
+    int status = ff.avformat_open_input(&s->format, file.c_str(), nullptr, nullptr);
+    if (status >= 0) status = ff.avformat_find_stream_info(s->format, nullptr);
     if (status < 0) {
-        error = describe(status);
+        error = describe(ff, status);
         return nullptr;
     }
     const AVCodec* codec = nullptr;
-    s->videoIndex = av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    s->videoIndex = ff.av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (s->videoIndex < 0) {
         error = "no video in the file";
         return nullptr;
     }
     AVStream* stream = s->format->streams[s->videoIndex];
-    s->video = openCodec(stream, codec);
+    s->video = openCodec(ff, stream, codec);
     if (s->video == nullptr) {
         error = "the video does not decode";
         return nullptr;
     }
     s->timeBaseMs = av_q2d(stream->time_base) * 1000;
-    const AVRational rate = av_guess_frame_rate(s->format, stream, nullptr);
+    const AVRational rate = ff.av_guess_frame_rate(s->format, stream, nullptr);
     if (rate.num > 0 && rate.den > 0) s->frameMs = 1000.0 * rate.den / rate.num;
     s->openSound();
 
@@ -213,7 +211,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& fi
 bool VideoDecoder::decodeNext() {
     State& s = *state_;
     for (;;) {
-        const int status = avcodec_receive_frame(s.video, s.frame);
+        const int status = s.ff.avcodec_receive_frame(s.video, s.frame);
         if (status == 0) {
             if (s.keep(s.frame)) return true;
             continue;

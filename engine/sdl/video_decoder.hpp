@@ -11,14 +11,17 @@
 
 namespace engine::sdl {
 
+struct FfmpegLibrary;
+
 class VideoDecoder {
   public:
     using SoundSink = std::function<void(const std::uint8_t* data, std::size_t bytes)>;
 
     // Null, with `error` set, when the file does not open or has no video that decodes. The
     // first picture is decoded already. The sound track goes to `sink` as the file is read, in
-    // the device's format (sound_format.hpp); an empty sink drops it.
-    static std::unique_ptr<VideoDecoder> open(const std::filesystem::path& file, SoundSink sink,
+    // the device's format (sound_format.hpp); an empty sink drops it. `ff` outlives the decoder.
+    static std::unique_ptr<VideoDecoder> open(const FfmpegLibrary& ff,
+                                              const std::filesystem::path& file, SoundSink sink,
                                               std::string& error);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 #include "engine/sdl/sdl_renderer.hpp"
@@ -109,6 +110,29 @@ Ink inkIn(const Picture& shot, int x0, int y0, int w, int h) {
         }
     }
     return ink;
+}
+
+// A frame is drawn only when its picture changed; the output keeps the last one meanwhile.
+TEST_F(RendererTest, PresentDrawsOnlyAChangedPicture) {
+    auto& renderer = dynamic_cast<engine::sdl::SdlRenderer&>(e().renderer());
+    auto& red = e().newImage(scene(), "red.png", 10, 10);
+    auto frames = [&](int n) {
+        const std::int64_t before = renderer.framesDrawn();
+        for (int i = 0; i < n; ++i) {
+            e().advanceFrame();
+            renderer.present(e().stage());
+        }
+        return renderer.framesDrawn() - before;
+    };
+    EXPECT_EQ(frames(1), 1);
+    EXPECT_EQ(frames(5), 0);
+    e().tween(red, {.x = 300}, {.time = 100, .delay = 50});  // three frames still, six moving
+    EXPECT_EQ(frames(12), 6);
+    EXPECT_EQ(frames(3), 0);
+    renderer.invalidate();
+    EXPECT_EQ(frames(3), 1);
+    e().newImage(scene(), "green.png", 0, 0).alpha = 0;  // nothing to see
+    EXPECT_EQ(frames(2), 0);
 }
 
 TEST_F(RendererTest, TextPairIsWhiteOverBlackOnePointRightAndDown) {

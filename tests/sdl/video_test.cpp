@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -89,6 +90,23 @@ TEST_F(VideoTest, ShowsFullScreenAboveEverythingWhilePlaying) {
     EXPECT_TRUE(sdltest::near(sdltest::Picture(after).at(512, 300), {255, 255, 255}));
 }
 
+// Each picture of the video is drawn as it comes, and the stage once more when it has gone;
+// between its pictures nothing is drawn again.
+TEST_F(VideoTest, EachPictureIsDrawnOnceAndTheStageAfterIt) {
+    sdltest::HeadlessGame game(dir(), /*video=*/true);
+    auto& e = *game.engine;
+    auto& renderer = dynamic_cast<engine::sdl::SdlRenderer&>(e.renderer());
+    renderer.present(e.stage());
+    const std::int64_t before = renderer.framesDrawn();
+    bool done = false;
+    e.video().play("red.mp4", [&] { done = true; });
+    while (!done) {
+        e.advanceFrame();
+        renderer.present(e.stage());
+    }
+    EXPECT_EQ(renderer.framesDrawn() - before, 10 + 1);
+}
+
 TEST_F(VideoTest, SoundTrackGoesToTheMixer) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Console console;
@@ -138,6 +156,30 @@ TEST_F(VideoTest, UnplayableFilesCompleteAfterTheNoVideoWait) {
         EXPECT_NEAR(completedAt, engine::Video::kNoVideoMs, 1e-6);
         EXPECT_NE(warnings.find(file), std::string::npos) << warnings;
     }
+}
+
+// FFmpeg is loaded with the first video; where its libraries are missing, that is said once
+// and every video is the no-video wait.
+TEST_F(VideoTest, WithoutFfmpegsLibrariesEveryVideoIsTheNoVideoWait) {
+    engine::Console console;
+    engine::sdl::FfmpegVideo video(std::make_shared<engine::sdl::RenderDevice>(), dir(), console,
+                                   nullptr, {"libavformat.so.0-not-installed"});
+    ::testing::internal::CaptureStderr();
+    int completed = 0;
+    for (const double start : {0.0, 2000.0}) {
+        video.update(start);
+        video.play("red.mp4", [&] { ++completed; });
+        EXPECT_TRUE(video.isPlaying());
+        video.update(start + engine::Video::kNoVideoMs - 1);
+        EXPECT_TRUE(video.isPlaying());
+        video.update(start + engine::Video::kNoVideoMs);
+        EXPECT_FALSE(video.isPlaying());
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(completed, 2);
+    const std::string missing = "no video can be played: libavformat.so.0-not-installed";
+    EXPECT_NE(warnings.find(missing), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find(missing), warnings.rfind(missing)) << warnings;
 }
 
 TEST_F(VideoTest, CutShortVideoPlaysWhatItHasAndCompletes) {

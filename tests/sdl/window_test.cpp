@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -224,4 +225,18 @@ TEST_F(WindowTest, TheRevealDrawsALightOutlineRoundWhatTakesTouches) {
     EXPECT_TRUE(sdltest::near(shot.at(350, 100), {20, 20, 60})) << shot.at(350, 100);
 }
 
+// Uncovered, the window is drawn again though its picture did not change.
+TEST_F(WindowTest, AnUncoveredWindowIsDrawnAgain) {
+    e->newImage(e->stage().scenes(), "red.png", 0, 0);
+    platform->present(*e);
+    const std::int64_t before = platform->framesDrawn();
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = SDL_GetWindowID(window);
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    platform->pumpEvents(*e);
+    platform->present(*e);
+    EXPECT_GT(platform->framesDrawn(), before);
+}
 }  // namespace

@@ -1,0 +1,51 @@
+// The yardstick of the game's start-up: the least a program on the same libraries does for a
+// first frame without a window. SDL's video, pictures, text and sound are started, one
+// full-screen picture and one line of text are drawn into a 1024 x 600 frame in memory, and all
+// is put away again. Nothing of the game is in it.
+//
+//   minimal_sdl PICTURE FONT_FILE
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: minimal_sdl PICTURE FONT_FILE\n");
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    TTF_Init();
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 1024, 600, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+    SDL_Texture* picture = IMG_LoadTexture(renderer, argv[1]);
+    TTF_Font* font = TTF_OpenFont(argv[2], 24);
+    SDL_Surface* line =
+        font != nullptr ? TTF_RenderUTF8_Blended(font, "Continue", SDL_Color{255, 255, 255, 255})
+                        : nullptr;
+    SDL_Texture* text = line != nullptr ? SDL_CreateTextureFromSurface(renderer, line) : nullptr;
+    const bool drawn = renderer != nullptr && picture != nullptr && text != nullptr;
+    if (drawn) {
+        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        const SDL_Rect at{200, 400, line->w, line->h};
+        SDL_RenderCopy(renderer, text, nullptr, &at);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_DestroyTexture(text);
+    SDL_FreeSurface(line);
+    if (font != nullptr) TTF_CloseFont(font);
+    SDL_DestroyTexture(picture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(frame);
+    Mix_Quit();
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return drawn ? 0 : 1;
+}
