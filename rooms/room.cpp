@@ -91,13 +91,15 @@ bool Room::actsAt(double x, double y) const {
 std::vector<engine::Rect> Room::activeAreas() const {
     std::vector<engine::Rect> areas;
     for (const Hotspot& hotspot : row_.hotspots) {
-        if (!holds(hotspot.when)) continue;
-        const Region& r = hotspot.region;
-        const double left = r.leftOnStage(), top = r.topOnStage();
-        areas.push_back({left, top, r.rightOnStage(engine::kStageWidth) - left,
-                         r.bottomOnStage(engine::kStageHeight) - top});
+        if (holds(hotspot.when)) areas.push_back(areaOf(hotspot.region));
     }
     return areas;
+}
+
+engine::Rect Room::areaOf(const Region& r) {
+    const double left = r.leftOnStage(), top = r.topOnStage();
+    return {left, top, r.rightOnStage(engine::kStageWidth) - left,
+            r.bottomOnStage(engine::kStageHeight) - top};
 }
 
 }  // namespace rooms
