@@ -1,4 +1,4 @@
-.PHONY: setup play check bench format install uninstall
+.PHONY: setup play check soak bench format install uninstall
 
 # Where `make install` puts the game; DESTDIR, when given, is put before it (for packaging).
 PREFIX ?= /usr/local
@@ -11,6 +11,10 @@ play: setup
 
 check: setup
 	@scripts/check
+
+# Long runs under the sanitizers: a million monkey events, a thousand kills while saving.
+soak: setup
+	@scripts/soak
 
 bench: setup
 	@scripts/bench

@@ -91,6 +91,8 @@ class Director {
     // Empty until the first go-to.
     const std::string& currentName() const { return currentName_; }
     Scene* current() { return onScreen_.get(); }
+    // The scene fading out during a transition; null at other times.
+    Scene* leaving() { return leaving_.get(); }
     bool inTransition() const { return inTransition_; }
     int aliveScenes() const;
 

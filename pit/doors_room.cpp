@@ -46,8 +46,7 @@ const std::array<Door, 2>& doors() {
 void DoorsRoom::create(const engine::Params& params) {
     Room::create(params);
     keyGone_ = &image(kKeyGonePicture, 0, 0);
-    bind(*keyGone_,
-         [this](const engine::TouchEvent& event) { return began(event) && touched(event); });
+    bindLikeThePicture(*keyGone_);
     const bool held = services.inventory.checkForObject(kKeyItem);
     picture().alpha = held ? 0 : 1;
     keyGone_->alpha = held ? 1 : 0;
@@ -70,18 +69,28 @@ std::optional<std::size_t> DoorsRoom::doorAt(double x, double y) const {
     return std::nullopt;
 }
 
+bool DoorsRoom::keyOnItsNail() const {
+    return !services.inventory.checkForObject(kKeyItem);
+}
+
 bool DoorsRoom::actsAt(double x, double y) const {
-    return kKey.contains(x, y) || doorAt(x, y).has_value();
+    return (keyOnItsNail() && kKey.contains(x, y)) || doorAt(x, y).has_value();
 }
 
 std::vector<engine::Rect> DoorsRoom::activeAreas() const {
-    std::vector<engine::Rect> areas = {areaOf(kKey)};
-    for (const Door& door : doors()) areas.push_back(areaOf(door.regions.door));
+    std::vector<engine::Rect> areas;
+    if (keyOnItsNail()) areas.push_back(areaOf(kKey));
+    for (const Door& door : doors()) {
+        for (const rooms::Region& region :
+             {door.regions.plaque, door.regions.keyhole, door.regions.door}) {
+            areas.push_back(areaOf(region));
+        }
+    }
     return areas;
 }
 
 void DoorsRoom::takeKey() {
-    if (services.inventory.checkForObject(kKeyItem)) return;
+    if (!keyOnItsNail()) return;
     playSound(services.sounds.zingSFX);
     services.inventory.addObject(kKeyItem);
     tween(*keyGone_, {.alpha = 1}, {.time = 400, .delay = 150});

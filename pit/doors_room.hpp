@@ -28,12 +28,15 @@ class DoorsRoom : public rooms::Room {
 
   protected:
     bool touched(const engine::TouchEvent& event) override;
+    // The key on its nail and the doors, with their plaques and keyholes: where the cursor
+    // and the reveal show a touch would act.
     bool actsAt(double x, double y) const override;
     std::vector<engine::Rect> activeAreas() const override;
 
   private:
     // The door whose frame holds the point, or none.
     std::optional<std::size_t> doorAt(double x, double y) const;
+    bool keyOnItsNail() const;
     void takeKey();
     void tryDoor(std::size_t door, double x, double y);
 

@@ -30,7 +30,7 @@ class Room : public shell::GameScene {
     virtual bool actsAt(double x, double y) const;
     // Where a touch would act now, on the stage: the regions whose conditions hold.
     virtual std::vector<engine::Rect> activeAreas() const;
-    // The stage's part of a region, for the reveal.
+    // A region as the stage holds it, its open sides closed at the stage's edges.
     static engine::Rect areaOf(const Region& region);
     // Binds `node` to the picture's handler: a second picture of the room (an open gate over a
     // shut one) that takes its touches while it is visible.

@@ -37,6 +37,8 @@ const std::vector<Valued> kValued = {
     {"--save-dir", "DIR", "keep the saved game in DIR"},
     {"--assets", "DIR", "read the pictures, sounds and videos from DIR"},
     {"--seed", "N", "seed the random draws with N"},
+    {"--monkey", "N",
+     "play N random events, checking the game after each; a failure is written as a script"},
     {"--script", "FILE", "run a robot script (with --headless for tests)"},
     {"--shots", "DIR", "write the script's screenshots into DIR"},
     {"--scene", "NAME", "start on the scene NAME instead of the start menu"},
@@ -51,13 +53,13 @@ std::optional<std::string> setValue(Options& options, const std::string& option,
     if (option == "--shots") options.shots = value;
     if (option == "--record") options.record = value;
     if (option == "--scene") options.scene = value;
-    if (option == "--seed") {
-        std::uint64_t seed = 0;
-        const auto result = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (option == "--seed" || option == "--monkey") {
+        std::uint64_t number = 0;
+        const auto result = std::from_chars(value.data(), value.data() + value.size(), number);
         if (result.ec != std::errc() || result.ptr != value.data() + value.size()) {
-            return "--seed needs a whole number, not \"" + value + "\"";
+            return option + " needs a whole number, not \"" + value + "\"";
         }
-        options.seed = seed;
+        (option == "--seed" ? options.seed : options.monkey) = number;
     }
     return std::nullopt;
 }

@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::filesystem::path> saveDir;
     std::optional<std::filesystem::path> assets;
     std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> monkey;  // random events to play, checking the game after each
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> shots;
     std::optional<std::filesystem::path> record;  // write the session as a robot script here

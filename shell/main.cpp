@@ -1,6 +1,8 @@
 // The `quarn` program: the command line, then the game on the desktop platform (or a robot
 // script driving it).
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -15,6 +17,7 @@
 #include "shell/audio_tap.hpp"
 #include "shell/command_line.hpp"
 #include "shell/game.hpp"
+#include "shell/monkey.hpp"
 #include "shell/record.hpp"
 #include "shell/script.hpp"
 #include "shell/session.hpp"
@@ -51,6 +54,24 @@ int restorePrevious(const shell::Options& options, engine::Console& console) {
     return 0;
 }
 
+// What a script (or the monkey, whose events are script commands) drives: the session on the
+// platform, presented after every frame, stopped by a signal, restarted from its save files.
+shell::ScriptContext scriptContext(const shell::Options& options, engine::sdl::Platform& platform,
+                                   shell::Session& session, const shell::AudioTap& tap,
+                                   const std::filesystem::path& folder) {
+    return {session.engine(),
+            session.game().services(),
+            tap.effectsPlayed(),
+            options.shots.value_or(std::filesystem::path()),
+            [&] { platform.present(session.engine()); },
+            [&] { return platform.quitSignal(); },
+            [&] {
+                session.restart();
+                return shell::ScriptGame{session.engine(), session.game().services()};
+            },
+            folder};
+}
+
 int runScript(const shell::Options& options, engine::sdl::Platform& platform,
               shell::Session& session, const shell::AudioTap& tap) {
     const std::string name = options.script->string();
@@ -65,14 +86,7 @@ int runScript(const shell::Options& options, engine::sdl::Platform& platform,
         return kUsageError;
     }
     shell::ScriptRunner runner(
-        {session.engine(), session.game().services(), tap.effectsPlayed(),
-         options.shots.value_or(std::filesystem::path()),
-         [&] { platform.present(session.engine()); }, [&] { return platform.quitSignal(); },
-         [&] {
-             session.restart();
-             return shell::ScriptGame{session.engine(), session.game().services()};
-         },
-         options.script->parent_path()});
+        scriptContext(options, platform, session, tap, options.script->parent_path()));
     shell::ScriptResult result;
     try {
         result = runner.run(file);
@@ -92,6 +106,43 @@ int runScript(const shell::Options& options, engine::sdl::Platform& platform,
         return kUsageError;
     }
     std::cerr << shell::describeFailure(name, result) << '\n';
+    return 1;
+}
+
+// A fresh save folder of the monkey's own, so that it never plays over the player's game.
+std::optional<std::filesystem::path> freshSaveFolder() {
+    std::error_code ec;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / "quarn-monkey-XXXXXX").string();
+    if (ec || mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+    return pattern;
+}
+
+int runMonkey(const shell::Options& options, engine::sdl::Platform& platform,
+              shell::Session& session, const shell::AudioTap& tap,
+              const std::filesystem::path& script, std::uint64_t seed) {
+    shell::ScriptRunner runner(scriptContext(options, platform, session, tap, {}));
+    std::string replay = "quarn --headless --save-dir ";
+    replay +=
+        options.saveDir ? "A_COPY_OF_" + script.filename().string() + ".save" : "$(mktemp -d)";
+    replay += " --seed " + std::to_string(seed);
+    if (!options.scene.empty()) replay += " --scene " + options.scene;
+    replay += " --script " + script.filename().string();
+    shell::Monkey monkey(session, runner, {*options.monkey, seed, script, replay});
+    const shell::MonkeyReport report = monkey.run();
+    const std::size_t scenes = session.game().registry().scenes().size();
+    if (report.passed) {
+        std::error_code ec;
+        std::filesystem::remove(script, ec);
+        if (options.saveDir) std::filesystem::remove_all(shell::startingSaveOf(script), ec);
+        std::cout << "monkey: passed " << report.events << " events with seed " << seed << ", "
+                  << report.scenesSeen.size() << " of " << scenes << " scenes seen, "
+                  << report.restarts << " restarts\n";
+        return 0;
+    }
+    std::cerr << "monkey: seed " << seed << ", event " << report.events << ": " << report.failure
+              << "\nmonkey: the events so far are in " << script.string() << "; replay with\n  "
+              << replay << '\n';
     return 1;
 }
 
@@ -140,7 +191,31 @@ int main(int argc, char** argv) {
     }
     shell::AudioTap tap(platform->audio());
     const std::uint64_t seed = options.seed.value_or(std::random_device()());
-    const std::filesystem::path saveDir = options.saveDir.value_or(store::defaultDocumentsDir());
+    std::filesystem::path saveDir = options.saveDir.value_or(store::defaultDocumentsDir());
+    // The monkey plays in a save folder of its own unless told otherwise; one given is kept as
+    // it was beside the monkey's script, as the recorder keeps it, so that the script replays.
+    const std::filesystem::path monkeyScript = "quarn-monkey-" + std::to_string(seed) + ".script";
+    std::optional<std::filesystem::path> monkeyFolder;
+    if (options.monkey && !options.saveDir) {
+        monkeyFolder = freshSaveFolder();
+        if (!monkeyFolder) {
+            std::cerr << "quarn: the monkey cannot make a save folder of its own\n";
+            return 1;
+        }
+        saveDir = *monkeyFolder;
+    } else if (options.monkey) {
+        if (auto error = shell::keepStartingSave(saveDir, monkeyScript)) {
+            std::cerr << "quarn: the monkey cannot keep the saved game: " << *error << '\n';
+            return 1;
+        }
+    }
+    struct RemovedAfter {
+        std::optional<std::filesystem::path> folder;
+        ~RemovedAfter() {
+            std::error_code ec;
+            if (folder) std::filesystem::remove_all(*folder, ec);
+        }
+    } removedAfter{monkeyFolder};
     if (options.record) {
         if (auto error = shell::keepStartingSave(saveDir, *options.record)) {
             std::cerr << "quarn: cannot record: " << *error << '\n';
@@ -156,7 +231,7 @@ int main(int argc, char** argv) {
                             .registerScenes = game::registerAllScenes,
                             .speech = &platform->speech(),
                             .seed = seed,
-                            .strict = options.script.has_value()});
+                            .strict = options.script || options.monkey});
     engine::Engine& engine = session.engine();
     shell::Game& game = session.game();
     if (!options.scene.empty() && !game.registry().has(options.scene)) {
@@ -174,6 +249,7 @@ int main(int argc, char** argv) {
     }
     game.boot(options.scene.empty() ? shell::kStartMenu : options.scene);
 
+    if (options.monkey) return runMonkey(options, *platform, session, tap, monkeyScript, seed);
     if (options.script) return runScript(options, *platform, session, tap);
     while (platform->pumpEvents(engine)) {
         engine.advanceFrame();

@@ -140,3 +140,43 @@ TEST_F(Doors, TheRightDoorPutsTheBriefcaseAwayWithTheKeyInIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The corners of a region as the reveal outlines it.
+engine::Quad outlineOf(const Region& r) {
+    return engine::Quad::of({r.leftOnStage(), r.topOnStage(),
+                             r.rightOnStage(1024) - r.leftOnStage(),
+                             r.bottomOnStage(600) - r.topOnStage()});
+}
+
+bool outlines(const std::vector<engine::Quad>& shown, const Region& region) {
+    const engine::Quad wanted = outlineOf(region);
+    return std::any_of(shown.begin(), shown.end(), [&](const engine::Quad& quad) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (quad.corners[i].x != wanted.corners[i].x ||
+                quad.corners[i].y != wanted.corners[i].y)
+                return false;
+        }
+        return true;
+    });
+}
+
+TEST_F(Doors, TheRevealAndTheCursorShowTheKeyTheDoorsTheirPlaquesAndKeyholes) {
+    enter("PitAB");
+    engine::Engine& engine = game.engine();
+    for (const Region& region : {pit::kKey, kDoorA.door, kDoorA.plaque, kDoorA.keyhole, kDoorB.door,
+                                 kDoorB.plaque, kDoorB.keyhole}) {
+        EXPECT_TRUE(outlines(engine.touchOutlines(), region)) << region.left;
+    }
+    EXPECT_NE(engine.takerAt({kDoorAPlanks.left + 1, kDoorAPlanks.top + 1}), nullptr);
+    EXPECT_EQ(engine.takerAt({512, 550}), nullptr) << "the floor between the doors";
+    // Taken, the key is no longer a place to touch; the doors still are.
+    takeAndSelectTheKey();
+    game.advance(1000);
+    EXPECT_FALSE(outlines(engine.touchOutlines(), pit::kKey));
+    EXPECT_TRUE(outlines(engine.touchOutlines(), kDoorB.keyhole));
+    EXPECT_EQ(engine.takerAt({521, 317}), nullptr);
+}
+
+}  // namespace

@@ -18,10 +18,10 @@ ParsedCommandLine parse(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const ParsedCommandLine parsed =
-        parse({"--headless", "--verbose", "--save-dir", "/tmp/saves", "--assets=/opt/art", "--seed",
-               "42", "--script", "menu.script", "--shots", "out", "--scene", "PathBA",
-               "--list-scenes", "--lint", "--restore-previous", "--dump-slides"});
+    const ParsedCommandLine parsed = parse(
+        {"--headless", "--verbose", "--save-dir", "/tmp/saves", "--assets=/opt/art", "--seed", "42",
+         "--script", "menu.script", "--shots", "out", "--scene", "PathBA", "--list-scenes",
+         "--lint", "--restore-previous", "--dump-slides", "--monkey", "5000"});
     ASSERT_EQ(parsed.error, "");
     const Options& o = parsed.options;
     EXPECT_TRUE(o.headless && o.verbose && o.listScenes && o.lint && o.restorePrevious);
@@ -29,6 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.saveDir, std::filesystem::path("/tmp/saves"));
     EXPECT_EQ(o.assets, std::filesystem::path("/opt/art"));
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.monkey, 5000u);
     EXPECT_EQ(o.script, std::filesystem::path("menu.script"));
     EXPECT_EQ(o.shots, std::filesystem::path("out"));
     EXPECT_EQ(o.scene, "PathBA");
@@ -45,6 +46,7 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
         {{"--scene="}, "--scene needs NAME"},
         {{"--seed", "abc"}, "--seed needs a whole number, not \"abc\""},
         {{"--seed", "-3"}, "--seed needs a whole number, not \"-3\""},
+        {{"--monkey", "many"}, "--monkey needs a whole number, not \"many\""},
         {{"--headless=yes"}, "--headless takes no value"},
     };
     for (const auto& [args, problem] : cases) {
@@ -60,7 +62,7 @@ TEST(CommandLine, HelpListsEveryOptionAndTheModulesCommands) {
     for (const char* option :
          {"--help", "--version", "--headless", "--save-dir DIR", "--assets DIR", "--seed N",
           "--script FILE", "--shots DIR", "--verbose", "--list-scenes", "--scene NAME", "--lint",
-          "--restore-previous", "--dump-slides"}) {
+          "--restore-previous", "--monkey N", "--dump-slides"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(version().rfind("quarn ", 0), 0u);
