@@ -11,6 +11,14 @@ void DeadEnd::create(const engine::Params& params) {
     bind(*dying_, [this](const engine::TouchEvent& event) { return restart(event); });
 }
 
+bool DeadEnd::actsAt(double, double) const {
+    return true;
+}
+
+std::vector<engine::Rect> DeadEnd::activeAreas() const {
+    return {areaOf(rooms::kWholeStage)};
+}
+
 bool DeadEnd::touched(const engine::TouchEvent&) {
     tween(*dying_, {.alpha = 1}, {.time = kDyingFadeMs});
     services.text.displayTalkingText("(You have died - again.  Please touch anywhere to restart)");

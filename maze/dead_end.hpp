@@ -17,7 +17,10 @@ class DeadEnd : public rooms::Room {
 
   protected:
     // The first touch: reached only while the dying picture above is still wholly transparent.
+    // It may come anywhere.
     bool touched(const engine::TouchEvent& event) override;
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
     bool restart(const engine::TouchEvent& event);

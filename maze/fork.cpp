@@ -4,6 +4,14 @@
 
 namespace maze {
 
+bool Fork::actsAt(double, double) const {
+    return true;
+}
+
+std::vector<engine::Rect> Fork::activeAreas() const {
+    return {areaOf(rooms::kWholeStage)};
+}
+
 bool Fork::touched(const engine::TouchEvent&) {
     act({{shell::Op::FadeOutText},
          {shell::Op::ShutInventory},

@@ -30,7 +30,10 @@ class Fork : public rooms::Room {
     Fork(shell::Services& services, const ForkRow& row) : Room(services, row.room), fork_(row) {}
 
   protected:
+    // A touch anywhere is the guess.
     bool touched(const engine::TouchEvent& event) override;
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
     const ForkRow& fork_;

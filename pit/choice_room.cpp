@@ -1,5 +1,7 @@
 #include "pit/choice_room.hpp"
 
+#include <algorithm>
+
 #include "pit/pictures.hpp"
 #include "shell/music_player.hpp"
 
@@ -53,6 +55,18 @@ bool ChoiceRoom::touched(const engine::TouchEvent& event) {
         }
     }
     return false;
+}
+
+bool ChoiceRoom::actsAt(double x, double y) const {
+    return Room::actsAt(x, y) ||
+           std::any_of(choice_.ways.begin(), choice_.ways.end(),
+                       [&](const auto& way) { return way.plaque.region.contains(x, y); });
+}
+
+std::vector<engine::Rect> ChoiceRoom::activeAreas() const {
+    std::vector<engine::Rect> areas = Room::activeAreas();
+    for (const auto& way : choice_.ways) areas.push_back(areaOf(way.plaque.region));
+    return areas;
 }
 
 void ChoiceRoom::readPlaque(std::size_t way) {

@@ -49,6 +49,9 @@ class ChoiceRoom : public rooms::Room {
 
   protected:
     bool touched(const engine::TouchEvent& event) override;
+    // The plaques take a touch besides the row's regions: the cursor and the reveal show them.
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
     void readPlaque(std::size_t way);

@@ -39,6 +39,7 @@ class Room : public shell::GameScene {
     const RoomRow& row() const { return row_; }
     engine::Image& picture() { return *picture_; }
     engine::Image& pickup(std::size_t index) { return *pickups_.at(index); }
+    const engine::Image& pickup(std::size_t index) const { return *pickups_.at(index); }
 
   private:
     // The region a touch beginning here acts in: the first in test order that holds it and

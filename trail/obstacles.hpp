@@ -29,9 +29,14 @@ class Pool : public rooms::Room {
     void create(const engine::Params& params) override;
 
   protected:
+    // With the shovel chosen a touch anywhere reaches for the piece; once it has started,
+    // nothing takes a touch.
     bool touched(const engine::TouchEvent& event) override;
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
+    bool shovelInHand() const;
     void retrieve();
     engine::Image* shovel_ = nullptr;
     engine::Image* fishedOut_ = nullptr;
@@ -56,9 +61,13 @@ class Shed : public rooms::Room {
     void create(const engine::Params& params) override;
 
   protected:
+    // Until the shovel is found, a touch in the door is a blow.
     bool touched(const engine::TouchEvent& event) override;
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
+    bool doorStands() const;
     void blow();
     void jolt(double scale);
     void breakOpen();

@@ -18,10 +18,24 @@ void Pool::create(const engine::Params& params) {
     fishedOut_->alpha = 0;
 }
 
+bool Pool::shovelInHand() const {
+    return services.inventory.getSelectedItem() == "shovel";
+}
+
+bool Pool::actsAt(double x, double y) const {
+    return !retrieving_ && (shovelInHand() || Room::actsAt(x, y));
+}
+
+std::vector<engine::Rect> Pool::activeAreas() const {
+    if (retrieving_) return {};
+    if (shovelInHand()) return {areaOf(rooms::kWholeStage)};
+    return Room::activeAreas();
+}
+
 bool Pool::touched(const engine::TouchEvent& event) {
     if (retrieving_) return false;
     // With the shovel in hand, a touch anywhere reaches for the piece, even on the way back.
-    if (services.inventory.getSelectedItem() == "shovel") {
+    if (shovelInHand()) {
         retrieve();
         return true;
     }

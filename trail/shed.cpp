@@ -55,8 +55,22 @@ void Shed::create(const engine::Params& params) {
     brokeOpen_ = services.sounds.load("DoorHitBrokeOpen.wav");
 }
 
+bool Shed::doorStands() const {
+    return !services.store.findVariable("shovel");
+}
+
+bool Shed::actsAt(double x, double y) const {
+    return (doorStands() && kShedDoor.contains(x, y)) || Room::actsAt(x, y);
+}
+
+std::vector<engine::Rect> Shed::activeAreas() const {
+    std::vector<engine::Rect> areas = Room::activeAreas();
+    if (doorStands()) areas.push_back(areaOf(kShedDoor));
+    return areas;
+}
+
 bool Shed::touched(const engine::TouchEvent& event) {
-    if (kShedDoor.contains(event.x, event.y) && !services.store.findVariable("shovel")) {
+    if (kShedDoor.contains(event.x, event.y) && doorStands()) {
         blow();
         return false;  // a blow lets the touch go on
     }

@@ -33,9 +33,23 @@ void WindRoom::blow(engine::Image& piece) {
     tween(piece, {.alpha = 0}, {.time = 10, .delay = 4700});
 }
 
+bool WindRoom::pieceInTheAir() const {
+    // Even the last faint frame of its fade.
+    return pickup(0).alpha != 0;
+}
+
+bool WindRoom::actsAt(double x, double y) const {
+    return !pieceInTheAir() && Room::actsAt(x, y);
+}
+
+std::vector<engine::Rect> WindRoom::activeAreas() const {
+    if (pieceInTheAir()) return {};
+    return Room::activeAreas();
+}
+
 bool WindRoom::touched(const engine::TouchEvent& event) {
-    // While the piece is in the air, even the last faint frame of its fade, the ways stay shut.
-    if (pickup(0).alpha != 0) return false;
+    // While the piece is in the air the ways stay shut.
+    if (pieceInTheAir()) return false;
     return Room::touched(event);
 }
 

@@ -16,8 +16,11 @@ class WindRoom : public rooms::Room {
 
   protected:
     bool touched(const engine::TouchEvent& event) override;
+    bool actsAt(double x, double y) const override;
+    std::vector<engine::Rect> activeAreas() const override;
 
   private:
+    bool pieceInTheAir() const;
     void blow(engine::Image& piece);
 };
 
