@@ -1,4 +1,4 @@
-.PHONY: setup play check soak bench format install uninstall
+.PHONY: setup play check soak fuzz bench format install uninstall
 
 # Where `make install` puts the game; DESTDIR, when given, is put before it (for packaging).
 PREFIX ?= /usr/local
@@ -15,6 +15,10 @@ check: setup
 # Long runs under the sanitizers: a million monkey events, a thousand kills while saving.
 soak: setup
 	@scripts/soak
+
+# Every save-file reader and the robot-script parser under clang's libFuzzer, a minute each.
+fuzz: setup
+	@scripts/fuzz
 
 bench: setup
 	@scripts/bench

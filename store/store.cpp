@@ -119,6 +119,7 @@ bool Store::write(const char* name, const std::string& content, bool keepOld) {
     const fs::path path = file(name);
     // Most saves repeat what is there (the same song at every touch): no need to wear the disk.
     if (!keepOld && readCapped(path, content.size() + 1, false) == content) return true;
+    if (!keepOld) moveAsideFolderAt(path);
     const auto error = writeAtomically(path, content, keepOld ? &path : nullptr);
     if (!error) return true;
     if (!warnedUnwritable_) {
@@ -127,6 +128,22 @@ bool Store::write(const char* name, const std::string& content, bool keepOld) {
                       "); playing on without saving");
     }
     return false;
+}
+
+void Store::moveAsideFolderAt(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(path, ec))) return;
+    // A folder where a save file belongs would refuse this save and every one after it (a new
+    // game could never start afresh): it is kept, under a name of its own.
+    for (int n = 1; n < 1000; ++n) {
+        const fs::path aside = path.string() + ".folder-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(path, aside, ec);
+        if (!ec)
+            console_.warn("quarn: a folder stood where " + path.string() +
+                          " belongs; it is kept as " + aside.string());
+        return;
+    }
 }
 
 void Store::addVariable(const std::string& name) {

@@ -83,6 +83,7 @@ class Store {
     // Rewrites the file with `content`, after its old bytes when `keepOld` is set (an append);
     // a file that already holds `content` is left alone. False when it could not be written.
     bool write(const char* name, const std::string& content, bool keepOld);
+    void moveAsideFolderAt(const std::filesystem::path& path);
     bool holdsAGame() const;
     void reportUnusableResumePoint(const std::string& why) const;
 

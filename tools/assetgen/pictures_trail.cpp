@@ -382,12 +382,12 @@ double beatOpening(int frame, int frames) {
 
 Picture butterflyFrame(const std::string& kind, int frame, const paint::Wings& wings) {
     const double open = beatOpening(frame, trail::kButterflyFrames);
-    const int w = static_cast<int>(trail::kButterflyWidth);
-    const int h = static_cast<int>(trail::kButterflyHeight);
+    constexpr int w = static_cast<int>(trail::kButterflyWidth);
+    constexpr int h = static_cast<int>(trail::kButterflyHeight);
     std::ostringstream recipe;
     recipe << kTrailArt << "; " << kind << " opening " << open;
     return {trail::butterflyFrame(kind, frame), recipe.str(), w, h,
-            [open, wings, w, h](paint::Canvas& canvas) {
+            [open, wings](paint::Canvas& canvas) {
                 paint::drawButterfly(canvas.cr(),
                                      {.x = w / 2.0,
                                       .y = h / 2.0,
@@ -402,12 +402,12 @@ Picture butterflyFrame(const std::string& kind, int frame, const paint::Wings& w
 // The money butterfly in the hand, seen from above, head up: four pictures from open to closed.
 Picture handButterflyFrame(int frame) {
     const double open = 1 - frame * 0.28;
-    const int w = static_cast<int>(trail::kHandButterflyWidth);
-    const int h = static_cast<int>(trail::kHandButterflyHeight);
+    constexpr int w = static_cast<int>(trail::kHandButterflyWidth);
+    constexpr int h = static_cast<int>(trail::kHandButterflyHeight);
     std::ostringstream recipe;
     recipe << kTrailArt << "; hand butterfly opening " << open;
     return {trail::butterflyFrame(trail::kHandButterfly, frame), recipe.str(), w, h,
-            [open, w, h](paint::Canvas& canvas) {
+            [open](paint::Canvas& canvas) {
                 paint::drawButterfly(canvas.cr(),
                                      {.x = w / 2.0,
                                       .y = h / 2.0 + 6,
