@@ -6,6 +6,9 @@ expected=$3
 dir=$(mktemp -d) || exit 1
 trap 'rm -rf "$dir"' EXIT
 {
+    # Past the cut-scene's wait first, so the scene to resume at is the same however soon the
+    # signal comes once the shot is there.
+    echo "wait 2000"
     echo "shot $dir/started.png"
     i=0
     while [ $i -lt 500 ]; do echo "wait 3600000"; i=$((i + 1)); done
