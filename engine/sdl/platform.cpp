@@ -36,6 +36,29 @@ bool isRealDisplay() {
     return asked != nullptr && driver == asked;
 }
 
+// The accelerated renderer's OpenGL is a rasteriser on the CPU (Mesa's llvmpipe or softpipe, as
+// under Xvfb or without a GPU driver): SDL's software renderer then draws the game's frames
+// about ten times cheaper, blitting the pictures where the rasteriser shades every pixel of
+// every triangle. A real GPU is always kept, and so is a renderer named in SDL_RENDER_DRIVER.
+// Returns the rasteriser's name, or empty.
+std::string renderedOnTheCpu(SDL_Renderer* renderer) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return {};
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+    const std::string driver = info.name;
+    if (driver.rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) return {};
+    const std::string gl = reinterpret_cast<const char*>(name);
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (gl.find(cpu) != std::string::npos) return gl;
+    }
+    return {};
+}
+
 }  // namespace
 
 struct Platform::Impl {
@@ -139,6 +162,14 @@ bool Platform::Impl::openWindow(std::string& error) {
     if (device->renderer == nullptr) {
         console.warn(std::string("no accelerated renderer, drawing in software: ") +
                      SDL_GetError());
+    } else if (const std::string cpu = renderedOnTheCpu(device->renderer); !cpu.empty()) {
+        console.diagnostic("the accelerated renderer is " + cpu + ", drawing with SDL's own");
+        SDL_DestroyRenderer(device->renderer);
+        device->renderer = nullptr;
+        // Else SDL puts the software renderer's frame on the screen through that same OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (device->renderer == nullptr) {
         device->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (device->renderer == nullptr) {
