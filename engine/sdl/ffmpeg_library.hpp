@@ -28,7 +28,8 @@ namespace engine::sdl {
     X(av_packet_free)                                                                           \
     X(av_packet_unref)                                                                          \
     X(av_frame_alloc)                                                                           \
-    X(av_frame_free) X(av_frame_unref) X(av_frame_get_buffer) X(av_channel_layout_copy)         \
+    X(av_frame_free)                                                                            \
+    X(av_frame_unref) X(av_frame_get_buffer) X(av_channel_layout_copy)                          \
         X(av_channel_layout_default) X(av_channel_layout_uninit) X(av_find_best_stream)         \
             X(av_read_frame) X(av_guess_frame_rate) X(avformat_open_input)                      \
                 X(avformat_find_stream_info) X(avformat_close_input) X(avcodec_alloc_context3)  \

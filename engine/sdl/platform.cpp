@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/doubles/no_video.hpp"
@@ -36,13 +37,23 @@ bool isRealDisplay() {
     return asked != nullptr && driver == asked;
 }
 
-// The accelerated renderer's OpenGL is a rasteriser on the CPU (Mesa's llvmpipe or softpipe, as
-// under Xvfb or without a GPU driver): SDL's software renderer then draws the game's frames
-// about ten times cheaper, blitting the pictures where the rasteriser shades every pixel of
-// every triangle. A real GPU is always kept, and so is a renderer named in SDL_RENDER_DRIVER.
-// Returns the rasteriser's name, or empty.
+// The renderer: where OpenGL would be drawn on the CPU (Mesa's llvmpipe or softpipe, as under
+// Xvfb or without a GPU driver), SDL's software renderer draws the game's frames about ten
+// times cheaper, blitting the pictures where the rasteriser shades every pixel of every
+// triangle. Without a GPU device OpenGL is not even tried: its rasteriser alone would hold some
+// fifty megabytes and a thread a core for the whole run. A real GPU is always kept, and so is a
+// renderer named in SDL_RENDER_DRIVER.
+bool hasGpu() {
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/nvidia0", ignored)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+
+// The rasteriser's name where the accelerated renderer's OpenGL draws on the CPU, or empty.
 std::string renderedOnTheCpu(SDL_Renderer* renderer) {
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return {};
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
     const std::string driver = info.name;
@@ -157,19 +168,27 @@ bool Platform::Impl::openWindow(std::string& error) {
         error = noDisplay(SDL_GetError());
         return false;
     }
-    device->renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (device->renderer == nullptr) {
-        console.warn(std::string("no accelerated renderer, drawing in software: ") +
-                     SDL_GetError());
-    } else if (const std::string cpu = renderedOnTheCpu(device->renderer); !cpu.empty()) {
+    const bool asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (asked || hasGpu()) {
+        device->renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (device->renderer == nullptr) {
+            console.warn(std::string("no accelerated renderer, drawing in software: ") +
+                         SDL_GetError());
+        }
+    }
+    if (const std::string cpu = device->renderer != nullptr && !asked
+                                    ? renderedOnTheCpu(device->renderer)
+                                    : std::string();
+        !cpu.empty()) {
         console.diagnostic("the accelerated renderer is " + cpu + ", drawing with SDL's own");
         SDL_DestroyRenderer(device->renderer);
         device->renderer = nullptr;
-        // Else SDL puts the software renderer's frame on the screen through that same OpenGL.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (device->renderer == nullptr) {
+        // Else SDL puts the software renderer's frame on the screen through OpenGL, drawn on
+        // the CPU where there is no GPU.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         device->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (device->renderer == nullptr) {
