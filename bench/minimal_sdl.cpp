@@ -1,9 +1,10 @@
-// The yardstick of the game's start-up: the least a program on the same libraries does for a
-// first frame without a window. SDL's video, pictures, text and sound are started, one
-// full-screen picture and one line of text are drawn into a 1024 x 600 frame in memory, and all
-// is put away again. Nothing of the game is in it.
+// The yardstick of the game's start-up and of its idle window: the least a program on the same
+// libraries does. SDL's video, pictures, text and sound are started, one full-screen picture and
+// one line of text are drawn into a 1024 x 600 frame, and all is put away again; in memory, or
+// with --window in a window that then waits for its events until it is closed (or SIGTERM).
+// Nothing of the game is in it.
 //
-//   minimal_sdl PICTURE FONT_FILE
+//   minimal_sdl [--window] PICTURE FONT_FILE
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,21 +12,31 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: minimal_sdl PICTURE FONT_FILE\n");
+    const bool windowed = argc == 4 && std::strcmp(argv[1], "--window") == 0;
+    if (argc != 3 && !windowed) {
+        std::fprintf(stderr, "usage: minimal_sdl [--window] PICTURE FONT_FILE\n");
         return 2;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    const char* pictureFile = argv[argc - 2];
+    const char* fontFile = argv[argc - 1];
+    if (!windowed) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     TTF_Init();
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 1024, 600, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
-    SDL_Texture* picture = IMG_LoadTexture(renderer, argv[1]);
-    TTF_Font* font = TTF_OpenFont(argv[2], 24);
+    SDL_Window* window = windowed ? SDL_CreateWindow("minimal_sdl", SDL_WINDOWPOS_CENTERED,
+                                                     SDL_WINDOWPOS_CENTERED, 1024, 600, 0)
+                                  : nullptr;
+    SDL_Surface* frame =
+        windowed ? nullptr
+                 : SDL_CreateRGBSurfaceWithFormat(0, 1024, 600, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = windowed ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)
+                                      : SDL_CreateSoftwareRenderer(frame);
+    SDL_Texture* picture = IMG_LoadTexture(renderer, pictureFile);
+    TTF_Font* font = TTF_OpenFont(fontFile, 24);
     SDL_Surface* line =
         font != nullptr ? TTF_RenderUTF8_Blended(font, "Continue", SDL_Color{255, 255, 255, 255})
                         : nullptr;
@@ -37,12 +48,15 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, text, nullptr, &at);
         SDL_RenderPresent(renderer);
     }
+    for (SDL_Event event; windowed && SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {
+    }
     SDL_DestroyTexture(text);
     SDL_FreeSurface(line);
     if (font != nullptr) TTF_CloseFont(font);
     SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(frame);
+    if (window != nullptr) SDL_DestroyWindow(window);
     Mix_Quit();
     TTF_Quit();
     IMG_Quit();

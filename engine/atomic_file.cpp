@@ -96,7 +96,7 @@ std::optional<std::string> readCapped(const fs::path& file, std::size_t cap, boo
 }
 
 std::optional<std::string> writeAtomically(const fs::path& file, const std::string& content,
-                                           const fs::path* copyFirst) {
+                                           const fs::path* copyFirst, Flush flush) {
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -111,7 +111,7 @@ std::optional<std::string> writeAtomically(const fs::path& file, const std::stri
     bool ok = (copyFirst == nullptr || copyInto(fd, *copyFirst)) &&
               writeAll(fd, content.data(), content.size());
     std::string error = ok ? "" : lastError("cannot write " + temp.string());
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && flush == Flush::ToDisk && ::fsync(fd) != 0) {
         ok = false;
         error = lastError("cannot flush " + temp.string());
     }
@@ -127,7 +127,7 @@ std::optional<std::string> writeAtomically(const fs::path& file, const std::stri
         ::unlink(temp.c_str());
         return error;
     }
-    syncFolder(folder);
+    if (flush == Flush::ToDisk) syncFolder(folder);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/doubles/no_video.hpp"
@@ -34,6 +35,39 @@ bool isRealDisplay() {
     if (driver != "offscreen" && driver != "dummy") return true;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return asked != nullptr && driver == asked;
+}
+
+// The renderer: where OpenGL would be drawn on the CPU (Mesa's llvmpipe or softpipe, as under
+// Xvfb or without a GPU driver), SDL's software renderer draws the game's frames about ten
+// times cheaper, blitting the pictures where the rasteriser shades every pixel of every
+// triangle. Without a GPU device OpenGL is not even tried: its rasteriser alone would hold some
+// fifty megabytes and a thread a core for the whole run. A real GPU is always kept, and so is a
+// renderer named in SDL_RENDER_DRIVER.
+bool hasGpu() {
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/nvidia0", ignored)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+
+// The rasteriser's name where the accelerated renderer's OpenGL draws on the CPU, or empty.
+std::string renderedOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+    const std::string driver = info.name;
+    if (driver.rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) return {};
+    const std::string gl = reinterpret_cast<const char*>(name);
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (gl.find(cpu) != std::string::npos) return gl;
+    }
+    return {};
 }
 
 }  // namespace
@@ -134,11 +168,27 @@ bool Platform::Impl::openWindow(std::string& error) {
         error = noDisplay(SDL_GetError());
         return false;
     }
-    device->renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const bool asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (asked || hasGpu()) {
+        device->renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (device->renderer == nullptr) {
+            console.warn(std::string("no accelerated renderer, drawing in software: ") +
+                         SDL_GetError());
+        }
+    }
+    if (const std::string cpu = device->renderer != nullptr && !asked
+                                    ? renderedOnTheCpu(device->renderer)
+                                    : std::string();
+        !cpu.empty()) {
+        console.diagnostic("the accelerated renderer is " + cpu + ", drawing with SDL's own");
+        SDL_DestroyRenderer(device->renderer);
+        device->renderer = nullptr;
+    }
     if (device->renderer == nullptr) {
-        console.warn(std::string("no accelerated renderer, drawing in software: ") +
-                     SDL_GetError());
+        // Else SDL puts the software renderer's frame on the screen through OpenGL, drawn on
+        // the CPU where there is no GPU.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         device->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (device->renderer == nullptr) {

@@ -2,11 +2,6 @@
 
 #include <libdeflate.h>
 
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 namespace engine::sdl {
 
 namespace {
@@ -30,60 +25,58 @@ void putChunk(std::string& out, const char (&type)[5], const void* data, std::si
 }
 
 // Each row as a filter byte and its RGB bytes less those of the row above.
-std::vector<std::uint8_t> filteredRows(const SDL_Surface& surface) {
+void filterRows(const SDL_Surface& surface, std::vector<std::uint8_t>& rows) {
     const auto width = static_cast<std::size_t>(surface.w);
     const std::size_t rowBytes = 1 + 3 * width;
-    std::vector<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(surface.h));
-    std::vector<std::uint8_t> above(3 * width, 0), here(3 * width);
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* pixels = reinterpret_cast<const std::uint32_t*>(
+    rows.resize(rowBytes * static_cast<std::size_t>(surface.h));
+    const auto rowAt = [&](int y) {
+        return reinterpret_cast<const std::uint32_t*>(
             static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);
-        for (std::size_t x = 0; x < width; ++x) {
-            here[3 * x] = static_cast<std::uint8_t>(pixels[x] >> 16);
-            here[3 * x + 1] = static_cast<std::uint8_t>(pixels[x] >> 8);
-            here[3 * x + 2] = static_cast<std::uint8_t>(pixels[x]);
-        }
+    };
+    for (int y = 0; y < surface.h; ++y) {
+        const std::uint32_t* here = rowAt(y);
+        const std::uint32_t* above = y > 0 ? rowAt(y - 1) : nullptr;
         std::uint8_t* row = rows.data() + rowBytes * static_cast<std::size_t>(y);
         row[0] = kFilterUp;
-        for (std::size_t i = 0; i < here.size(); ++i) {
-            row[1 + i] = static_cast<std::uint8_t>(here[i] - above[i]);
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint32_t a = here[x], b = above != nullptr ? above[x] : 0;
+            row[1 + 3 * x] = static_cast<std::uint8_t>((a >> 16) - (b >> 16));
+            row[2 + 3 * x] = static_cast<std::uint8_t>((a >> 8) - (b >> 8));
+            row[3 + 3 * x] = static_cast<std::uint8_t>(a - b);
         }
-        above.swap(here);
     }
-    return rows;
 }
-
-struct CompressorFree {
-    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
 
 }  // namespace
 
-std::string encodePng(const SDL_Surface& surface) {
-    if (surface.format == nullptr || surface.format->format != SDL_PIXELFORMAT_RGB888 ||
-        surface.w <= 0 || surface.h <= 0) {
-        return {};
-    }
-    const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
-        libdeflate_alloc_compressor(kFastestLevel));
-    if (!compressor) return {};
-    const std::vector<std::uint8_t> rows = filteredRows(surface);
-    std::vector<std::uint8_t> deflated(
-        libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-    const std::size_t size = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(),
-                                                      deflated.data(), deflated.size());
-    if (size == 0) return {};
+PngEncoder::PngEncoder() : compressor_(libdeflate_alloc_compressor(kFastestLevel)) {}
 
-    std::string png("\x89PNG\r\n\x1a\n", 8);
+PngEncoder::~PngEncoder() {
+    if (compressor_ != nullptr) libdeflate_free_compressor(compressor_);
+}
+
+const std::string& PngEncoder::encode(const SDL_Surface& surface) {
+    png_.clear();
+    if (compressor_ == nullptr || surface.format == nullptr ||
+        surface.format->format != SDL_PIXELFORMAT_RGB888 || surface.w <= 0 || surface.h <= 0) {
+        return png_;
+    }
+    filterRows(surface, rows_);
+    deflated_.resize(libdeflate_zlib_compress_bound(compressor_, rows_.size()));
+    const std::size_t size = libdeflate_zlib_compress(compressor_, rows_.data(), rows_.size(),
+                                                      deflated_.data(), deflated_.size());
+    if (size == 0) return png_;
+
+    png_.assign("\x89PNG\r\n\x1a\n", 8);
     std::string header;
     putBigEndian(header, static_cast<std::uint32_t>(surface.w));
     putBigEndian(header, static_cast<std::uint32_t>(surface.h));
-    // 8 bits a channel, RGB, deflate, adaptive filtering, no interlace.
+    // 8 bits a channel, RGB, deflate, the five filters, no interlace.
     header.append({8, 2, 0, 0, 0});
-    putChunk(png, "IHDR", header.data(), header.size());
-    putChunk(png, "IDAT", deflated.data(), size);
-    putChunk(png, "IEND", nullptr, 0);
-    return png;
+    putChunk(png_, "IHDR", header.data(), header.size());
+    putChunk(png_, "IDAT", deflated_.data(), size);
+    putChunk(png_, "IEND", nullptr, 0);
+    return png_;
 }
 
 }  // namespace engine::sdl

@@ -29,7 +29,13 @@ void drawTexture(SDL_Renderer* renderer, const SdlTexture& texture, const Affine
     const SDL_FRect dst{static_cast<float>(m.e - w / 2), static_cast<float>(m.f - h / 2),
                         static_cast<float>(w), static_cast<float>(h)};
     const double angle = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
-    SDL_SetTextureAlphaMod(handle, static_cast<Uint8>(std::lround(alpha * 255)));
+    const auto alphaMod = static_cast<Uint8>(std::lround(alpha * 255));
+    SDL_SetTextureAlphaMod(handle, alphaMod);
+    // An opaque picture at full alpha is copied: blending gives the same pixels, and SDL's
+    // software renderer blends a picture without an alpha channel only in its generic blitter,
+    // ten times slower than a copy.
+    SDL_SetTextureBlendMode(
+        handle, texture.isOpaque() && alphaMod == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (sy > 0 && std::abs(angle) < 1e-6) {
         SDL_RenderCopyF(renderer, handle, nullptr, &dst);
     } else {
@@ -41,7 +47,8 @@ void drawTexture(SDL_Renderer* renderer, const SdlTexture& texture, const Affine
 // The PNG is made in memory and written whole, through a temporary file renamed into place: a
 // full disk leaves no file rather than a torn one. Only a file is ever replaced, never a device,
 // and only in a folder that is there.
-std::string savePng(const SDL_Surface* surface, const std::filesystem::path& file) {
+std::string savePng(PngEncoder& encoder, const SDL_Surface* surface,
+                    const std::filesystem::path& file) {
     std::error_code ec;
     const auto type = std::filesystem::symlink_status(file, ec).type();
     if (type != std::filesystem::file_type::not_found &&
@@ -51,9 +58,10 @@ std::string savePng(const SDL_Surface* surface, const std::filesystem::path& fil
     const auto folder =
         file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
-    const std::string png = encodePng(*surface);
+    const std::string& png = encoder.encode(*surface);
     if (png.empty()) return "the picture cannot be encoded";
-    const auto error = writeAtomically(file, png);
+    // Never torn, but not worth waiting on the disk for.
+    const auto error = writeAtomically(file, png, nullptr, Flush::No);
     return error.value_or("");
 }
 
@@ -209,7 +217,7 @@ bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& fi
     std::string error = "cannot draw the stage";
     if (canvas_ != nullptr) {
         draw(framePicture(stage), 1, 1);
-        error = savePng(canvas_, file);
+        error = savePng(png_, canvas_, file);
         shownValid_ = false;
     } else {
         // A window's renderer draws the stage unstretched into a texture of its own.
@@ -222,7 +230,7 @@ bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& fi
             const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888,
                                                    shot->pixels, shot->pitch) == 0;
             SDL_SetRenderTarget(renderer, previous);
-            error = read ? savePng(shot.get(), file) : SDL_GetError();
+            error = read ? savePng(png_, shot.get(), file) : SDL_GetError();
         }
         if (target != nullptr) SDL_DestroyTexture(target);
         shownValid_ = false;  // drawing elsewhere may have spoilt the window's own picture

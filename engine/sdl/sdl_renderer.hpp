@@ -12,6 +12,7 @@
 #include "engine/frame_picture.hpp"
 #include "engine/interfaces.hpp"
 #include "engine/sdl/picture_file.hpp"
+#include "engine/sdl/png_encoder.hpp"
 #include "engine/sdl/text_renderer.hpp"
 #include "engine/sdl/texture.hpp"
 #include "engine/sdl/texture_cache.hpp"
@@ -70,6 +71,7 @@ class SdlRenderer : public engine::Renderer {
     // Kept for the whole run, so the cache never loads a missing picture again.
     std::unordered_map<std::string, std::shared_ptr<const Texture>> placeholders_;
     ScreenLayer* top_ = nullptr;
+    PngEncoder png_;
     // What the output shows now, as present last drew it.
     FramePicture shown_;
     int shownWidth_ = 0;

@@ -5,6 +5,10 @@ namespace engine::sdl {
 SdlTexture::SdlTexture(std::shared_ptr<RenderDevice> device, SDL_Texture* texture, Size size)
     : device_(std::move(device)), texture_(texture) {
     this->size = size;
+    Uint32 format = 0;
+    opaque_ = texture_ != nullptr &&
+              SDL_QueryTexture(texture_, &format, nullptr, nullptr, nullptr) == 0 &&
+              !SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
 SdlTexture::~SdlTexture() {

@@ -24,10 +24,13 @@ class SdlTexture : public engine::Texture {
 
     // Null for a picture with nothing to draw (an empty text).
     SDL_Texture* handle() const { return texture_; }
+    // Without an alpha channel (a JPEG): drawn at full alpha, it covers what lies beneath.
+    bool isOpaque() const { return opaque_; }
 
   private:
     std::shared_ptr<RenderDevice> device_;
     SDL_Texture* texture_;
+    bool opaque_ = false;
 };
 
 // Makes a blended texture of the surface; null (with SDL's error set) when that fails.

@@ -19,7 +19,9 @@ std::string describe(const FfmpegLibrary& ff, int code) {
 AVCodecContext* openCodec(const FfmpegLibrary& ff, const AVStream* stream, const AVCodec* codec) {
     AVCodecContext* context = ff.avcodec_alloc_context3(codec);
     if (context == nullptr) return nullptr;
-    context->thread_count = 0;  // as many as FFmpeg sees fit
+    // Two threads keep well ahead of a film's pictures; each one more holds pictures of its own,
+    // and FFmpeg's own choice, one a core, costs a many-cored machine tens of megabytes.
+    context->thread_count = 2;
     if (ff.avcodec_parameters_to_context(context, stream->codecpar) < 0 ||
         ff.avcodec_open2(context, codec, nullptr) < 0) {
         ff.avcodec_free_context(&context);

@@ -40,6 +40,8 @@ class OwnXvfb {
         waitpid(pid_, nullptr, 0);
         unsetenv("DISPLAY");
     }
+    // Whether the display is this one: a virtual screen, drawn on the CPU.
+    bool isRunning() const { return pid_ > 0 && std::getenv("DISPLAY") != nullptr; }
     OwnXvfb(const OwnXvfb&) = delete;
     OwnXvfb& operator=(const OwnXvfb&) = delete;
 

@@ -239,4 +239,13 @@ TEST_F(WindowTest, AnUncoveredWindowIsDrawnAgain) {
     platform->present(*e);
     EXPECT_GT(platform->framesDrawn(), before);
 }
+// Xvfb's OpenGL is Mesa drawing on the CPU, ten times slower at the game's frames than SDL's
+// own software renderer, which the window then takes.
+TEST_F(WindowTest, OnAScreenDrawnOnTheCpuTheWindowDrawsWithSdlsSoftwareRenderer) {
+    if (!xvfb || !xvfb->isRunning()) GTEST_SKIP() << "the display is not the test's own Xvfb";
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window), &info), 0) << SDL_GetError();
+    EXPECT_STREQ(info.name, "software");
+}
+
 }  // namespace

@@ -1,0 +1,196 @@
+// The figures of one display frame, each beside its peer in the same run: a cross-fade between
+// two full-screen pictures with the briefcase open and a text, drawn by the renderer the game
+// chooses (in a window where there is a display, as under xvfb-run; headless otherwise), beside
+// a plain loop that blends the two pictures' pixels; a JPEG into a texture beside a plain
+// libjpeg-turbo decode of the same file; a screenshot beside SDL_image's PNG of the same frame.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>  // jpeglib.h needs FILE
+
+#include <jpeglib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/side_by_side.hpp"
+#include "engine/engine.hpp"
+#include "engine/sdl/platform.hpp"
+#include "engine/testing/harness.hpp"
+#include "overlay/layout.hpp"
+
+namespace {
+
+constexpr const char* kFromPicture = "HouseMorning/WilliamSmile.jpg";
+constexpr const char* kToPicture = "HouseMorning/NessaSmile.jpg";
+
+std::vector<unsigned char> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The plain decode: the file read, its pixels decoded in the renderer's 32-bit order.
+std::vector<unsigned char> decodeJpeg(const std::filesystem::path& file) {
+    const std::vector<unsigned char> bytes = readFile(file);
+    jpeg_decompress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), bytes.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&info);
+    const std::size_t pitch = std::size_t{info.output_width} * 4;
+    std::vector<unsigned char> pixels(pitch * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + pitch * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return pixels;
+}
+
+// The memory limit of a cross-fade frame: every byte of the two pictures read once, every byte
+// of the frame written once.
+void blend(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b,
+           std::vector<unsigned char>& out, unsigned weight) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = static_cast<unsigned char>((a[i] * (256 - weight) + b[i] * weight) >> 8);
+    }
+}
+
+struct Game {
+    engine::Console console;
+    std::unique_ptr<engine::sdl::Platform> platform;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+Game start(bool headless, const std::filesystem::path& assets) {
+    Game game;
+    std::string error;
+    game.platform = engine::sdl::Platform::create(
+        {.headless = headless, .playVideo = false, .assets = assets}, game.console, error);
+    if (!game.platform) {
+        std::fprintf(stderr, "frame_figures: %s\n", error.c_str());
+        std::exit(1);
+    }
+    game.engine = std::make_unique<engine::Engine>(
+        game.platform->renderer(), game.platform->audio(), game.platform->video(), game.console);
+    return game;
+}
+
+// Two slides crossing, the briefcase open with its strip, a line of text as a pair.
+struct CrossFade {
+    explicit CrossFade(engine::Engine& e)
+        : from(e.newImage(e.stage().scenes(), kFromPicture, 0, 0)),
+          to(e.newImage(e.stage().scenes(), kToPicture, 0, 0)) {
+        using namespace overlay::layout;
+        auto& overlay = e.stage().overlay();
+        e.newImage(overlay, kOpenCaseImage, kOpenCase.x, kOpenCase.y);
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            e.newImage(overlay, kBoxImage, boxAt(slot).x, boxAt(slot).y);
+        }
+        engine::TextStyle black;
+        black.color = {0, 0, 0};
+        const std::string line = "The door was open when we came back.\nNobody said a word.";
+        e.newText(overlay, line, 201, 401, black);
+        e.newText(overlay, line, 200, 400);
+    }
+    // The next of the 30 frames of a 500 ms cross-fade, over and over.
+    unsigned step() {
+        frame = (frame + 1) % 31;
+        from.alpha = 1 - frame / 30.0;
+        to.alpha = frame / 30.0;
+        return frame * 256 / 30;
+    }
+
+    engine::Image& from;
+    engine::Image& to;
+    unsigned frame = 0;
+};
+
+std::string rendererName() {
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetKeyboardFocus());
+    for (Uint32 id = 1; renderer == nullptr && id < 16; ++id) {
+        renderer = SDL_GetRenderer(SDL_GetWindowFromID(id));
+    }
+    SDL_RendererInfo info;
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0) return "headless";
+    return info.name;
+}
+
+void crossFadeFigure(const std::filesystem::path& assets, bool windowed) {
+    Game game = start(!windowed, assets);
+    CrossFade fade(*game.engine);
+    const std::vector<unsigned char> a = decodeJpeg(assets / kFromPicture);
+    const std::vector<unsigned char> b = decodeJpeg(assets / kToPicture);
+    std::vector<unsigned char> out(a.size());
+    unsigned weight = 0;
+    const bench::Pair pair = bench::timeInTurn(
+        [&] {
+            weight = fade.step();
+            game.platform->renderer().present(game.engine->stage());
+        },
+        [&] { blend(a, b, out, weight); }, 15, 20);
+    bench::printFigure(
+        {"cross-fade frame, " + (windowed ? "window, " + rendererName() : "headless, software") +
+             " renderer",
+         pair.a, "plain loop blending the two pictures", pair.b, "ms", pair.ratio, "ratio <= 1.5"});
+}
+
+void pictureFigures(const std::filesystem::path& assets) {
+    Game game = start(true, assets);
+    engine::Renderer& renderer = game.platform->renderer();
+    const bench::Pair load = bench::timeInTurn(
+        [&] {
+            // Nothing holds the texture, so every load reads and decodes the file again.
+            renderer.loadImage(kFromPicture);
+        },
+        [&] { decodeJpeg(assets / kFromPicture); }, 15, 10);
+    bench::printFigure({"JPEG 1024 x 600 into a texture", load.a, "plain libjpeg-turbo decode",
+                        load.b, "ms", load.ratio, "ratio <= 1.05"});
+
+    CrossFade fade(*game.engine);
+    fade.step();
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("quarn_frame_figures_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    SDL_Surface* picture = IMG_Load((assets / kFromPicture).c_str());
+    SDL_Surface* frame = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB888, 0);
+    const bench::Pair shot =
+        bench::timeInTurn([&] { renderer.screenshot(game.engine->stage(), dir / "shot.png"); },
+                          [&] { IMG_SavePNG(frame, (dir / "sdl.png").c_str()); }, 9, 3);
+    bench::printFigure({"screenshot (frame drawn, PNG written)", shot.a,
+                        "SDL_image's PNG of a frame like it", shot.b, "ms", shot.ratio,
+                        "at most 20 ms"});
+    SDL_FreeSurface(frame);
+    SDL_FreeSurface(picture);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path assets = engine::testing::testAssetsDir();
+    if (argc > 1 && std::string(argv[1]) == "--header") bench::printHeader();
+    pictureFigures(assets);
+    crossFadeFigure(assets, false);
+    if (std::getenv("DISPLAY") != nullptr) {
+        crossFadeFigure(assets, true);
+        // The other renderer of the window, for the choice to be seen: OpenGL, named as a
+        // player would name it, which the game then keeps whatever draws it.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        crossFadeFigure(assets, true);
+    }
+    return 0;
+}
