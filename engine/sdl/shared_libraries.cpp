@@ -10,7 +10,9 @@ SharedLibraries::~SharedLibraries() {
 
 bool SharedLibraries::open(const std::vector<std::string>& files, std::string& error) {
     for (const std::string& file : files) {
-        void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Never unmapped: what a library keeps in its own globals stays reachable to the end,
+        // as it would be had the program been linked with it (and the leak checker agrees).
+        void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (handle == nullptr) {
             const char* why = dlerror();
             error = why != nullptr ? why : "cannot open " + file;

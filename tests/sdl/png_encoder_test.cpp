@@ -37,7 +37,9 @@ TEST(PngEncoderTest, EveryPixelReadsBackAsWritten) {
         }
         const std::string& png = encoder.encode(*picture);
         ASSERT_FALSE(png.empty());
-        Surface read(IMG_LoadPNG_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()))));
+        // The reader closes the memory stream it is given.
+        Surface read(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())),
+                                 /*freesrc=*/1));
         ASSERT_TRUE(read) << IMG_GetError();
         Surface back(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGB888, 0));
         ASSERT_EQ(back->w, w);
