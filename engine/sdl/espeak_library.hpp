@@ -13,14 +13,14 @@
 namespace engine::sdl {
 
 // Every eSpeak NG function the game calls, once.
-#define QUARN_ESPEAK_FUNCTIONS(X)                                                           \
-    X(espeak_ng_InitializePath)                                                             \
-    X(espeak_ng_Initialize)                                                                 \
-    X(espeak_ng_ClearErrorContext)                                                          \
-    X(espeak_ng_InitializeOutput)                                                           \
-    X(espeak_ng_SetVoiceByName)                                                             \
-    X(espeak_ng_GetSampleRate) X(espeak_ng_GetStatusCodeMessage) X(espeak_SetSynthCallback) \
-        X(espeak_ng_Synthesize) X(espeak_ng_Terminate)
+#define QUARN_ESPEAK_FUNCTIONS(X)  \
+    X(espeak_ng_InitializePath)    \
+    X(espeak_ng_Initialize)        \
+    X(espeak_ng_ClearErrorContext) \
+    X(espeak_ng_InitializeOutput)  \
+    X(espeak_ng_SetVoiceByName)    \
+    X(espeak_ng_GetSampleRate)     \
+    X(espeak_ng_GetStatusCodeMessage) X(espeak_SetSynthCallback) X(espeak_ng_Synthesize)
 
 struct EspeakLibrary {
 #define QUARN_ESPEAK_POINTER(name) decltype(&::name) name = nullptr;

@@ -128,8 +128,9 @@ void EspeakSpeech::run() {
             break;
         }
     }
-    lock.unlock();
-    if (started) espeak_->espeak_ng_Terminate();
+    // The synthesiser is not terminated: eSpeak NG terminated and then started again in one
+    // process (as the tests start voice after voice) deadlocks in its own espeak_ng_Terminate.
+    // Its library stays mapped to the end, so what it holds stays reachable.
 }
 
 void EspeakSpeech::synthesise(const std::string& text, std::uint64_t generation) {

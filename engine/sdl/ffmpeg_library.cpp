@@ -20,7 +20,9 @@ std::vector<std::string> FfmpegLibrary::files() {
 std::unique_ptr<FfmpegLibrary> FfmpegLibrary::load(const std::vector<std::string>& files,
                                                    std::string& error) {
     auto library = std::make_unique<FfmpegLibrary>();
-    if (!library->libraries_.open(files, error)) return nullptr;
+    // Never unmapped: what FFmpeg keeps in its own globals stays reachable to the end, as it
+    // would be had the program been linked with it (and the leak checker agrees).
+    if (!library->libraries_.open(files, SharedLibraries::Unmap::Never, error)) return nullptr;
 #define QUARN_FFMPEG_BIND(name) \
     if (!library->libraries_.bind(library->name, #name, error)) return nullptr;
     QUARN_FFMPEG_FUNCTIONS(QUARN_FFMPEG_BIND)

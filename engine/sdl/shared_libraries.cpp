@@ -8,11 +8,10 @@ SharedLibraries::~SharedLibraries() {
     for (auto it = handles_.rbegin(); it != handles_.rend(); ++it) dlclose(*it);
 }
 
-bool SharedLibraries::open(const std::vector<std::string>& files, std::string& error) {
+bool SharedLibraries::open(const std::vector<std::string>& files, Unmap unmap, std::string& error) {
+    const int keep = unmap == Unmap::Never ? RTLD_NODELETE : 0;
     for (const std::string& file : files) {
-        // Never unmapped: what a library keeps in its own globals stays reachable to the end,
-        // as it would be had the program been linked with it (and the leak checker agrees).
-        void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | keep);
         if (handle == nullptr) {
             const char* why = dlerror();
             error = why != nullptr ? why : "cannot open " + file;

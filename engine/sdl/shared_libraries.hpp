@@ -15,9 +15,12 @@ class SharedLibraries {
     SharedLibraries(const SharedLibraries&) = delete;
     SharedLibraries& operator=(const SharedLibraries&) = delete;
 
+    // Whether the libraries go when this does, or stay mapped to the end of the program.
+    enum class Unmap { OnClose, Never };
+
     // Opens every file named (by its soname, found where the system finds libraries); false,
     // with `error` saying which and why, when one does not open.
-    bool open(const std::vector<std::string>& files, std::string& error);
+    bool open(const std::vector<std::string>& files, Unmap unmap, std::string& error);
 
     // Points `function` at the function of that name in the first library that has it; false,
     // with `error` naming it, when none has.
