@@ -21,14 +21,14 @@ namespace assetgen {
 
 namespace {
 
+using paint::kH;
+using paint::kW;
+
 using namespace paint;
 using pit::Region;
 
 // Bumped whenever a painter of this file changes what it draws.
 constexpr const char* kPitVersion = "pit 3";
-
-constexpr double kW = 1024;
-constexpr double kH = 600;
 
 constexpr Colour kWood{0.3, 0.22, 0.15};
 constexpr Colour kBrass{0.72, 0.58, 0.3};

@@ -18,15 +18,15 @@ namespace assetgen {
 
 namespace {
 
+using paint::kH;
+using paint::kW;
+
 using paint::Colour;
 using paint::Point;
 using rooms::Region;
 
 // Bumped whenever a painter of this file changes what its pictures come out as.
 constexpr const char* kTrailArt = "trail art 1";
-
-constexpr double kW = 1024;
-constexpr double kH = 600;
 
 constexpr Colour kPathLight{0.42, 0.4, 0.35};
 constexpr Colour kPathDark{0.25, 0.23, 0.2};

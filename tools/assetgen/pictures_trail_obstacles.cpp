@@ -23,10 +23,9 @@ namespace {
 
 using paint::Canvas;
 using paint::Colour;
+using paint::kH;
+using paint::kW;
 using paint::Rng;
-
-constexpr double kW = 1024;
-constexpr double kH = 600;
 
 constexpr Colour kSand{0.62, 0.57, 0.47};
 constexpr Colour kWater{0.16, 0.21, 0.22};

@@ -22,11 +22,10 @@ namespace {
 
 using paint::Canvas;
 using paint::Colour;
+using paint::kH;
+using paint::kW;
 using paint::Point;
 using paint::Rng;
-
-constexpr double kW = 1024;
-constexpr double kH = 600;
 
 constexpr Colour kParchment{0.74, 0.66, 0.5};
 constexpr Colour kInkBrown{0.22, 0.15, 0.09};

@@ -9,6 +9,10 @@
 
 namespace assetgen::paint {
 
+// The stage every full-screen picture covers.
+inline constexpr double kW = 1024;
+inline constexpr double kH = 600;
+
 class Canvas {
   public:
     Canvas(int width, int height);

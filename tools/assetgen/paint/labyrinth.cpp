@@ -14,9 +14,6 @@ namespace assetgen::paint {
 
 namespace {
 
-constexpr double kW = 1024;
-constexpr double kH = 600;
-
 struct Tones {
     Colour hedge, floor, path, beyond;
 };

@@ -15,9 +15,6 @@ namespace assetgen::paint {
 
 namespace {
 
-constexpr double kW = 1024;
-constexpr double kH = 600;
-
 void sky(cairo_t* cr, double horizon, const Colour& top, const Colour& low) {
     cairo_rectangle(cr, 0, 0, kW, kH);
     fillVertical(cr, 0, horizon, top, low);
