@@ -64,6 +64,9 @@ std::optional<Size> jpegSize(std::istream& in) {
 }  // namespace
 
 std::optional<Size> readImageSize(const std::filesystem::path& file) {
+    // Only a file is read: a FIFO would be waited on for ever.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     const int first = in.peek();

@@ -32,7 +32,9 @@ class Texture {
   public:
     virtual ~Texture() = default;
     Size size;
-    bool missing = false;  // drawn as a placeholder
+    // Drawn as a placeholder. A picture whose header reads but whose body does not decode
+    // becomes one when it is first drawn, hence mutable.
+    mutable bool missing = false;
 };
 
 // The size a picture would have, by its path (the art's own catalogue knows it), or nothing.
@@ -44,7 +46,8 @@ class Renderer {
     virtual ~Renderer() = default;
     // `path` is relative to the assets folder ("Images/BlackFrame.jpg"). Never null: a missing
     // or broken file gives a placeholder texture with `missing` set, reported once, of the
-    // picture's own size when that is known.
+    // picture's own size when that is known. A renderer may decode a picture only when it first
+    // draws it: a body that turns out broken then is reported, and drawn as the placeholder, there.
     virtual std::shared_ptr<const Texture> loadImage(const std::string& path) = 0;
     // Explicit line breaks only; lines left-aligned. Never null.
     virtual std::shared_ptr<const Texture> renderText(const TextStyle& style,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/atomic_file.hpp"
+#include "engine/image_info.hpp"
 #include "engine/sdl/png_encoder.hpp"
 #include "engine/stage.hpp"
 
@@ -104,11 +105,11 @@ void drawOutlines(SDL_Renderer* renderer, const std::vector<Quad>& outlines, flo
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }
 
-SurfacePtr makePlaceholderSurface(Size size) {
-    // Magenta and black squares: impossible to take for a picture of the game.
+// Magenta and black squares: impossible to take for a picture of the game.
+SDL_Texture* placeholderTexture(SDL_Renderer* renderer, Size size) {
     const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
-    if (!s) return s;
+    if (!s) return nullptr;
     for (int y = 0; y < h; y += 8) {
         for (int x = 0; x < w; x += 8) {
             const SDL_Rect cell{x, y, 8, 8};
@@ -117,7 +118,7 @@ SurfacePtr makePlaceholderSurface(Size size) {
                          SDL_MapRGB(s->format, magenta ? 255 : 0, 0, magenta ? 255 : 0));
         }
     }
-    return s;
+    return textureFromSurface(renderer, s.get());
 }
 
 }  // namespace
@@ -134,14 +135,14 @@ SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device, SDL_Surface* canv
 
 SdlRenderer::~SdlRenderer() = default;
 
-std::shared_ptr<const Texture> SdlRenderer::placeholder(const std::string& path) {
+std::shared_ptr<const Texture> SdlRenderer::placeholder(const std::string& path,
+                                                        std::optional<Size> size) {
     auto& kept = placeholders_[path];
     if (!kept) {
-        const auto known = sizes_ ? sizes_(path) : std::nullopt;
-        const Size size = known.value_or(kPlaceholderSize);
-        SurfacePtr s = makePlaceholderSurface(size);
-        SDL_Texture* t = s ? textureFromSurface(device_->renderer, s.get()) : nullptr;
-        auto texture = std::make_shared<SdlTexture>(device_, t, size);
+        if (!size && sizes_) size = sizes_(path);
+        const Size shown = size.value_or(kPlaceholderSize);
+        auto texture = std::make_shared<SdlTexture>(
+            device_, placeholderTexture(device_->renderer, shown), shown);
         texture->missing = true;
         kept = std::move(texture);
     }
@@ -150,21 +151,49 @@ std::shared_ptr<const Texture> SdlRenderer::placeholder(const std::string& path)
 
 std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
     return cache_.get(path, [&]() -> std::shared_ptr<const Texture> {
-        std::string error;
-        SurfacePtr surface = pictures_.load(assets_ / path, error);
-        SDL_Texture* texture =
-            surface ? textureFromSurface(device_->renderer, surface.get()) : nullptr;
-        if (texture == nullptr) {
-            if (surface) error = SDL_GetError();
-            // Reported once: the renderer keeps the placeholder, so the cache never loads this
-            // path again.
-            console_.warn("missing picture: " + path + " (" + error + ")");
-            return placeholder(path);
+        // Reported once: a missing picture's placeholder stays, so the path is not tried again.
+        if (auto kept = placeholders_.find(path); kept != placeholders_.end()) return kept->second;
+        // Only the header is read now; the picture is decoded when it is first drawn, so a
+        // headless run decodes just what its screenshots show and a hidden button costs nothing.
+        if (const auto size = readImageSize(assets_ / path)) {
+            return std::make_shared<SdlTexture>(device_, path, *size);
         }
-        return std::make_shared<SdlTexture>(
-            device_, texture,
-            Size{static_cast<double>(surface->w), static_cast<double>(surface->h)});
+        return decodedPicture(path);
     });
+}
+
+SDL_Texture* SdlRenderer::decodeFile(const std::string& path, Size& size) {
+    std::string error;
+    SurfacePtr surface = pictures_.load(assets_ / path, error);
+    SDL_Texture* texture = surface ? textureFromSurface(device_->renderer, surface.get()) : nullptr;
+    if (texture == nullptr) {
+        console_.warn("missing picture: " + path + " (" + (surface ? SDL_GetError() : error) + ")");
+        return nullptr;
+    }
+    size = {static_cast<double>(surface->w), static_cast<double>(surface->h)};
+    return texture;
+}
+
+std::shared_ptr<const Texture> SdlRenderer::decodedPicture(const std::string& path) {
+    Size size;
+    if (SDL_Texture* texture = decodeFile(path, size)) {
+        return std::make_shared<SdlTexture>(device_, texture, size);
+    }
+    return placeholder(path, std::nullopt);
+}
+
+void SdlRenderer::decode(const SdlTexture& texture) {
+    const std::string path = texture.undecodedFile();
+    Size decodedSize;
+    SDL_Texture* decoded = decodeFile(path, decodedSize);
+    if (decoded == nullptr) {
+        // Its header read, its body does not: the placeholder of the header's size, here and
+        // wherever the picture is shown from now on.
+        placeholder(path, texture.size);
+        decoded = placeholderTexture(device_->renderer, texture.size);
+        texture.missing = true;
+    }
+    texture.setDecoded(decoded);
 }
 
 std::shared_ptr<const Texture> SdlRenderer::renderText(const TextStyle& style,
@@ -182,6 +211,7 @@ void SdlRenderer::draw(const FramePicture& picture, float sx, float sy) {
     const Affine stretch = Affine::scale(sx, sy);
     for (const DrawnObject& object : picture.objects) {
         if (const auto* texture = dynamic_cast<const SdlTexture*>(object.texture.get())) {
+            if (!texture->undecodedFile().empty()) decode(*texture);
             drawTexture(renderer, *texture, stretch * object.transform, object.size, object.alpha);
         }
     }

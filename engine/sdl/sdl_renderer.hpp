@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -58,7 +59,14 @@ class SdlRenderer : public engine::Renderer {
     static constexpr Size kPlaceholderSize{64, 64};
 
   private:
-    std::shared_ptr<const Texture> placeholder(const std::string& path);
+    // Kept for the whole run: the path is never loaded again.
+    std::shared_ptr<const Texture> placeholder(const std::string& path, std::optional<Size> size);
+    // Decodes `path` at once: a picture whose size its header does not tell.
+    std::shared_ptr<const Texture> decodedPicture(const std::string& path);
+    // Decodes the picture a texture waits for (its first draw).
+    void decode(const SdlTexture& texture);
+    // The file's pixels and their size, or null (reported) when it does not decode.
+    SDL_Texture* decodeFile(const std::string& path, Size& size);
 
     std::shared_ptr<RenderDevice> device_;
     SDL_Surface* canvas_;

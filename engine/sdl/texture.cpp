@@ -3,8 +3,19 @@
 namespace engine::sdl {
 
 SdlTexture::SdlTexture(std::shared_ptr<RenderDevice> device, SDL_Texture* texture, Size size)
-    : device_(std::move(device)), texture_(texture) {
+    : device_(std::move(device)) {
     this->size = size;
+    setDecoded(texture);
+}
+
+SdlTexture::SdlTexture(std::shared_ptr<RenderDevice> device, std::string path, Size size)
+    : device_(std::move(device)), undecoded_(std::move(path)) {
+    this->size = size;
+}
+
+void SdlTexture::setDecoded(SDL_Texture* texture) const {
+    texture_ = texture;
+    undecoded_.clear();
     Uint32 format = 0;
     opaque_ = texture_ != nullptr &&
               SDL_QueryTexture(texture_, &format, nullptr, nullptr, nullptr) == 0 &&

@@ -1,11 +1,13 @@
 #pragma once
 // A picture on the GPU (or in the software renderer's memory), shared by the display objects
 // showing it. Display objects may outlive the platform at shutdown, so a texture holds the
-// device it was made on and leaves it alone once the device is gone.
+// device it was made on and leaves it alone once the device is gone. A picture file may wait to
+// be decoded until it is first drawn: the renderer then hands it its pixels.
 
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/interfaces.hpp"
 
@@ -18,19 +20,27 @@ struct RenderDevice {
 class SdlTexture : public engine::Texture {
   public:
     SdlTexture(std::shared_ptr<RenderDevice> device, SDL_Texture* texture, Size size);
+    // The picture file `path` (of `size`, read from its header), not decoded yet.
+    SdlTexture(std::shared_ptr<RenderDevice> device, std::string path, Size size);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
-    // Null for a picture with nothing to draw (an empty text).
+    // Null for a picture with nothing to draw (an empty text) or one not decoded yet.
     SDL_Texture* handle() const { return texture_; }
     // Without an alpha channel (a JPEG): drawn at full alpha, it covers what lies beneath.
     bool isOpaque() const { return opaque_; }
+    // The file still to be decoded before the picture is first drawn; empty once it has been.
+    const std::string& undecodedFile() const { return undecoded_; }
+    // The decoded pixels of an undecoded file (null when there is nothing to draw).
+    void setDecoded(SDL_Texture* texture) const;
 
   private:
     std::shared_ptr<RenderDevice> device_;
-    SDL_Texture* texture_;
-    bool opaque_ = false;
+    // Decoding on first draw fills in a picture that is already shared, hence mutable.
+    mutable SDL_Texture* texture_ = nullptr;
+    mutable std::string undecoded_;
+    mutable bool opaque_ = false;
 };
 
 // Makes a blended texture of the surface; null (with SDL's error set) when that fails.

@@ -223,6 +223,38 @@ TEST_F(RendererTest, MissingOrBrokenPictureIsAPlaceholderReportedOnce) {
     EXPECT_TRUE(sdltest::near(shot.at(903, 13), {255, 0, 255})) << shot.at(903, 13);
 }
 
+// A picture is decoded when it is first drawn: one whose header reads but whose body does not
+// passes for sound until then, and from then on it is the placeholder, reported once.
+TEST_F(RendererTest, APictureWithABrokenBodyBecomesThePlaceholderWhenFirstDrawn) {
+    {
+        std::ifstream sound(dir / "red.png", std::ios::binary);
+        std::string header(33, '\0');  // the signature and the whole IHDR chunk
+        sound.read(header.data(), 33);
+        std::ofstream(dir / "torn.png", std::ios::binary) << header << "no pixels follow";
+    }
+    ::testing::internal::CaptureStderr();
+    auto* torn = &e().newImage(scene(), "torn.png", 700, 10);
+    const std::string beforeDrawing = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(beforeDrawing, "");
+    EXPECT_FALSE(torn->texture().missing);
+    EXPECT_EQ(torn->size().width, 40);
+
+    ::testing::internal::CaptureStderr();
+    const Picture shot(shoot());
+    torn->removeSelf();
+    torn = &e().newImage(scene(), "torn.png", 700, 100);
+    const Picture again(shoot());
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(torn->texture().missing);
+    EXPECT_EQ(torn->size().width, 40);
+    const auto report = warnings.find("missing picture: torn.png");
+    EXPECT_NE(report, std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("missing picture", report + 1), std::string::npos) << warnings;
+    EXPECT_TRUE(sdltest::near(shot.at(703, 13), {255, 0, 255})) << shot.at(703, 13);
+    EXPECT_TRUE(sdltest::near(again.at(703, 103), {255, 0, 255})) << again.at(703, 103);
+}
+
 TEST_F(RendererTest, AMissingPictureOfAKnownSizeIsAPlaceholderOfThatSize) {
     game.reset();
     game = std::make_unique<sdltest::HeadlessGame>(
