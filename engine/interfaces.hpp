@@ -54,8 +54,17 @@ class Renderer {
                                                       const std::string& content) = 0;
     // Draws one display frame of the stage (and a playing video above it).
     virtual void present(const Stage& stage) = 0;
+    // Takes a 1024 x 600 picture of the stage now and writes it as a PNG while the game goes
+    // on (a robot script's shots).
+    virtual void startScreenshot(const Stage& stage, const std::filesystem::path& file) = 0;
+    // Waits until the screenshots started are written; false when any could not be, each of
+    // them reported.
+    virtual bool finishScreenshots() = 0;
     // Writes the stage as a 1024 x 600 PNG. False when it could not be written.
-    virtual bool screenshot(const Stage& stage, const std::filesystem::path& file) = 0;
+    bool screenshot(const Stage& stage, const std::filesystem::path& file) {
+        startScreenshot(stage, file);
+        return finishScreenshots();
+    }
 };
 
 // Channel 1 is the music channel; effects play on any other free channel.

@@ -149,7 +149,9 @@ ScriptRunner::ScriptRunner(ScriptContext context)
     : context_(std::move(context)), engine_(&context_.engine), services_(&context_.services) {}
 
 ScriptResult ScriptRunner::run(std::istream& script) {
-    return runNested(script, 0);
+    const ScriptResult result = runNested(script, 0);
+    engine_->renderer().finishScreenshots();
+    return result;
 }
 
 ScriptResult ScriptRunner::runNested(std::istream& script, int depth) {
@@ -440,9 +442,8 @@ void ScriptRunner::shot(const std::string& file) {
     if (!context_.shotsDir.empty() && path.is_relative()) path = context_.shotsDir / path;
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (!engine.renderer().screenshot(engine.stage(), path)) {
-        engine.console().warn("quarn: could not write the screenshot " + path.string());
-    }
+    // Written while the script plays on; each one that cannot be is reported by its end.
+    engine.renderer().startScreenshot(engine.stage(), path);
 }
 
 std::string describeFailure(const std::string& file, const ScriptResult& result) {

@@ -43,4 +43,17 @@ std::shared_ptr<const Texture> NullRenderer::renderText(const TextStyle& style,
     return texture;
 }
 
+void NullRenderer::startScreenshot(const Stage&, const std::filesystem::path& file) {
+    unwritten_.push_back(file);
+}
+
+bool NullRenderer::finishScreenshots() {
+    for (const auto& file : unwritten_) {
+        console_.warn("cannot write the screenshot " + file.string() + ": nothing is drawn");
+    }
+    const bool none = unwritten_.empty();
+    unwritten_.clear();
+    return none;
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "engine/interfaces.hpp"
 
@@ -20,7 +21,9 @@ class NullRenderer : public Renderer {
     std::shared_ptr<const Texture> renderText(const TextStyle& style,
                                               const std::string& content) override;
     void present(const Stage&) override {}
-    bool screenshot(const Stage&, const std::filesystem::path&) override { return false; }
+    // Draws no picture, so it writes none: each is reported when they are waited for.
+    void startScreenshot(const Stage&, const std::filesystem::path& file) override;
+    bool finishScreenshots() override;
 
     // A missing picture of no known size.
     static constexpr Size kPlaceholderSize{64, 64};
@@ -30,6 +33,7 @@ class NullRenderer : public Renderer {
     Console& console_;
     PictureSizes sizes_;
     std::set<std::string> reported_;
+    std::vector<std::filesystem::path> unwritten_;
 };
 
 }  // namespace engine

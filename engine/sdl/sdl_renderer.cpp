@@ -4,11 +4,10 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
-#include "engine/atomic_file.hpp"
 #include "engine/image_info.hpp"
-#include "engine/sdl/png_encoder.hpp"
 #include "engine/stage.hpp"
 
 namespace engine::sdl {
@@ -43,27 +42,6 @@ void drawTexture(SDL_Renderer* renderer, const SdlTexture& texture, const Affine
         SDL_RenderCopyExF(renderer, handle, nullptr, &dst, angle, nullptr,
                           sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
-}
-
-// The PNG is made in memory and written whole, through a temporary file renamed into place: a
-// full disk leaves no file rather than a torn one. Only a file is ever replaced, never a device,
-// and only in a folder that is there.
-std::string savePng(PngEncoder& encoder, const SDL_Surface* surface,
-                    const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto type = std::filesystem::symlink_status(file, ec).type();
-    if (type != std::filesystem::file_type::not_found &&
-        type != std::filesystem::file_type::regular) {
-        return "not a file";
-    }
-    const auto folder =
-        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-    if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
-    const std::string& png = encoder.encode(*surface);
-    if (png.empty()) return "the picture cannot be encoded";
-    // Never torn, but not worth waiting on the disk for.
-    const auto error = writeAtomically(file, png, nullptr, Flush::No);
-    return error.value_or("");
 }
 
 // The reveal: a thin light line round each place a touch would be taken, with a dark one just
@@ -241,33 +219,42 @@ void SdlRenderer::present(const Stage& stage) {
     ++framesDrawn_;
 }
 
-bool SdlRenderer::screenshot(const Stage& stage, const std::filesystem::path& file) {
+void SdlRenderer::startScreenshot(const Stage& stage, const std::filesystem::path& file) {
     SDL_Renderer* renderer = device_->renderer;
     const int w = static_cast<int>(kStageWidth), h = static_cast<int>(kStageHeight);
-    std::string error = "cannot draw the stage";
-    if (canvas_ != nullptr) {
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    bool drawn = false;
+    if (shot && canvas_ != nullptr) {
         draw(framePicture(stage), 1, 1);
-        error = savePng(png_, canvas_, file);
-        shownValid_ = false;
-    } else {
+        drawn = SDL_BlitSurface(canvas_, nullptr, shot.get(), nullptr) == 0;
+    } else if (shot) {
         // A window's renderer draws the stage unstretched into a texture of its own.
         SDL_Texture* target =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h);
-        SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
         SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-        if (target != nullptr && shot && SDL_SetRenderTarget(renderer, target) == 0) {
+        if (target != nullptr && SDL_SetRenderTarget(renderer, target) == 0) {
             draw(framePicture(stage), 1, 1);
-            const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888,
-                                                   shot->pixels, shot->pitch) == 0;
+            drawn = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels,
+                                         shot->pitch) == 0;
             SDL_SetRenderTarget(renderer, previous);
-            error = read ? savePng(png_, shot.get(), file) : SDL_GetError();
         }
         if (target != nullptr) SDL_DestroyTexture(target);
-        shownValid_ = false;  // drawing elsewhere may have spoilt the window's own picture
     }
-    if (!error.empty())
-        console_.warn("cannot write the screenshot " + file.string() + ": " + error);
-    return error.empty();
+    // Drawing for the shot spoils the headless canvas's and may spoil the window's own picture.
+    shownValid_ = false;
+    if (drawn) {
+        shots_.write(std::move(shot), file);
+    } else {
+        undrawnShots_.push_back(file.string() + ": cannot draw the stage (" + SDL_GetError() + ")");
+    }
+}
+
+bool SdlRenderer::finishScreenshots() {
+    std::vector<std::string> failures = std::exchange(undrawnShots_, {});
+    for (std::string& failure : shots_.finish()) failures.push_back(std::move(failure));
+    for (const std::string& failure : failures)
+        console_.warn("cannot write the screenshot " + failure);
+    return failures.empty();
 }
 
 }  // namespace engine::sdl

@@ -9,11 +9,12 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/frame_picture.hpp"
 #include "engine/interfaces.hpp"
 #include "engine/sdl/picture_file.hpp"
-#include "engine/sdl/png_encoder.hpp"
+#include "engine/sdl/shot_writer.hpp"
 #include "engine/sdl/text_renderer.hpp"
 #include "engine/sdl/texture.hpp"
 #include "engine/sdl/texture_cache.hpp"
@@ -43,7 +44,8 @@ class SdlRenderer : public engine::Renderer {
                                               const std::string& content) override;
     // Draws the frame, unless it would show exactly what the output shows already.
     void present(const Stage& stage) override;
-    bool screenshot(const Stage& stage, const std::filesystem::path& file) override;
+    void startScreenshot(const Stage& stage, const std::filesystem::path& file) override;
+    bool finishScreenshots() override;
 
     void setTopLayer(ScreenLayer* layer) { top_ = layer; }
     // Clears the output and draws the picture (and the top layer) scaled by (sx, sy).
@@ -79,7 +81,6 @@ class SdlRenderer : public engine::Renderer {
     // Kept for the whole run, so the cache never loads a missing picture again.
     std::unordered_map<std::string, std::shared_ptr<const Texture>> placeholders_;
     ScreenLayer* top_ = nullptr;
-    PngEncoder png_;
     // What the output shows now, as present last drew it.
     FramePicture shown_;
     int shownWidth_ = 0;
@@ -87,6 +88,10 @@ class SdlRenderer : public engine::Renderer {
     std::uint64_t shownTopRevision_ = 0;
     bool shownValid_ = false;
     std::int64_t framesDrawn_ = 0;
+    // Screenshots that could not be drawn, to be reported with those not written.
+    std::vector<std::string> undrawnShots_;
+    // Destroyed first: it waits for the last pictures to be written.
+    ShotWriter shots_;
 };
 
 }  // namespace engine::sdl

@@ -293,6 +293,29 @@ TEST_F(RendererTest, UnwritableScreenshotReportsFailure) {
     ::testing::internal::GetCapturedStderr();
 }
 
+// A script's shots are written while it plays on: each shows the stage as it was when taken,
+// and one that cannot be written is reported without costing the others theirs.
+TEST_F(RendererTest, ScreenshotsTakenInARowEachShowTheirOwnMoment) {
+    auto& red = e().newImage(scene(), "red.png", 0, 0);
+    constexpr int kShots = 7;  // more than are ever kept waiting
+    for (int i = 0; i < kShots; ++i) {
+        red.x = 20 + 100 * i;
+        if (i == 3) e().renderer().startScreenshot(e().stage(), dir / "no/folder/lost.png");
+        e().renderer().startScreenshot(e().stage(), dir / ("shot" + std::to_string(i) + ".png"));
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(e().renderer().finishScreenshots());
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("lost.png"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("/shot"), std::string::npos) << warnings;
+    for (int i = 0; i < kShots; ++i) {
+        const Picture shot(dir / ("shot" + std::to_string(i) + ".png"));
+        EXPECT_TRUE(sdltest::near(shot.at(20 + 100 * i, 10), kRed)) << i;
+        EXPECT_TRUE(sdltest::near(shot.at(20 + 100 * (i + 1), 10), kBlack)) << i;
+    }
+    EXPECT_TRUE(e().renderer().finishScreenshots());
+}
+
 // A full disk, as far as this process can tell: no file may grow beyond a few bytes.
 class TinyFileLimit {
   public:
