@@ -1,8 +1,10 @@
 // The figures of one display frame, each beside its peer in the same run: a cross-fade between
 // two full-screen pictures with the briefcase open and a text, drawn by the renderer the game
 // chooses (in a window where there is a display, as under xvfb-run; headless otherwise), beside
-// a plain loop that blends the two pictures' pixels; a JPEG into a texture beside a plain
-// libjpeg-turbo decode of the same file; a screenshot beside SDL_image's PNG of the same frame.
+// a plain loop that blends the two pictures' pixels; a JPEG into a texture and drawn (then a
+// black frame) beside a plain libjpeg-turbo decode of the same file copied into a frame (then
+// cleared); a screenshot beside SDL_image's
+// PNG of the same frame.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,6 +14,7 @@
 #include <jpeglib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +34,7 @@ namespace {
 
 constexpr const char* kFromPicture = "HouseMorning/WilliamSmile.jpg";
 constexpr const char* kToPicture = "HouseMorning/NessaSmile.jpg";
+constexpr int kStagePixels = 1024 * 600;
 
 std::vector<unsigned char> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -150,14 +154,26 @@ void crossFadeFigure(const std::filesystem::path& assets, bool windowed) {
 void pictureFigures(const std::filesystem::path& assets) {
     Game game = start(true, assets);
     engine::Renderer& renderer = game.platform->renderer();
+    engine::Engine& e = *game.engine;
+    std::vector<unsigned char> shown(static_cast<std::size_t>(kStagePixels) * 4);
     const bench::Pair load = bench::timeInTurn(
         [&] {
-            // Nothing holds the texture, so every load reads and decodes the file again.
-            renderer.loadImage(kFromPicture);
+            // Read, decoded when first drawn and drawn into the frame; then a black frame, so
+            // that nothing holds the picture and the next turn decodes it anew.
+            engine::Image& picture = e.newImage(e.stage().scenes(), kFromPicture, 0, 0);
+            renderer.present(e.stage());
+            picture.removeSelf();
+            renderer.present(e.stage());
         },
-        [&] { decodeJpeg(assets / kFromPicture); }, 15, 10);
-    bench::printFigure({"JPEG 1024 x 600 into a texture", load.a, "plain libjpeg-turbo decode",
-                        load.b, "ms", load.ratio, "ratio <= 1.05"});
+        [&] {
+            const std::vector<unsigned char> pixels = decodeJpeg(assets / kFromPicture);
+            std::copy(pixels.begin(), pixels.end(), shown.begin());
+            std::fill(shown.begin(), shown.end(), 0);
+        },
+        15, 10);
+    bench::printFigure({"JPEG 1024 x 600 into a texture, drawn", load.a,
+                        "plain libjpeg-turbo decode, copy and clear", load.b, "ms", load.ratio,
+                        "ratio <= 1.05"});
 
     CrossFade fade(*game.engine);
     fade.step();
