@@ -19,6 +19,7 @@ class ChannelVolumes {
     double volume(int channel) const;
     // Moves the clock on; answers the channels whose volume changed since the last update.
     std::vector<int> update(double nowMs);
+    bool isFading() const { return !fades_.empty(); }
 
   private:
     struct Fade {

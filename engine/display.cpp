@@ -187,7 +187,7 @@ Sprite::Sprite(std::vector<std::shared_ptr<const Texture>> frames, Size frameSiz
       period_(std::max(1, static_cast<int>(std::ceil(std::round(speed * 30 * 1e9) / 1e9)))) {}
 
 void Sprite::tick() {
-    if (!running_ || frames_.size() < 2) return;
+    if (!isAnimating()) return;
     if (++counter_ < period_) return;
     counter_ = 0;
     frame_ = frame_ % frameCount() + 1;

@@ -196,6 +196,8 @@ class Sprite : public Node {
     int frame() const { return frame_; }  // from 1
     void start() { running_ = true; }
     bool isRunning() const { return running_; }
+    // Whether ticks change the frame shown: running, with more than one frame.
+    bool isAnimating() const { return running_ && frames_.size() > 1; }
     int displayFramesPerImage() const { return period_; }
     const Texture& texture() const { return *sharedTexture(); }
     const std::shared_ptr<const Texture>& sharedTexture() const {

@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -38,6 +39,46 @@ void Engine::advanceTime(double ms, const std::function<void()>& afterFrame) {
         advanceFrame();
         if (afterFrame) afterFrame();
     }
+}
+
+namespace {
+
+// Whether a tick would move an animation anywhere in the tree, shown or not, as
+// Engine::tickAnimations ticks them all.
+bool animates(const Group& group) {
+    for (const auto& child : group.children()) {
+        switch (child->kind()) {
+            case NodeKind::Group:
+                if (animates(static_cast<const Group&>(*child))) return true;
+                break;
+            case NodeKind::FrameAnimation:
+                if (static_cast<const FrameAnimation&>(*child).isPlaying()) return true;
+                break;
+            case NodeKind::Sprite:
+                if (static_cast<const Sprite&>(*child).isAnimating()) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> Engine::nextDueFrame() const {
+    const std::int64_t next = frame_ + 1;
+    if (tweens_.activeCount() > 0 || video_.isPlaying() || audio_.isFading() ||
+        animates(stage_.root())) {
+        return next;
+    }
+    const std::optional<double> due = timers_.nextDue();
+    if (!due) return std::nullopt;
+    // The last frame whose time does not pass the timer's end: the timer fires in it or in the
+    // next one.
+    const auto atOrBefore =
+        static_cast<std::int64_t>(std::floor((*due - 1e-6) * kFramesPerSecond / 1000.0));
+    return std::max(next, atOrBefore);
 }
 
 void Engine::tickAnimations(Group& group) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ class Engine {
     // left it, so that many short waits do not drift; `afterFrame` runs after each frame. For
     // the headless drivers (tests, robot scripts); the desktop loop runs frame by frame.
     void advanceTime(double ms, const std::function<void()>& afterFrame = {});
+    // The first frame to come in which something may change without input: the next one while
+    // a tween, a frame animation, a sprite, a video or a sound fade is under way, else the one
+    // in which the next timer fires (never later); none while only input can change the game.
+    // The frames before it change nothing, so a window need not wake to show them.
+    std::optional<std::int64_t> nextDueFrame() const;
 
     // Input, in stage coordinates. During a video, or for scene objects during a transition,
     // nothing takes the touch.

@@ -7,6 +7,7 @@
 // shows in the picture.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -30,5 +31,22 @@ struct FramePicture {
 };
 
 FramePicture framePicture(const Stage& stage);
+
+// Output pixels [x, x + w) x [y, y + h).
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool isEmpty() const { return w <= 0 || h <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Where an output of `width` x `height` pixels, showing `shown` with the stage stretched by
+// (sx, sy), must be drawn again for it to show `next` pixel for pixel as a whole frame would:
+// the bounds, before and after, of the objects between the pictures' common start and common
+// end (what lies outside them is drawn as before). An object that is stretched or turned is
+// taken in whole wherever the area cuts it, since a renderer samples a cut picture otherwise
+// than the whole. Empty when nothing would change; none when the whole output must be drawn
+// (the reveal's lines, which a cut would draw otherwise too).
+std::optional<PixelRect> changedArea(const FramePicture& shown, const FramePicture& next, double sx,
+                                     double sy, int width, int height);
 
 }  // namespace engine

@@ -89,6 +89,8 @@ class Audio {
     virtual void releaseStream(StreamId stream) = 0;
     // Called once a display frame with the game time, for fades.
     virtual void update(double nowMs) = 0;
+    // Whether a fade is under way: until it ends, every display frame changes a volume.
+    virtual bool isFading() const = 0;
 
     static constexpr double kDefaultFadeMs = 1000;
 };

@@ -63,4 +63,12 @@ std::size_t Timers::pendingCount() const {
         std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->done; }));
 }
 
+std::optional<double> Timers::nextDue() const {
+    std::optional<double> first;
+    for (const auto& t : timers_) {
+        if (!t->done && (!first || t->due < *first)) first = t->due;
+    }
+    return first;
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,8 @@ class Timers {
     void cancelOwnedBy(const void* owner);
     void cancelAll();
     std::size_t pendingCount() const;
+    // The game time at which the first pending timer is due, if any is.
+    std::optional<double> nextDue() const;
 
   private:
     std::vector<std::shared_ptr<TimerState>> timers_;

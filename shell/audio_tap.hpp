@@ -29,6 +29,7 @@ class AudioTap : public engine::Audio {
     void stopAll() override { audio_.stopAll(); }
     void releaseStream(engine::StreamId stream) override { audio_.releaseStream(stream); }
     void update(double nowMs) override { audio_.update(nowMs); }
+    bool isFading() const override { return audio_.isFading(); }
 
     // Effects played, by file, in order.
     const std::vector<std::string>& effectsPlayed() const { return played_; }

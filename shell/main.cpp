@@ -253,7 +253,7 @@ int main(int argc, char** argv) {
     if (options.script) return runScript(options, *platform, session, tap);
     while (platform->pumpEvents(engine)) {
         engine.advanceFrame();
-        platform->present(engine);
+        platform->present(engine, engine::Pacing::SleepWhileIdle);
     }
     return 0;
 }

@@ -26,6 +26,7 @@ class RecordingAudio : public Audio {
     void stopAll() override;
     void releaseStream(StreamId stream) override;
     void update(double nowMs) override;
+    bool isFading() const override { return volumes_.isFading(); }
 
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }

@@ -41,6 +41,7 @@ class FfmpegVideo : public engine::Video, public ScreenLayer {
 
     void draw(SDL_Renderer* renderer, const SDL_FRect& stage) override;
     std::uint64_t revision() const override { return revision_; }
+    bool shows() const override { return decoder_ != nullptr && texture_ != nullptr; }
 
     // Pictures shown of the video playing now, or of the last one.
     int picturesShown() const { return picturesShown_; }

@@ -38,6 +38,7 @@ class MixerAudio : public engine::Audio {
     void stopAll() override;
     void releaseStream(StreamId stream) override;
     void update(double nowMs) override;
+    bool isFading() const override { return volumes_.isFading(); }
 
     bool hasDevice() const { return device_; }
     // The stream on the music channel, 0 when none.

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <climits>
 #include <filesystem>
 #include <optional>
 
@@ -72,9 +74,10 @@ std::string renderedOnTheCpu(SDL_Renderer* renderer) {
 
 }  // namespace
 
-struct Platform::Impl {
+struct Platform::Impl : engine::FrameWaits {
     Impl(const PlatformOptions& o, engine::Console& c) : options(o), console(c) {}
     ~Impl() {
+        signals.setWake(nullptr);  // before SDL, which it pushes its event into, stops
         // The voice goes before the sound device it speaks into; the video and the pictures go
         // before the renderer they were made on, and that before its window; textures still
         // held by display objects see the device gone.
@@ -102,7 +105,10 @@ struct Platform::Impl {
     void suspend(engine::Engine& engine);
     void resume(engine::Engine& engine);
     void pump(engine::Engine& engine);
-    void waitForNextFrame(engine::Engine& engine);
+
+    std::int64_t nowNs() override;
+    bool sleepUntil(std::int64_t deadlineNs) override;
+    bool answerInput() override;
 
     PlatformOptions options;
     engine::Console& console;
@@ -120,7 +126,8 @@ struct Platform::Impl {
     std::optional<engine::Vec2> pointer;    // where the mouse is on the stage, if over the window
     bool quit = false;
     bool suspended = false;
-    Uint64 nextFrame = 0;
+    engine::FramePacer pacer;
+    engine::Engine* pacing = nullptr;  // the engine the pacer hands input to, while it waits
 };
 
 bool Platform::Impl::start(std::string& error) {
@@ -144,6 +151,14 @@ bool Platform::Impl::start(std::string& error) {
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!(options.headless ? openCanvas(error) : openWindow(error))) return false;
+    if (!options.headless) {
+        // The window's loop may sleep until its next event: a signal comes in as one.
+        signals.setWake([] {
+            SDL_Event event{};
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+        });
+    }
 
     renderer = std::make_unique<SdlRenderer>(device, canvas.get(), options.assets, console,
                                              options.pictureSizes);
@@ -277,24 +292,25 @@ void Platform::Impl::handleWindowEvent(const SDL_WindowEvent& event, engine::Eng
     }
 }
 
-void Platform::Impl::waitForNextFrame(engine::Engine& engine) {
-    // Vsync paces most displays already; this holds the game clock to 60 frames a second
-    // where it does not (software drawing, a faster display, a virtual one, a frame that drew
-    // nothing). The wait sleeps until the frame's time, answering input as it comes.
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 frame = frequency / kFramesPerSecond;
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (nextFrame == 0 || now > nextFrame + 3 * frame) {
-        nextFrame = now + frame;  // first frame, or far behind: no rush to catch up
-        return;
-    }
-    while (!quit && now < nextFrame) {
-        const auto ms = static_cast<int>((nextFrame - now) * 1000 / frequency);
-        if (ms <= 0) break;
-        if (SDL_WaitEventTimeout(nullptr, ms) == 1) pump(engine);
-        now = SDL_GetPerformanceCounter();
-    }
-    nextFrame += frame;
+std::int64_t Platform::Impl::nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool Platform::Impl::sleepUntil(std::int64_t deadlineNs) {
+    if (quit) return true;
+    if (deadlineNs == kForever) return SDL_WaitEventTimeout(nullptr, -1) == 1;
+    // Rounded up: a wait that ends short of its deadline would only be made again.
+    const std::int64_t ms = (deadlineNs - nowNs() + 999'999) / 1'000'000;
+    if (ms <= 0) return false;
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(ms, INT_MAX))) ==
+           1;
+}
+
+bool Platform::Impl::answerInput() {
+    if (pacing != nullptr) pump(*pacing);
+    return !quit;
 }
 
 void Platform::Impl::pump(engine::Engine& engine) {
@@ -379,11 +395,16 @@ bool Platform::showsHandCursor() const {
     return impl_->cursor && impl_->cursor->showsHand();
 }
 
-void Platform::present(engine::Engine& engine) {
+void Platform::present(engine::Engine& engine, engine::Pacing pacing) {
     Impl& p = *impl_;
     if (p.options.headless) return;
     p.renderer->present(engine.stage());
-    p.waitForNextFrame(engine);
+    // Vsync paces most displays already; the pacer holds the game clock to 60 frames a second
+    // where it does not (software drawing, a faster display, a virtual one, a frame that drew
+    // nothing).
+    p.pacing = &engine;
+    p.pacer.waitForNextFrame(engine, p, pacing);
+    p.pacing = nullptr;
 }
 
 }  // namespace engine::sdl

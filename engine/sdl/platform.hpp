@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/frame_pacer.hpp"
 #include "engine/speech.hpp"
 
 namespace engine::sdl {
@@ -45,8 +46,10 @@ class Platform {
     int quitSignal() const;
     // Draws the frame when it shows something new, then waits for the next display frame's time
     // (vsync'd at 60 Hz), answering input meanwhile as pumpEvents does: a still picture costs
-    // neither drawing nor a busy loop. Headless returns at once.
-    void present(engine::Engine& engine);
+    // neither drawing nor a busy loop. With Pacing::SleepWhileIdle it sleeps on through the
+    // frames in which nothing is due, running them as it wakes (engine/frame_pacer.hpp).
+    // Headless returns at once.
+    void present(engine::Engine& engine, engine::Pacing pacing = engine::Pacing::EveryFrame);
     // The frames drawn so far; a frame that would show what the window shows is not drawn.
     std::int64_t framesDrawn() const;
     // Whether the window's mouse pointer is now the hand (over something a touch would take).

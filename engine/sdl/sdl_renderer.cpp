@@ -83,6 +83,13 @@ void drawOutlines(SDL_Renderer* renderer, const std::vector<Quad>& outlines, flo
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }
 
+// Whether what the renderer draws stays on its output until drawn over: true of SDL's software
+// renderer, in memory or in a window's own pixels; an accelerated one draws each frame afresh.
+bool keepsPixels(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // Magenta and black squares: impossible to take for a picture of the game.
 SDL_Texture* placeholderTexture(SDL_Renderer* renderer, Size size) {
     const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
@@ -109,7 +116,8 @@ SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device, SDL_Surface* canv
       assets_(std::move(assets)),
       console_(console),
       text_(console),
-      sizes_(std::move(sizes)) {}
+      sizes_(std::move(sizes)),
+      keepsPixels_(canvas_ != nullptr || keepsPixels(device_->renderer)) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -182,10 +190,19 @@ std::shared_ptr<const Texture> SdlRenderer::renderText(const TextStyle& style,
     return std::make_shared<SdlTexture>(device_, texture, text.size);
 }
 
-void SdlRenderer::draw(const FramePicture& picture, float sx, float sy) {
+void SdlRenderer::draw(const FramePicture& picture, float sx, float sy,
+                       const std::optional<PixelRect>& area) {
     SDL_Renderer* renderer = device_->renderer;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (area) {
+        const SDL_Rect clip{area->x, area->y, area->w, area->h};
+        SDL_RenderSetClipRect(renderer, &clip);
+        // A clear would ignore the clip.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &clip);
+    } else {
+        SDL_RenderClear(renderer);
+    }
     const Affine stretch = Affine::scale(sx, sy);
     for (const DrawnObject& object : picture.objects) {
         if (const auto* texture = dynamic_cast<const SdlTexture*>(object.texture.get())) {
@@ -198,6 +215,7 @@ void SdlRenderer::draw(const FramePicture& picture, float sx, float sy) {
         top_->draw(renderer, SDL_FRect{0, 0, static_cast<float>(kStageWidth * sx),
                                        static_cast<float>(kStageHeight * sy)});
     }
+    if (area) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void SdlRenderer::present(const Stage& stage) {
@@ -205,11 +223,19 @@ void SdlRenderer::present(const Stage& stage) {
     SDL_GetRendererOutputSize(device_->renderer, &w, &h);
     FramePicture picture = framePicture(stage);
     const std::uint64_t topRevision = top_ != nullptr ? top_->revision() : 0;
-    if (shownValid_ && picture == shown_ && w == shownWidth_ && h == shownHeight_ &&
-        topRevision == shownTopRevision_) {
+    const bool sameOutput =
+        shownValid_ && w == shownWidth_ && h == shownHeight_ && topRevision == shownTopRevision_;
+    if (sameOutput && picture == shown_) return;
+    const auto sx = static_cast<float>(w / kStageWidth), sy = static_cast<float>(h / kStageHeight);
+    // Beneath a video the stage is left to whole frames.
+    const std::optional<PixelRect> area = keepsPixels_ && sameOutput && !(top_ && top_->shows())
+                                              ? changedArea(shown_, picture, sx, sy, w, h)
+                                              : std::nullopt;
+    if (area && area->isEmpty()) {
+        shown_ = std::move(picture);  // what changed is off the output
         return;
     }
-    draw(picture, static_cast<float>(w / kStageWidth), static_cast<float>(h / kStageHeight));
+    draw(picture, sx, sy, area);
     if (canvas_ == nullptr) SDL_RenderPresent(device_->renderer);
     shown_ = std::move(picture);
     shownWidth_ = w;

@@ -29,6 +29,8 @@ class ScreenLayer {
     virtual void draw(SDL_Renderer* renderer, const SDL_FRect& stage) = 0;
     // Moves on whenever what the layer draws changes (a new picture, the layer gone).
     virtual std::uint64_t revision() const = 0;
+    // Whether it draws anything now.
+    virtual bool shows() const = 0;
 };
 
 class SdlRenderer : public engine::Renderer {
@@ -42,14 +44,18 @@ class SdlRenderer : public engine::Renderer {
     std::shared_ptr<const Texture> loadImage(const std::string& path) override;
     std::shared_ptr<const Texture> renderText(const TextStyle& style,
                                               const std::string& content) override;
-    // Draws the frame, unless it would show exactly what the output shows already.
+    // Draws the frame, unless it would show exactly what the output shows already. Where the
+    // output keeps its pixels from one frame to the next (SDL's software renderer, in a window
+    // or in memory), only the part that changes is drawn.
     void present(const Stage& stage) override;
     void startScreenshot(const Stage& stage, const std::filesystem::path& file) override;
     bool finishScreenshots() override;
 
     void setTopLayer(ScreenLayer* layer) { top_ = layer; }
-    // Clears the output and draws the picture (and the top layer) scaled by (sx, sy).
-    void draw(const FramePicture& picture, float sx, float sy);
+    // Clears the output and draws the picture (and the top layer) scaled by (sx, sy); within
+    // `area` alone when one is given.
+    void draw(const FramePicture& picture, float sx, float sy,
+              const std::optional<PixelRect>& area = std::nullopt);
     // The output no longer shows the last frame (the window was uncovered, the device reset):
     // the next present draws whatever the picture.
     void invalidate() { shownValid_ = false; }
@@ -88,6 +94,8 @@ class SdlRenderer : public engine::Renderer {
     std::uint64_t shownTopRevision_ = 0;
     bool shownValid_ = false;
     std::int64_t framesDrawn_ = 0;
+    // The output keeps its pixels between frames, so a frame may be drawn in part.
+    bool keepsPixels_;
     // Screenshots that could not be drawn, to be reported with those not written.
     std::vector<std::string> undrawnShots_;
     // Destroyed first: it waits for the last pictures to be written.

@@ -12,16 +12,42 @@
 
 namespace sdltest {
 
-void writePng(const std::filesystem::path& file, int width, int height, Rgb color, int alpha) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (s == nullptr) throw std::runtime_error(SDL_GetError());
-    SDL_FillRect(s, nullptr,
-                 SDL_MapRGBA(s->format, static_cast<Uint8>(color.r), static_cast<Uint8>(color.g),
-                             static_cast<Uint8>(color.b), static_cast<Uint8>(alpha)));
+namespace {
+
+void save(SDL_Surface* s, const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     const int status = IMG_SavePNG(s, file.c_str());
     SDL_FreeSurface(s);
     if (status != 0) throw std::runtime_error(IMG_GetError());
+}
+
+SDL_Surface* newSurface(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) throw std::runtime_error(SDL_GetError());
+    return s;
+}
+
+}  // namespace
+
+void writePng(const std::filesystem::path& file, int width, int height, Rgb color, int alpha) {
+    SDL_Surface* s = newSurface(width, height);
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGBA(s->format, static_cast<Uint8>(color.r), static_cast<Uint8>(color.g),
+                             static_cast<Uint8>(color.b), static_cast<Uint8>(alpha)));
+    save(s, file);
+}
+
+void writeSpeckledPng(const std::filesystem::path& file, int width, int height, int alpha) {
+    SDL_Surface* s = newSurface(width, height);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width; ++x) {
+            const auto hash = static_cast<Uint32>(x * 73856093u ^ y * 19349663u);
+            row[x] = SDL_MapRGBA(s->format, static_cast<Uint8>(hash), static_cast<Uint8>(hash >> 8),
+                                 static_cast<Uint8>(hash >> 16), static_cast<Uint8>(alpha));
+        }
+    }
+    save(s, file);
 }
 
 bool near(Rgb a, Rgb b, int tolerance) {

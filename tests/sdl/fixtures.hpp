@@ -24,6 +24,9 @@ using TempDir = engine::testing::TempFolder;
 
 // A picture of one colour; `alpha` below 255 gives every pixel that coverage.
 void writePng(const std::filesystem::path& file, int width, int height, Rgb color, int alpha = 255);
+// A picture whose neighbouring pixels all differ, so that sampling it otherwise shows;
+// `alpha` below 255 gives every pixel that coverage.
+void writeSpeckledPng(const std::filesystem::path& file, int width, int height, int alpha = 255);
 // A PNG file read back, to look at its pixels.
 class Picture {
   public:

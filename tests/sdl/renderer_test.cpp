@@ -9,6 +9,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/doubles/no_video.hpp"
+#include "engine/doubles/recording_audio.hpp"
 
 #include "engine/sdl/sdl_renderer.hpp"
 #include "fixtures.hpp"
@@ -133,6 +139,85 @@ TEST_F(RendererTest, PresentDrawsOnlyAChangedPicture) {
     EXPECT_EQ(frames(3), 1);
     e().newImage(scene(), "green.png", 0, 0).alpha = 0;  // nothing to see
     EXPECT_EQ(frames(2), 0);
+}
+
+// Where the output keeps its pixels, a frame is drawn only where it changed: that must give
+// the whole frame, pixel for pixel, around stretched, turned, faded and half-hidden pictures,
+// and on an output that stretches the stage.
+TEST_F(RendererTest, AFrameDrawnWhereItChangedIsTheWholeFrame) {
+    sdltest::writeSpeckledPng(dir / "speckled/wide.png", 200, 60);
+    sdltest::writeSpeckledPng(dir / "speckled/bar.png", 60, 10);
+    sdltest::writeSpeckledPng(dir / "speckled/half.png", 40, 40, 128);
+    struct Objects {
+        engine::Engine& engine;
+        engine::Image &gray, &blue, &red, &white;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Objects&)> change;
+    } cases[] = {
+        {"faded", [](Objects& o) { o.red.alpha = 0.8; }},
+        {"moved by a fraction", [](Objects& o) { o.red.x += 37.3; }},
+        {"turned", [](Objects& o) { o.blue.rotation = 75; }},
+        {"stretched", [](Objects& o) { o.white.xScale = 1.7; }},
+        {"gone", [](Objects& o) { o.engine.stage().scenes().remove(o.red); }},
+        {"new",
+         [](Objects& o) {
+             o.engine.newImage(o.engine.stage().scenes(), "speckled/half.png", 230, 65);
+         }},
+        {"raised", [](Objects& o) { o.engine.stage().scenes().insert(o.gray); }},
+    };
+    for (const auto& [width, height] : {std::pair{1024, 600}, std::pair{1280, 800}}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(width));
+            engine::sdl::SurfacePtr canvas(
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+            ASSERT_TRUE(canvas);
+            auto device = std::make_shared<engine::sdl::RenderDevice>();
+            device->renderer = SDL_CreateSoftwareRenderer(canvas.get());
+            ASSERT_NE(device->renderer, nullptr);
+            {
+                engine::sdl::SdlRenderer renderer(device, canvas.get(), dir.path(), game->console);
+                engine::RecordingAudio audio;
+                engine::NoVideo video;
+                engine::Engine engine(renderer, audio, video, game->console);
+                engine::Group& scenes = engine.stage().scenes();
+                auto& gray = engine.newImage(scenes, "speckled/wide.png", 150, 40);
+                gray.xScale = gray.yScale = 2;  // x 50 to 450, y 10 to 130
+                engine.newImage(scenes, "speckled/wide.png", 20, 300).xScale = 1.5;  // off the edge
+                auto& blue = engine.newImage(scenes, "speckled/bar.png", 230, 80);
+                blue.rotation = 30;
+                auto& red = engine.newImage(scenes, "red.png", 200, 60);
+                red.alpha = 0.5;
+                auto& white = engine.newImage(scenes, "speckled/half.png", 300, 100);
+                Objects objects{engine, gray, blue, red, white};
+                renderer.present(engine.stage());
+                SDL_RenderFlush(device->renderer);
+                // A pixel far from every change: a whole frame would draw it over.
+                auto* pixels = static_cast<std::uint32_t*>(canvas->pixels);
+                const std::size_t far = static_cast<std::size_t>(height - 1) * canvas->pitch / 4 +
+                                        static_cast<std::size_t>(width - 1);
+                pixels[far] = 0x123456;
+
+                c.change(objects);
+                renderer.present(engine.stage());
+                SDL_RenderFlush(device->renderer);
+                EXPECT_EQ(pixels[far], 0x123456u) << "drawn whole";
+                const std::vector<std::uint32_t> part(
+                    pixels, pixels + static_cast<std::size_t>(height) * canvas->pitch / 4);
+                renderer.invalidate();
+                renderer.present(engine.stage());
+                SDL_RenderFlush(device->renderer);
+                int differ = 0;
+                for (std::size_t i = 0; i < part.size(); ++i) {
+                    if (i != far && part[i] != pixels[i]) ++differ;
+                }
+                EXPECT_EQ(differ, 0);
+            }
+            SDL_DestroyRenderer(device->renderer);
+            device->renderer = nullptr;
+        }
+    }
 }
 
 TEST_F(RendererTest, TextPairIsWhiteOverBlackOnePointRightAndDown) {

@@ -4,11 +4,14 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -239,6 +242,64 @@ TEST_F(WindowTest, AnUncoveredWindowIsDrawnAgain) {
     platform->present(*e);
     EXPECT_GT(platform->framesDrawn(), before);
 }
+// The game's own loop, asleep while nothing is due: its timer fires in the frame it fires in
+// headless, and a key or a signal that comes meanwhile wakes it.
+TEST_F(WindowTest, TheLoopAsleepWhileNothingIsDueKeepsTheClockAndWakesForKeysAndSignals) {
+    e->newImage(e->stage().scenes(), "red.png", 0, 0);
+    std::vector<std::string> heard;
+    auto note = [&](const std::string& what) {
+        heard.push_back(what + " in frame " + std::to_string(e->frameCount()));
+    };
+    e->setKeyHandler([&](engine::Key, engine::KeyPhase) {
+        note("key");
+        return true;
+    });
+    e->setAppEventHandler([&](engine::AppEvent event) {
+        if (event == engine::AppEvent::Exit) note("exit");
+    });
+    // Runs until a timer has fired, or the game quits.
+    auto loop = [&] {
+        while (platform->pumpEvents(*e)) {
+            e->advanceFrame();
+            platform->present(*e, engine::Pacing::SleepWhileIdle);
+            if (!heard.empty() && heard.back().rfind("timer", 0) == 0) return;
+        }
+    };
+    // Behind it, a timer due at once, so that the loop wakes to look.
+    auto timer = [&](double ms, const std::string& what) {
+        e->after(ms, [&, what] {
+            note(what);
+            e->after(0, [] {});
+        });
+    };
+    timer(500, "timer");
+    loop();
+    EXPECT_EQ(heard, (std::vector<std::string>{"timer in frame 30"}));
+
+    // Nothing is due but a guard, long after: only the key can end this sleep early.
+    heard.clear();
+    timer(20000, "timer: the key or the signal never woke the loop");
+    std::thread typist([&] {
+        SDL_Delay(100);
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.windowID = SDL_GetWindowID(window);
+        key.key.keysym.sym = SDLK_v;
+        SDL_PushEvent(&key);
+        SDL_Delay(100);
+        kill(getpid(), SIGTERM);
+    });
+    loop();
+    typist.join();
+    ASSERT_EQ(heard.size(), 2u) << heard.back();
+    EXPECT_EQ(heard[0].rfind("key", 0), 0u) << heard[0];
+    EXPECT_EQ(heard[1].rfind("exit", 0), 0u) << heard[1];
+    // Woken by the signal itself, not by the guard's time coming (some 1,200 frames on).
+    const std::string& exit = heard[1];
+    EXPECT_LT(std::stoll(exit.substr(exit.rfind(' ') + 1)), 600) << exit;
+    EXPECT_FALSE(platform->pumpEvents(*e));
+}
+
 // Xvfb's OpenGL is Mesa drawing on the CPU, ten times slower at the game's frames than SDL's
 // own software renderer, which the window then takes.
 TEST_F(WindowTest, OnAScreenDrawnOnTheCpuTheWindowDrawsWithSdlsSoftwareRenderer) {
