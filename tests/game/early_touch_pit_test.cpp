@@ -29,15 +29,19 @@ void tapIn(GameHarness& game, const pit::Region& region) {
     game.tap(point.x, point.y);
 }
 
-// In a place of choice: reads the plaque, and the touch goes to `other` while its arrow comes.
+// In a place of choice, with the plaque read.
+std::function<void(GameHarness&)> afterReading(const char* scene, pit::Region plaque) {
+    return [scene, plaque](GameHarness& game) {
+        arrive(game, scene);
+        tapIn(game, plaque);
+    };
+}
+
+// The touch goes to the `other` plaque while the read one's arrow comes.
 Moment otherPlaque(const char* name, const char* scene, const char* picture, pit::Region read,
                    double ms, pit::Region other) {
     return {.name = name,
-            .setUp =
-                [scene, read](GameHarness& game) {
-                    arrive(game, scene);
-                    tapIn(game, read);
-                },
+            .setUp = afterReading(scene, read),
             .entranceMs = ms,
             .control = sceneObject(picture),
             .settleMs = 1500,
@@ -47,11 +51,7 @@ Moment otherPlaque(const char* name, const char* scene, const char* picture, pit
 Moment risingArrow(const char* name, const char* scene, pit::Region plaque, const char* arrow,
                    double ms) {
     return {.name = name,
-            .setUp =
-                [scene, plaque](GameHarness& game) {
-                    arrive(game, scene);
-                    tapIn(game, plaque);
-                },
+            .setUp = afterReading(scene, plaque),
             .entranceMs = ms,
             .control = sceneObject(arrow),
             .settleMs = kArrowSettleMs};
