@@ -106,7 +106,10 @@ void PatternPuzzle::exit() {
 
 void PatternPuzzle::playFirstPuzzle() {
     play(1);
-    services.text.displayTextFadeTextMiddle(kPatternHint);
+    // A touch on the board as it came in has shown the hint already: shown again, it would go
+    // out and come back under the player's eyes.
+    if (services.text.currentText() != kPatternHint)
+        services.text.displayTextFadeTextMiddle(kPatternHint);
     fade(red_, 1, 200, 1000);
     fade(green_, 1, 200, 1400);
 }

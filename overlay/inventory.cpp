@@ -189,7 +189,7 @@ void Inventory::touchOpenCase() {
 // The strip still shows for a moment as it closes and takes touches then, but acts on none: a
 // choice made on the way out would light its box over a closed briefcase.
 void Inventory::page(bool right) {
-    if (!open_) return;
+    if (!open_ || jigsawComingIn()) return;
     sounds_.play(sounds_.clickSFX);
     if (right) {
         window_.pageRight();
@@ -200,7 +200,7 @@ void Inventory::page(bool right) {
 }
 
 void Inventory::touchSlot(int slot) {
-    if (!open_) return;
+    if (!open_ || jigsawComingIn()) return;
     sounds_.play(sounds_.clickSFX);
     selection_ = window_.itemInSlot(slot).value_or("");
     showSelectionLine(selectionMessage(selection_));
@@ -219,6 +219,14 @@ void Inventory::touchSlot(int slot) {
         }
         fade(*selectedBoxes_[other - 1], 0, 200, 50);
     }
+}
+
+// The strip stays open, fading out over the jigsaw as it comes in: a second touch on the map
+// piece then would open the jigsaw again, from itself, and its way out would lead back into it;
+// a touch on an arrow would page the strip back in over the jigsaw.
+bool Inventory::jigsawComingIn() const {
+    const engine::Director& director = engine_.director();
+    return director.inTransition() && director.currentName() == kMapJigsaw;
 }
 
 void Inventory::openMapJigsaw() {

@@ -73,6 +73,7 @@ class Inventory {
     void touchSlot(int slot);
     void page(bool right);
     void openMapJigsaw();
+    bool jigsawComingIn() const;
 
     engine::Engine& engine_;
     store::Store& store_;

@@ -13,10 +13,6 @@ namespace {
 
 namespace layout = overlay::layout;
 
-constexpr double kStepMs = 50;
-// Long enough after the entrance that nothing of it is still under way.
-constexpr double kLateMs = 200;
-
 constexpr const char* kRoom = "TestRoom";
 constexpr const char* kOptions = "Images/OptionsExtras.png";
 constexpr const char* kResetGame = "Images/ResetGame.png";
@@ -73,10 +69,6 @@ const std::vector<std::string> kSixItems{"shovel",    "screwDriver", "MapComplet
                                          "I_PitKeyA", "PuzzleAs",    "extraA"};
 
 // ---- controls ----
-
-std::function<engine::Node*(GameHarness&)> sceneObject(const char* name) {
-    return [name](GameHarness& game) { return &game.node(name); };
-}
 
 std::function<engine::Node*(GameHarness&)> overlayObject(const char* name, engine::Vec2 topLeft) {
     return [name, topLeft](GameHarness& game) { return overlayAt(game, name, topLeft); };
@@ -190,25 +182,6 @@ const std::vector<Moment>& moments() {
          750, overlayObject(layout::kArrowRightImage, layout::kRightArrow), 1000},
     };
     return table;
-}
-
-class EarlyTouch : public ::testing::TestWithParam<Moment> {};
-
-TEST_P(EarlyTouch, SettlesAsALateTouchDoes) {
-    const Moment& moment = GetParam();
-    const double late = moment.entranceMs + kLateMs;
-    const double end = late + moment.settleMs;
-    const Outcome waited = play(moment, late, end);
-    ASSERT_TRUE(waited.touched) << "the control takes no touch once it has come in";
-    int touched = 0;
-    for (double at = 0; at <= moment.entranceMs; at += kStepMs) {
-        SCOPED_TRACE("touched " + std::to_string(static_cast<int>(at)) + " ms in");
-        const Outcome early = play(moment, at, end);
-        if (!early.touched) continue;  // not yet shown: the touch goes elsewhere
-        ++touched;
-        expectSameOutcome(early, waited);
-    }
-    EXPECT_GE(touched, 2) << "the entrance was hardly ever touched";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, EarlyTouch, ::testing::ValuesIn(moments()),

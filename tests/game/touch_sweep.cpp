@@ -1,15 +1,18 @@
 #include "touch_sweep.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include "overlay/layout.hpp"
 
 namespace game_test {
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60;
+constexpr double kStepMs = 50;
+// Long enough after the entrance that nothing of it is still under way.
+constexpr double kLateMs = 200;
 constexpr double kStill = 1e-9;  // a pose value that changes less has not moved
 constexpr double kSame = 1e-6;   // resting values this close are the same
 constexpr const char* kValueNames[] = {"x", "y", "alpha", "rotation", "xScale", "yScale"};
@@ -46,11 +49,10 @@ std::vector<Watched> stageObjects(GameHarness& game, const Moment& moment) {
     return objects;
 }
 
-// Whether the engine would offer a touch at the control's centre to the control first.
-bool takesTouch(GameHarness& game, engine::Node& control) {
+// Whether the engine would offer a touch at `point` to the control first.
+bool takesTouch(GameHarness& game, engine::Node& control, engine::Vec2 point) {
     engine::Engine& e = game.engine();
-    for (engine::Node* n :
-         e.stage().touchCandidates({control.x, control.y}, !e.director().inTransition())) {
+    for (engine::Node* n : e.stage().touchCandidates(point, !e.director().inTransition())) {
         if (n->isListening() && n->alpha > 0) return n == &control;
     }
     return false;
@@ -87,8 +89,11 @@ Outcome play(const Moment& moment, double touchAt, double endAt) {
 
     Outcome outcome;
     engine::Node* control = moment.control(game);
-    outcome.touched = control != nullptr && takesTouch(game, *control);
-    if (outcome.touched) game.tap(control->x, control->y);
+    if (control != nullptr) {
+        const engine::Vec2 point = moment.at.value_or(engine::Vec2{control->x, control->y});
+        outcome.touched = takesTouch(game, *control, point);
+        if (outcome.touched) game.tap(point.x, point.y);
+    }
 
     const std::vector<Watched> watched = stageObjects(game, moment);
     auto record = [&] {
@@ -129,6 +134,47 @@ void expectSameOutcome(const Outcome& early, const Outcome& late) {
                 << key << " turns back in " << kValueNames[v];
         }
     }
+}
+
+TEST_P(EarlyTouch, SettlesAsALateTouchDoes) {
+    const Moment& moment = GetParam();
+    const double late = moment.entranceMs + kLateMs;
+    const double end = late + moment.settleMs;
+    const Outcome waited = play(moment, late, end);
+    ASSERT_TRUE(waited.touched) << "the control takes no touch once it has come in";
+    int touched = 0;
+    for (double at = 0; at <= moment.entranceMs; at += kStepMs) {
+        SCOPED_TRACE("touched " + std::to_string(static_cast<int>(at)) + " ms in");
+        const Outcome early = play(moment, at, end);
+        if (!early.touched) continue;  // not yet shown: the touch goes elsewhere
+        ++touched;
+        expectSameOutcome(early, waited);
+    }
+    EXPECT_GE(touched, 2) << "the entrance was hardly ever touched";
+}
+
+std::function<engine::Node*(GameHarness&)> sceneObject(const char* name) {
+    return [name](GameHarness& game) -> engine::Node* {
+        engine::Scene* scene = game.engine().director().current();
+        return scene != nullptr ? scene->layer().find(name) : nullptr;
+    };
+}
+
+std::function<engine::Node*(GameHarness&)> upperShown(const char* lower, const char* upper) {
+    return [lower, upper](GameHarness& game) -> engine::Node* {
+        engine::Node* above = sceneObject(upper)(game);
+        return above != nullptr && above->alpha > 0 ? above : sceneObject(lower)(game);
+    };
+}
+
+void choose(GameHarness& game, const std::string& item) {
+    overlay::Inventory& inventory = game.services().inventory;
+    inventory.addObject(item);
+    game.advance(1000);
+    const std::vector<std::string>& items = inventory.items();
+    const auto slot = std::find(items.begin(), items.end(), item) - items.begin() + 1;
+    const engine::Vec2 box = overlay::layout::boxAt(static_cast<int>(slot));
+    game.tap(box.x + 40, box.y + 40);
 }
 
 }  // namespace game_test

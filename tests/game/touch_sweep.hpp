@@ -5,13 +5,17 @@
 // shows either as another resting state (a menu that slides back in) or as a property that turns
 // more often than after the late touch (an icon that pops up before it shrinks).
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "rooms/region.hpp"
 #include "shell/testing/game_harness.hpp"
 
 namespace game_test {
@@ -26,8 +30,10 @@ struct Moment {
     // The control, touched at its centre; null where it is not on the stage.
     std::function<engine::Node*(GameHarness&)> control;
     double settleMs;  // after the late touch, everything its touch started has ended
-    // Objects on a clock of their own (a flicker), which the sweep leaves out.
+    // Objects on a clock of their own (a flicker, a wander), which the sweep leaves out.
     std::vector<std::string> onItsOwn = {};
+    // Where a room's picture is touched (a plaque, a way): there instead of at its centre.
+    std::optional<engine::Vec2> at = {};
 };
 
 // Names the moment where a check fails.
@@ -54,5 +60,24 @@ Outcome play(const Moment& moment, double touchAt, double endAt);
 // The late touch's outcome must be reached from an early one: the same resting state, and no
 // pose value turning more often from the frame on which the late touch first moves it.
 void expectSameOutcome(const Outcome& early, const Outcome& late);
+
+// Each chapter's table instantiates the one sweep: touched at every 50 ms of the entrance, each
+// touch that the control takes settles as the late touch does.
+class EarlyTouch : public ::testing::TestWithParam<Moment> {};
+
+// ---- what the tables are made of ----
+
+// The object of that name on the scene on screen, or null.
+std::function<engine::Node*(GameHarness&)> sceneObject(const char* name);
+// Of two pictures that share a handler (the second drawn above the first), the one a touch
+// reaches: the second once it shows.
+std::function<engine::Node*(GameHarness&)> upperShown(const char* lower, const char* upper);
+// The middle of a region, where a room's picture is touched in it.
+constexpr engine::Vec2 middleOf(const rooms::Region& region) {
+    return {(region.leftOnStage() + region.rightOnStage(engine::kStageWidth)) / 2,
+            (region.topOnStage() + region.bottomOnStage(engine::kStageHeight)) / 2};
+}
+// Hands `item` over to the briefcase, as a scene does, and chooses it in its slot.
+void choose(GameHarness& game, const std::string& item);
 
 }  // namespace game_test

@@ -195,4 +195,32 @@ TEST(QuizLines, EachExplanationKeepsItsLinesAndSaysItsCardsSide) {
     EXPECT_EQ(explanations, maze::lines().entries().size());  // and the file holds nothing else
 }
 
+// The quiz cross-fades in from its walk room: a card dragged while it comes in is not taken at
+// all, not even by the moves after the cross-fade; one dragged from the end of it on lies as a
+// card dragged later does.
+TEST_F(QuizTest, ACardDraggedWhileTheQuizComesInIsTakenWholeOrNotAtAll) {
+    auto dragFirstCardAt = [this](double ms) {
+        enter("MazeAB");
+        game.tap(512, 300);  // on into the quiz, cross-fading over 500 ms
+        game.advance(ms);
+        game.harness().drag({{maze::quiz::kHomeX, kRowY[0]}, {300, kRowY[0]}}, 200);
+        game.advance(2000);
+        EXPECT_EQ(scene(), "mazePuzzleA");
+        return std::pair{all("Maze/SP.png").at(0)->x, alphaOf("Maze/flareA.png", 0)};
+    };
+    const auto late = dragFirstCardAt(700);
+    ASSERT_EQ(late, std::pair(maze::quiz::kTrackLeft, 1.0));
+    int taken = 0;
+    for (double ms = 0; ms <= 500; ms += 50) {
+        SCOPED_TRACE(ms);
+        const auto early = dragFirstCardAt(ms);
+        if (early == late) {
+            ++taken;
+        } else {
+            EXPECT_EQ(early, std::pair(maze::quiz::kHomeX, 0.0)) << "half a drag";
+        }
+    }
+    EXPECT_GE(taken, 1) << "not even the drag at the end of the cross-fade was taken";
+}
+
 }  // namespace

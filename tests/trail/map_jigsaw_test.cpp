@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fixture.hpp"
+#include "overlay/items.hpp"
 #include "trail/map_jigsaw.hpp"
 
 namespace {
@@ -197,6 +198,37 @@ TEST_F(MapJigsawTest, TheExitLeadsBackToWhereTheJigsawWasOpened) {
     game.advance(600);
     game.tap(trail::kExitLeft + 30, trail::kExitTop + 30);
     EXPECT_EQ(game.scene(), "PathA");
+}
+
+// The strip fades out over the jigsaw coming in; an impatient second touch on the piece's slot
+// must not open it again, from itself, and lose the way back, nor a touch on the paging arrow
+// bring the strip back over the jigsaw.
+TEST_F(MapJigsawTest, TouchesOnTheFadingStripWhileTheJigsawComesInChangeNothing) {
+    findAll();
+    namespace layout = overlay::layout;
+    // Six items, the pieces first: the right arrow shows.
+    for (const char* item : {"PuzzleAs", "shovel", "screwDriver", "I_PitKeyA", "extraA", "extraB"})
+        services().inventory.addObject(item);
+    const engine::Vec2 slot{layout::boxAt(1).x + 40, layout::boxAt(1).y + 40};
+    const engine::Vec2 arrow{layout::kRightArrow.x + 20, layout::kRightArrow.y + 20};
+    for (const engine::Vec2 touched : {slot, arrow}) {
+        for (const double later : {0.0, 50.0, 100.0, 400.0}) {
+            SCOPED_TRACE(std::to_string(touched.x) + " after " + std::to_string(later));
+            arrive("PathB");
+            choose("PuzzleAs");
+            game.advance(later);
+            game.tap(touched.x, touched.y);
+            game.advance(1000);
+            ASSERT_EQ(game.scene(), trail::kMapJigsaw);
+            for (const std::string& part :
+                 {std::string(layout::kBoxImage), std::string(layout::kArrowRightImage),
+                  overlay::itemPicture("PuzzleAs")}) {
+                EXPECT_FALSE(h().isShown(part)) << part;
+            }
+            game.tap(trail::kExitLeft + 30, trail::kExitTop + 30);
+            EXPECT_EQ(game.scene(), "PathB");
+        }
+    }
 }
 
 }  // namespace
