@@ -5,7 +5,8 @@
 #include "touch_sweep.hpp"
 
 namespace game_test {
-namespace {
+// Named rather than anonymous: the folder's tests compile as one unit.
+namespace maze_moments {
 
 constexpr const char* kTest = "MazePatternPuzzle";
 constexpr const char* kBoard = "Maze/PatternTestBG.jpg";
@@ -84,5 +85,5 @@ const std::vector<Moment>& moments() {
 INSTANTIATE_TEST_SUITE_P(Maze, EarlyTouch, ::testing::ValuesIn(moments()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace maze_moments
 }  // namespace game_test

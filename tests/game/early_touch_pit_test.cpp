@@ -8,7 +8,8 @@
 #include "touch_sweep.hpp"
 
 namespace game_test {
-namespace {
+// Named rather than anonymous: the folder's tests compile as one unit.
+namespace pit_moments {
 
 constexpr const char* kLeftArrow = "leftArrow";
 constexpr const char* kRightArrow = "rightArrow";
@@ -135,5 +136,5 @@ const std::vector<Moment>& moments() {
 INSTANTIATE_TEST_SUITE_P(Pit, EarlyTouch, ::testing::ValuesIn(moments()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace pit_moments
 }  // namespace game_test

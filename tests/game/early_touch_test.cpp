@@ -9,7 +9,8 @@
 #include "touch_sweep.hpp"
 
 namespace game_test {
-namespace {
+// Named rather than anonymous: the folder's tests compile as one unit.
+namespace menu_moments {
 
 namespace layout = overlay::layout;
 
@@ -187,5 +188,5 @@ const std::vector<Moment>& moments() {
 INSTANTIATE_TEST_SUITE_P(Moments, EarlyTouch, ::testing::ValuesIn(moments()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace menu_moments
 }  // namespace game_test

@@ -11,7 +11,8 @@
 #include "trail/wheel_puzzle.hpp"
 
 namespace game_test {
-namespace {
+// Named rather than anonymous: the folder's tests compile as one unit.
+namespace trail_moments {
 
 constexpr const char* kRoom = "TestRoom";
 constexpr const char* kMonarch = "Butterflies/Monarch_00000.png";
@@ -130,5 +131,5 @@ const std::vector<Moment>& moments() {
 INSTANTIATE_TEST_SUITE_P(Trail, EarlyTouch, ::testing::ValuesIn(moments()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace trail_moments
 }  // namespace game_test

@@ -211,8 +211,6 @@ TEST_F(RoomTest, TheTextGoesByTheRowsRule) {
     }
 }
 
-}  // namespace
-
 namespace hints {
 
 // The outlines the reveal draws for the room's picture, as stage rectangles.
@@ -266,3 +264,5 @@ TEST_F(RoomTest, TheRevealOutlinesTheRegionsWhoseConditionsHoldAndThePieces) {
     selectTheShovel();
     EXPECT_EQ(hints::pictureAreas(game).size(), 4u);
 }
+
+}  // namespace
