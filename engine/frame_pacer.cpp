@@ -28,7 +28,7 @@ void FramePacer::waitForNextFrame(Engine& engine, FrameWaits& waits, Pacing paci
         }
         if (input) {
             inputCame = true;
-            if (!waits.answerInput()) return;
+            if (!waits.answerInput(engine)) return;
         }
     }
     next_ += kFrameNs;

@@ -22,7 +22,7 @@ class FrameWaits {
     // whichever is first; true when input came.
     virtual bool sleepUntil(std::int64_t deadlineNs) = 0;
     // Hands the input that came to the engine; false once the game should quit.
-    virtual bool answerInput() = 0;
+    virtual bool answerInput(Engine& engine) = 0;
 
     static constexpr std::int64_t kForever = INT64_MAX;
 };

@@ -108,7 +108,7 @@ struct Platform::Impl : engine::FrameWaits {
 
     std::int64_t nowNs() override;
     bool sleepUntil(std::int64_t deadlineNs) override;
-    bool answerInput() override;
+    bool answerInput(engine::Engine& engine) override;
 
     PlatformOptions options;
     engine::Console& console;
@@ -127,7 +127,6 @@ struct Platform::Impl : engine::FrameWaits {
     bool quit = false;
     bool suspended = false;
     engine::FramePacer pacer;
-    engine::Engine* pacing = nullptr;  // the engine the pacer hands input to, while it waits
 };
 
 bool Platform::Impl::start(std::string& error) {
@@ -308,8 +307,8 @@ bool Platform::Impl::sleepUntil(std::int64_t deadlineNs) {
            1;
 }
 
-bool Platform::Impl::answerInput() {
-    if (pacing != nullptr) pump(*pacing);
+bool Platform::Impl::answerInput(engine::Engine& engine) {
+    pump(engine);
     return !quit;
 }
 
@@ -402,9 +401,7 @@ void Platform::present(engine::Engine& engine, engine::Pacing pacing) {
     // Vsync paces most displays already; the pacer holds the game clock to 60 frames a second
     // where it does not (software drawing, a faster display, a virtual one, a frame that drew
     // nothing).
-    p.pacing = &engine;
     p.pacer.waitForNextFrame(engine, p, pacing);
-    p.pacing = nullptr;
 }
 
 }  // namespace engine::sdl

@@ -98,7 +98,7 @@ class ScriptedWaits : public FrameWaits {
         now_ = deadlineNs;
         return false;
     }
-    bool answerInput() override {
+    bool answerInput(Engine&) override {
         const Arrival arrival = arrivals_.front();
         arrivals_.pop_front();
         arrival.deliver();
