@@ -49,7 +49,9 @@ class DesktopTest : public ::testing::Test {
         xvfb = std::make_unique<sdltest::OwnXvfb>();
 #endif
     }
-    static void TearDownTestSuite() { xvfb.reset(); }
+    static void TearDownTestSuite() {
+        xvfb.reset();
+    }
 
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display and no Xvfb";
@@ -95,7 +97,8 @@ class DesktopTest : public ::testing::Test {
     bool pointerBecomes(double x, double y, bool hand) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        SDL_WarpMouseInWindow(window, static_cast<int>(x * w / 1024), static_cast<int>(y * h / 600));
+        SDL_WarpMouseInWindow(window, static_cast<int>(x * w / 1024),
+                              static_cast<int>(y * h / 600));
         for (int i = 0; i < 100; ++i) {
             play(1000.0 / 60);
             if (platform->showsHandCursor() == hand) return true;
@@ -104,11 +107,7 @@ class DesktopTest : public ::testing::Test {
         return false;
     }
     void key(Uint32 type, SDL_Keycode key) {
-        SDL_Event ev{};
-        ev.type = type;
-        ev.key.windowID = SDL_GetWindowID(window);
-        ev.key.keysym.sym = key;
-        SDL_PushEvent(&ev);
+        sdltest::pushKey(window, type, key);
         play(50);
     }
     // The stage as the renderer draws it; and, when asked for, the X screen with its pointer.
@@ -118,8 +117,9 @@ class DesktopTest : public ::testing::Test {
         if (const char* keep = std::getenv("QUARN_DESKTOP_SHOTS")) {
             std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + "-stage.png"),
                                        std::filesystem::copy_options::overwrite_existing);
-            sdltest::runFfmpeg("-f x11grab -draw_mouse 1 -i " + std::string(std::getenv("DISPLAY")) +
-                               " -frames:v 1 " + (std::filesystem::path(keep) / (name + "-screen.png")).string());
+            sdltest::runFfmpeg("-f x11grab -draw_mouse 1 -i " +
+                               std::string(std::getenv("DISPLAY")) + " -frames:v 1 " +
+                               (std::filesystem::path(keep) / (name + "-screen.png")).string());
         }
         return sdltest::Picture(file);
     }

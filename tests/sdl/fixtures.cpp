@@ -116,4 +116,15 @@ bool runFfmpeg(const std::string& arguments) {
     return std::system(command.c_str()) == 0;
 }
 
+void pushKey(SDL_Window* window, std::uint32_t type, std::int32_t key, std::uint16_t mod,
+             std::uint8_t repeat) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.windowID = SDL_GetWindowID(window);
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    event.key.repeat = repeat;
+    SDL_PushEvent(&event);
+}
+
 }  // namespace sdltest

@@ -9,6 +9,7 @@
 #include "engine/testing/temp_folder.hpp"
 
 struct SDL_Surface;
+struct SDL_Window;
 
 namespace sdltest {
 
@@ -47,5 +48,9 @@ void writeWav(const std::filesystem::path& file, double seconds, double hertz = 
 
 // Runs the ffmpeg command with these arguments, quietly; true when it succeeded.
 bool runFfmpeg(const std::string& arguments);
+
+// Queues a key event (SDL_KEYDOWN or SDL_KEYUP) for the window, as the keyboard would send it.
+void pushKey(SDL_Window* window, std::uint32_t type, std::int32_t key, std::uint16_t mod = 0,
+             std::uint8_t repeat = 0);
 
 }  // namespace sdltest

@@ -123,12 +123,7 @@ TEST_F(WindowTest, ScreenshotIsTheUnstretchedStage) {
 
 TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
     auto press = [&](SDL_Keycode key, Uint16 mod) {
-        SDL_Event ev{};
-        ev.type = SDL_KEYDOWN;
-        ev.key.windowID = SDL_GetWindowID(window);
-        ev.key.keysym.sym = key;
-        ev.key.keysym.mod = mod;
-        SDL_PushEvent(&ev);
+        sdltest::pushKey(window, SDL_KEYDOWN, key, mod);
         platform->pumpEvents(*e);
         return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
     };
@@ -178,13 +173,7 @@ TEST_F(WindowTest, KeysReachTheEngineAndEscapeLeavesFullscreen) {
         return true;
     });
     auto send = [&](Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
-        SDL_Event ev{};
-        ev.type = type;
-        ev.key.windowID = SDL_GetWindowID(window);
-        ev.key.keysym.sym = key;
-        ev.key.keysym.mod = mod;
-        ev.key.repeat = repeat;
-        SDL_PushEvent(&ev);
+        sdltest::pushKey(window, type, key, mod, repeat);
         platform->pumpEvents(*e);
     };
     send(SDL_KEYDOWN, SDLK_SPACE);
@@ -281,11 +270,7 @@ TEST_F(WindowTest, TheLoopAsleepWhileNothingIsDueKeepsTheClockAndWakesForKeysAnd
     timer(20000, "timer: the key or the signal never woke the loop");
     std::thread typist([&] {
         SDL_Delay(100);
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.windowID = SDL_GetWindowID(window);
-        key.key.keysym.sym = SDLK_v;
-        SDL_PushEvent(&key);
+        sdltest::pushKey(window, SDL_KEYDOWN, SDLK_v);
         SDL_Delay(100);
         kill(getpid(), SIGTERM);
     });
