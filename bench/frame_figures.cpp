@@ -64,10 +64,10 @@ std::vector<unsigned char> decodeJpeg(const std::filesystem::path& file) {
 }
 
 // The memory limit of a cross-fade frame: every byte of the two pictures read once, every byte
-// of the frame written once.
-void blend(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b,
-           std::vector<unsigned char>& out, unsigned weight) {
-    for (std::size_t i = 0; i < out.size(); ++i) {
+// of the frame written once, in the loop the compiler turns into vector instructions.
+void blend(const unsigned char* __restrict a, const unsigned char* __restrict b,
+           unsigned char* __restrict out, std::size_t bytes, unsigned weight) {
+    for (std::size_t i = 0; i < bytes; ++i) {
         out[i] = static_cast<unsigned char>((a[i] * (256 - weight) + b[i] * weight) >> 8);
     }
 }
@@ -144,7 +144,7 @@ void crossFadeFigure(const std::filesystem::path& assets, bool windowed) {
             weight = fade.step();
             game.platform->renderer().present(game.engine->stage());
         },
-        [&] { blend(a, b, out, weight); }, 15, 20);
+        [&] { blend(a.data(), b.data(), out.data(), out.size(), weight); }, 15, 20);
     bench::printFigure(
         {"cross-fade frame, " + (windowed ? "window, " + rendererName() : "headless, software") +
              " renderer",

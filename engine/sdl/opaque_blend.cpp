@@ -1,0 +1,71 @@
+#include "engine/sdl/opaque_blend.hpp"
+
+#include <cstddef>
+
+namespace engine::sdl {
+
+namespace {
+
+using Byte = std::uint8_t;
+
+// At full alpha SDL copies: a weight of 256 gives the picture's bytes as they are.
+std::uint16_t weightOf(int alpha) {
+    return static_cast<std::uint16_t>(alpha >= 255 ? 256 : alpha);
+}
+
+// s * w + d * (256 - w) is d * 256 + (s - d) * w, at most 255 * 256: 16 bits a channel hold it,
+// so the sums are kept to 16 bits, where the vector instructions do eight at a time.
+using Word = std::uint16_t;
+
+void blendRow(const Byte* __restrict from, Byte* __restrict onto, std::size_t bytes, Word w) {
+    const auto rest = static_cast<Word>(256 - w);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        onto[i] = static_cast<Byte>(static_cast<Word>(from[i] * w + onto[i] * rest) >> 8);
+    }
+}
+
+void overBlackRow(const Byte* __restrict from, Word w, Byte* __restrict onto, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i) {
+        onto[i] = static_cast<Byte>(static_cast<Word>(from[i] * w) >> 8);
+    }
+}
+
+void twoOverBlackRow(const Byte* __restrict first, Word w1, const Byte* __restrict second, Word w2,
+                     Byte* __restrict onto, std::size_t bytes) {
+    const auto rest = static_cast<Word>(256 - w2);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const auto under = static_cast<Word>(static_cast<Word>(first[i] * w1) >> 8);
+        onto[i] = static_cast<Byte>(static_cast<Word>(second[i] * w2 + under * rest) >> 8);
+    }
+}
+
+const Byte* rowOf(const OpaqueLayer& layer, int y) {
+    return reinterpret_cast<const Byte*>(layer.pixels) + std::ptrdiff_t{layer.pitch} * y;
+}
+
+}  // namespace
+
+void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, int width,
+                 int height) {
+    const auto pixels = static_cast<std::size_t>(width);
+    auto* target = reinterpret_cast<Byte*>(onto);
+    for (int y = 0; y < height; ++y, target += ontoPitch) {
+        blendRow(rowOf(layer, y), target, pixels * 4, weightOf(layer.alpha));
+    }
+}
+
+void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::uint32_t* onto,
+                    int ontoPitch, int width, int height) {
+    const auto pixels = static_cast<std::size_t>(width);
+    auto* target = reinterpret_cast<Byte*>(onto);
+    for (int y = 0; y < height; ++y, target += ontoPitch) {
+        if (second != nullptr) {
+            twoOverBlackRow(rowOf(first, y), weightOf(first.alpha), rowOf(*second, y),
+                            weightOf(second->alpha), target, pixels * 4);
+        } else {
+            overBlackRow(rowOf(first, y), weightOf(first.alpha), target, pixels * 4);
+        }
+    }
+}
+
+}  // namespace engine::sdl
