@@ -371,7 +371,7 @@ void SdlRenderer::present(const Stage& stage) {
 void SdlRenderer::startScreenshot(const Stage& stage, const std::filesystem::path& file) {
     SDL_Renderer* renderer = device_->renderer;
     const int w = static_cast<int>(kStageWidth), h = static_cast<int>(kStageHeight);
-    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    SurfacePtr shot = shots_.picture(w, h);
     bool drawn = false;
     if (shot && canvas_ != nullptr) {
         draw(framePicture(stage), 1, 1);
