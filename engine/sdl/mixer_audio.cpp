@@ -32,10 +32,21 @@ MixerAudio::MixerAudio(std::filesystem::path assets, engine::Console& console, b
       console_(console),
       videoSound_(kVideoSoundLimit, kOutputFrameBytes),
       speechSound_(kSpeechLimit, kOutputFrameBytes),
-      mixBuffer_(16384) {
+      mixBuffer_(16384),
+      settled_(!openDevice) {
     // Finding the device takes the sound server's or the card's time: it is done beside the
     // window's opening, and the first call that needs it waits for it.
-    if (openDevice) opener_ = std::thread([this] { device_ = startDevice(silence_); });
+    // An SDL thread, so that SDL puts away what it keeps for the thread when it ends.
+    if (openDevice) {
+        opener_ = SDL_CreateThread(
+            [](void* self) {
+                auto& audio = *static_cast<MixerAudio*>(self);
+                audio.device_ = audio.startDevice(audio.silence_);
+                return 0;
+            },
+            "quarn-sound", this);
+        if (opener_ == nullptr) device_ = startDevice(silence_);
+    }
 }
 
 bool MixerAudio::startDevice(std::string& why) {
@@ -63,8 +74,10 @@ bool MixerAudio::startDevice(std::string& why) {
 }
 
 void MixerAudio::settle() {
-    if (!opener_.joinable()) return;
-    opener_.join();
+    if (settled_) return;
+    settled_ = true;
+    if (opener_ != nullptr) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
     if (!device_) {
         console_.warn("no audio device, the game runs silent" +
                       (silence_.empty() ? std::string() : ": " + silence_));

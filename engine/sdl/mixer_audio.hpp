@@ -11,7 +11,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/channel_volumes.hpp"
@@ -87,7 +86,8 @@ class MixerAudio : public engine::Audio {
     std::vector<Uint8> mixBuffer_;
     std::set<std::string> warned_;
     std::string silence_;  // why no device opened
-    std::thread opener_;   // last: it starts once everything it touches is made
+    bool settled_;         // the opener is done with, and silence reported
+    SDL_Thread* opener_ = nullptr;
 };
 
 }  // namespace engine::sdl
