@@ -41,7 +41,9 @@ struct Channels {
                 for (int c = 0; c < 4; ++c) {
                     // Premultiplied: no channel may exceed alpha.
                     const float value = std::clamp(p[c], 0.0f, c == 3 ? 1.0f : alpha);
-                    pixel |= static_cast<std::uint32_t>(std::lround(value * 255)) << (8 * c);
+                    // Rounded half up, as lround does: exact in double, without its call.
+                    pixel |= static_cast<std::uint32_t>(static_cast<double>(value * 255) + 0.5)
+                             << (8 * c);
                 }
                 row[x] = pixel;
             }
