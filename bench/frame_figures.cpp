@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>  // jpeglib.h needs FILE
 
@@ -175,7 +176,11 @@ void crossFadeFigure(const std::filesystem::path& assets, bool windowed) {
             weight = fade.step();
             game.platform->renderer().present(game.engine->stage());
         },
-        [&] { blend(a.data(), b.data(), out.data(), out.size(), weight); }, 15, 20);
+        [&] {
+            blend(a.data(), b.data(), out.data(), out.size(), weight);
+            benchmark::ClobberMemory();
+        },
+        15, 20);
     bench::printFigure({"cross-fade frame, " +
                             (windowed ? "window, " + rendererName() : "headless, software") +
                             " renderer",
@@ -200,8 +205,11 @@ void pictureFigures(const std::filesystem::path& assets) {
         },
         [&] {
             const std::vector<unsigned char>& pixels = plain.decode(assets / kFromPicture);
+            // Each frame kept from the optimiser, which would drop a copy cleared unread.
             std::copy(pixels.begin(), pixels.end(), shown.begin());
+            benchmark::ClobberMemory();
             std::fill(shown.begin(), shown.end(), 0);
+            benchmark::ClobberMemory();
         },
         15, 10);
     bench::printFigure({"JPEG 1024 x 600 into a texture, drawn", load.a,
