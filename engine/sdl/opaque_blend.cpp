@@ -43,7 +43,33 @@ const Byte* rowOf(const OpaqueLayer& layer, int y) {
     return reinterpret_cast<const Byte*>(layer.pixels) + std::ptrdiff_t{layer.pitch} * y;
 }
 
+// Each pixel's alpha as its weight, 256 where it is whole; the spare byte left as it is. Red and
+// blue are worked on together, as SDL does, 16 bits apart: the picture has them the other way
+// round from the output.
+void translucentRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict onto,
+                    std::size_t pixels) {
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const std::uint32_t s = from[i], d = onto[i];
+        const std::uint32_t alpha = s >> 24;
+        const std::uint32_t w = alpha + (alpha == 255 ? 1 : 0), rest = 256 - w;
+        const std::uint32_t blueRed = ((s << 16) | (s >> 16)) & 0x00ff00ffu;
+        const std::uint32_t rb = ((blueRed * w + (d & 0x00ff00ffu) * rest) >> 8) & 0x00ff00ffu;
+        const std::uint32_t g = (((s & 0xff00u) * w + (d & 0xff00u) * rest) >> 8) & 0xff00u;
+        onto[i] = (d & 0xff000000u) | rb | g;
+    }
+}
+
 }  // namespace
+
+void blendTranslucent(const std::uint32_t* pixels, int pitch, std::uint32_t* onto, int ontoPitch,
+                      int width, int height) {
+    const auto* source = reinterpret_cast<const Byte*>(pixels);
+    auto* target = reinterpret_cast<Byte*>(onto);
+    for (int y = 0; y < height; ++y, source += pitch, target += ontoPitch) {
+        translucentRow(reinterpret_cast<const std::uint32_t*>(source),
+                       reinterpret_cast<std::uint32_t*>(target), static_cast<std::size_t>(width));
+    }
+}
 
 void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, int width,
                  int height) {

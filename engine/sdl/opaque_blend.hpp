@@ -22,4 +22,11 @@ void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, i
 void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::uint32_t* onto,
                     int ontoPitch, int width, int height);
 
+// `width` x `height` pixels of a picture with an alpha channel, its bytes R, G, B, A (SDL's
+// ABGR8888, as SDL_image gives a PNG's), over those of `onto` (pitches in bytes), as SDL's
+// software renderer lays such a picture at full alpha: each pixel's own alpha as the alpha above,
+// a copy where it is 255 and nothing where it is 0.
+void blendTranslucent(const std::uint32_t* pixels, int pitch, std::uint32_t* onto, int ontoPitch,
+                      int width, int height);
+
 }  // namespace engine::sdl

@@ -19,9 +19,9 @@ class PictureLoader {
   public:
     // The file's picture as a texture of `renderer`; null, with `error` set, when the file
     // cannot be read. JPEG goes straight from libjpeg into 32-bit pixels that every renderer
-    // takes without converting; with `readable`, into a streaming texture whose pixels can be
-    // read back (SDL's software renderer then hands out the very pixels it draws from).
-    // Everything else goes through SDL_image.
+    // takes without converting; everything else goes through SDL_image. With `readable`, a JPEG
+    // or a picture with an alpha channel goes into a streaming texture whose pixels can be read
+    // back (SDL's software renderer then hands out the very pixels it draws from).
     SDL_Texture* loadTexture(SDL_Renderer* renderer, const std::filesystem::path& file,
                              bool readable, std::string& error);
 

@@ -248,7 +248,8 @@ namespace {
 struct PlacedPicture {
     SDL_Texture* handle = nullptr;
     SDL_Rect rect{};
-    int alpha = 0;  // 1..255
+    int alpha = 0;             // 1..255
+    bool translucent = false;  // with an alpha channel of its own (ABGR8888), at full alpha
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;
 
@@ -259,16 +260,22 @@ struct PlacedPicture {
         if (pixels != nullptr) SDL_UnlockTexture(handle);
     }
 
-    // False, with nothing held, where the picture is not such a one.
-    bool place(const SdlTexture& texture, const Affine& m, double alphaShown) {
+    // False, with nothing held, where the picture is not such a one; a picture with an alpha
+    // channel of its own (at full alpha) only where `translucentToo`.
+    bool place(const SdlTexture& texture, const Affine& m, double alphaShown, bool translucentToo) {
         handle = texture.handle();
         alpha = static_cast<int>(std::lround(alphaShown * 255));
-        if (handle == nullptr || !texture.isOpaque() || alpha <= 0 || m.a != 1 || m.b != 0 ||
-            m.c != 0 || m.d != 1) {
+        if (handle == nullptr || alpha <= 0 || m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1) {
             return false;
         }
+        Uint32 format = 0;
         int w = 0, h = 0;
-        SDL_QueryTexture(handle, nullptr, nullptr, &w, &h);
+        SDL_QueryTexture(handle, &format, nullptr, &w, &h);
+        if (!texture.isOpaque()) {
+            // SDL lays an ARGB8888 picture (a text) rounding otherwise: left to it.
+            translucent = true;
+            if (!translucentToo || alpha != 255 || format != SDL_PIXELFORMAT_ABGR8888) return false;
+        }
         const double left = m.e - w / 2.0, top = m.f - h / 2.0;
         if (left != std::floor(left) || top != std::floor(top)) return false;
         rect = {static_cast<int>(left), static_cast<int>(top), w, h};
@@ -312,7 +319,7 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
         if (!texture->undecodedFile().empty()) decode(*texture);
         // The same picture twice is left to SDL: a texture is read through one lock at a time.
         if (count == 1 && texture->handle() == layers[0].handle) break;
-        if (!layers[count].place(*texture, stretch * object.transform, object.alpha) ||
+        if (!layers[count].place(*texture, stretch * object.transform, object.alpha, false) ||
             !covers(layers[count].rect, bounds)) {
             break;
         }
@@ -331,12 +338,19 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
 bool SdlRenderer::blendOver(SDL_Surface& output, const SdlTexture& texture, const Affine& m,
                             double alpha, const SDL_Rect& bounds) {
     PlacedPicture picture;
-    if (!picture.place(texture, m, alpha) || picture.alpha >= 255) return false;
+    if (!picture.place(texture, m, alpha, true) || (!picture.translucent && picture.alpha >= 255)) {
+        return false;  // an opaque picture shown whole is SDL's plain copy
+    }
     SDL_Rect shown;
     if (SDL_IntersectRect(&picture.rect, &bounds, &shown) == SDL_TRUE) {
         SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first
-        blendOpaque(picture.from(shown.x, shown.y), pixelAt(output, shown.x, shown.y), output.pitch,
-                    shown.w, shown.h);
+        const OpaqueLayer from = picture.from(shown.x, shown.y);
+        std::uint32_t* onto = pixelAt(output, shown.x, shown.y);
+        if (picture.translucent) {
+            blendTranslucent(from.pixels, from.pitch, onto, output.pitch, shown.w, shown.h);
+        } else {
+            blendOpaque(from, onto, output.pitch, shown.w, shown.h);
+        }
     }
     return true;
 }

@@ -83,8 +83,9 @@ class SdlRenderer : public engine::Renderer {
     // `output` in one pass, as SDL would have drawn them over its clear; the count laid, or 0.
     std::size_t layOverBlack(const FramePicture& picture, const Affine& stretch,
                              SDL_Surface& output, const SDL_Rect& bounds);
-    // Blends such a picture, short of full alpha, onto `output` within `bounds` as SDL would,
-    // in a vector loop where SDL blends pixel by pixel; false where it is not one, for SDL.
+    // Blends such a picture short of full alpha, or one with an alpha channel of its own at full
+    // alpha, onto `output` within `bounds` as SDL would, in a vector loop where SDL blends pixel
+    // by pixel; false where it is neither, for SDL.
     bool blendOver(SDL_Surface& output, const SdlTexture& texture, const Affine& m, double alpha,
                    const SDL_Rect& bounds);
 

@@ -1,5 +1,6 @@
-// The renderer's own blends of opaque pictures against SDL's software renderer drawing the same
-// pixels: equal in every colour byte, at every alpha.
+// The renderer's own blends against SDL's software renderer drawing the same pixels: opaque
+// pictures at every alpha, and pictures with an alpha channel of their own, equal in every colour
+// byte.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -23,9 +24,10 @@ struct SdlCanvas {
         : surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
     ~SdlCanvas() { SDL_DestroyRenderer(renderer); }
-    SDL_Texture* texture(const std::vector<std::uint32_t>& pixels) const {
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
-                                           SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    SDL_Texture* texture(const std::vector<std::uint32_t>& pixels,
+                         Uint32 format = SDL_PIXELFORMAT_RGB888) const {
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
         SDL_UpdateTexture(t, nullptr, pixels.data(), kSide * 4);
         return t;
     }
@@ -58,7 +60,7 @@ std::vector<std::uint32_t> colourBytes(std::vector<std::uint32_t> pixels) {
     return pixels;
 }
 
-TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoesAtEveryAlpha) {
+TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     {
@@ -94,6 +96,22 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoesAtEveryAlpha) {
                 ASSERT_EQ(colourBytes(own), sdl.colours()) << (both ? "cross-fade" : "fade");
             }
         }
+        // A picture with an alpha channel of its own (as SDL_image gives a PNG's), at full alpha;
+        // its alphas run through every value, 0 and 255 among them.
+        std::vector<std::uint32_t> translucent = noise(4);
+        for (std::size_t i = 0; i < translucent.size(); ++i) {
+            translucent[i] = (translucent[i] & 0xffffffu) | static_cast<std::uint32_t>(i % 256)
+                                                                << 24;
+        }
+        SDL_Texture* translucentTexture = sdl.texture(translucent, SDL_PIXELFORMAT_ABGR8888);
+        sdl.draw(belowTexture, 255);
+        SDL_SetTextureBlendMode(translucentTexture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(sdl.renderer, translucentTexture, nullptr, nullptr);
+        std::vector<std::uint32_t> own = below;
+        engine::sdl::blendTranslucent(translucent.data(), kSide * 4, own.data(), kSide * 4, kSide,
+                                      kSide);
+        EXPECT_EQ(colourBytes(own), sdl.colours());
+        SDL_DestroyTexture(translucentTexture);
         SDL_DestroyTexture(belowTexture);
         SDL_DestroyTexture(firstTexture);
         SDL_DestroyTexture(secondTexture);
