@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "shell/sound_bank.hpp"
+#include "shell/text_escape.hpp"
 
 namespace shell {
 
@@ -77,7 +78,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
     ParsedCommandLine parsed;
     Options& options = parsed.options;
     auto fail = [&](const std::string& error) {
-        parsed.error = "quarn: " + error + " (see quarn --help)";
+        parsed.error = "quarn: " + printableText(error) + " (see quarn --help)";
         return parsed;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {

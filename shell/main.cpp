@@ -21,6 +21,7 @@
 #include "shell/record.hpp"
 #include "shell/script.hpp"
 #include "shell/session.hpp"
+#include "shell/text_escape.hpp"
 
 namespace {
 
@@ -74,7 +75,7 @@ shell::ScriptContext scriptContext(const shell::Options& options, engine::sdl::P
 
 int runScript(const shell::Options& options, engine::sdl::Platform& platform,
               shell::Session& session, const shell::AudioTap& tap) {
-    const std::string name = options.script->string();
+    const std::string name = shell::printableText(options.script->string());
     std::error_code ec;
     if (std::filesystem::is_directory(*options.script, ec)) {
         std::cerr << "quarn: cannot read the script " << name << ": it is a folder\n";
@@ -235,7 +236,8 @@ int main(int argc, char** argv) {
     engine::Engine& engine = session.engine();
     shell::Game& game = session.game();
     if (!options.scene.empty() && !game.registry().has(options.scene)) {
-        std::cerr << "quarn: no scene named " << options.scene << " (see quarn --list-scenes)\n";
+        std::cerr << "quarn: no scene named " << shell::printableText(options.scene)
+                  << " (see quarn --list-scenes)\n";
         return kUsageError;
     }
     std::unique_ptr<shell::Recorder> recorder;

@@ -138,7 +138,7 @@ void Recorder::writeEnd() {
     const std::string& scene = engine_.director().currentName();
     line("expect scene " + (scene.empty() ? std::string("none") : scene));
     const auto variables = engine::readCapped(services_.store.documents() / store::kVariablesFile,
-                                             store::kMaxReadBytes, false);
+                                              store::kMaxReadBytes, false);
     std::istringstream lines(variables.value_or(""));
     for (std::string variable; std::getline(lines, variable);) {
         if (!variable.empty()) line("expect var " + variable);
