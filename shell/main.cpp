@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -150,6 +151,10 @@ int runMonkey(const shell::Options& options, engine::sdl::Platform& platform,
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past a file-size limit (ulimit -f) then fails as on a full disk, and each writer
+    // says so, instead of the signal killing the game in the middle of a write. Every write of
+    // the game's, the save files' too, relies on this one place.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<shell::ExtraCommand>& extras = game::extraCommands();
     const shell::ParsedCommandLine parsed =
         shell::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), extras);
@@ -241,21 +246,38 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     std::unique_ptr<shell::Recorder> recorder;
+    const std::string recording =
+        options.record ? shell::printableText(options.record->string()) : "";
     if (options.record) {
         recorder = std::make_unique<shell::Recorder>(*options.record, engine, game.services(),
                                                      shell::RecordingStart{seed, options.scene});
         if (!recorder->isOpen()) {
-            std::cerr << "quarn: cannot write the recording " << options.record->string() << '\n';
+            std::cerr << "quarn: cannot write the recording " << recording << " ("
+                      << recorder->whyNotOpen() << ")\n";
             return 1;
         }
     }
     game.boot(options.scene.empty() ? shell::kStartMenu : options.scene);
 
-    if (options.monkey) return runMonkey(options, *platform, session, tap, monkeyScript, seed);
-    if (options.script) return runScript(options, *platform, session, tap);
-    while (platform->pumpEvents(engine)) {
-        engine.advanceFrame();
-        platform->present(engine, engine::Pacing::SleepWhileIdle);
+    int code = 0;
+    if (options.monkey) {
+        code = runMonkey(options, *platform, session, tap, monkeyScript, seed);
+    } else if (options.script) {
+        code = runScript(options, *platform, session, tap);
+    } else {
+        while (platform->pumpEvents(engine)) {
+            engine.advanceFrame();
+            platform->present(engine, engine::Pacing::SleepWhileIdle);
+        }
+        // Put away like a closed window, but ended by a signal, as the shell says of one.
+        if (const int signal = platform->quitSignal(); signal != 0) code = 128 + signal;
     }
-    return 0;
+    if (recorder) {
+        if (const auto failure = recorder->finish()) {
+            std::cerr << "quarn: the recording " << recording << " is cut short (" << *failure
+                      << "): it replays only as far as it goes\n";
+            if (code == 0) code = 1;
+        }
+    }
+    return code;
 }

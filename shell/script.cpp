@@ -161,8 +161,12 @@ ScriptRunner::ScriptRunner(ScriptContext context)
     : context_(std::move(context)), engine_(&context_.engine), services_(&context_.services) {}
 
 ScriptResult ScriptRunner::run(std::istream& script) {
-    const ScriptResult result = runNested(script, 0);
-    engine_->renderer().finishScreenshots();
+    ScriptResult result = runNested(script, 0);
+    // Shots are written while the script plays on: one that could not be (the renderer has said
+    // which, and why) fails the run at its end, at the line of the first shot.
+    if (!engine_->renderer().finishScreenshots() && result.passed) {
+        result = {false, firstShotLine_, "not every screenshot could be written"};
+    }
     return result;
 }
 
@@ -178,6 +182,7 @@ ScriptResult ScriptRunner::runNested(std::istream& script, int depth) {
         if (read == Read::Failed) return {false, number, "the file cannot be read", true};
         Line line(withoutComment(text));
         if (line.atEnd()) continue;
+        if (depth == 0) line_ = number;
         std::optional<std::string> failure = command(line, depth);
         engine::Random& random = engine_->random();
         if (!failure && !random.forceError().empty()) {
@@ -329,6 +334,7 @@ std::optional<std::string> ScriptRunner::command(Line& line, int depth) {
         if (!isPlainName(file) || !endsWith(file, ".png")) {
             return "shot needs a file name ending in .png, with no folder in it";
         }
+        if (firstShotLine_ == 0) firstShotLine_ = line_;
         shot(file);
         return std::nullopt;
     }

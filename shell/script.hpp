@@ -89,7 +89,7 @@ class ScriptRunner {
     explicit ScriptRunner(ScriptContext context);
 
     // Runs the commands in order up to the first failure, `quit`, a line that cannot be read
-    // or a stop signal.
+    // or a stop signal; a screenshot that could not be written fails it at the end.
     ScriptResult run(std::istream& script);
     // One command line (a comment or a blank line does nothing): the failure, or nothing when
     // it passed. For drivers that make their commands as they go.
@@ -117,6 +117,8 @@ class ScriptRunner {
     std::size_t soundsSeen_ = 0;  // effects before this one were looked at by `expect sound`
     bool quit_ = false;
     int signal_ = 0;
+    int line_ = 0;           // the line of the outermost script being run
+    int firstShotLine_ = 0;  // where the first shot was taken (its include's line, in one)
 };
 
 // "FILE:LINE: MESSAGE", the line a failed script prints, its control characters escaped.

@@ -232,11 +232,13 @@ TEST_F(ScriptTest, SetUpCommandsRecordGiveAndGo) {
     EXPECT_FALSE(game.run("give").passed);
 }
 
-TEST_F(ScriptTest, ShotWithoutARendererOnlyWarns) {
+TEST_F(ScriptTest, AShotThatCannotBeWrittenFailsTheScriptAtItsEnd) {
     ::testing::internal::CaptureStderr();
-    const ScriptResult result = game.run("shot menu.png");
+    const ScriptResult result = game.run("wait 10\nshot menu.png\nexpect scene PathA");
     const std::string warning = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(result.passed);
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.line, 2);
+    EXPECT_EQ(result.message, "not every screenshot could be written");
     EXPECT_NE(warning.find("menu.png"), std::string::npos);
 }
 
@@ -257,7 +259,8 @@ TEST_F(ScriptTest, NamesInAScriptReachNothingOutsideItsFolders) {
         std::string failure;  // "" when it passes
     };
     const std::vector<Case> cases = {
-        {"shot menu.png", ""},
+        // The renderer draws nothing, so the one shot taken fails at the end.
+        {"shot menu.png", "1: not every screenshot could be written"},
         {"shot /tmp/quarn-escaped.png", shot},
         {"shot ../quarn-escaped.png", shot},
         {"shot sub/menu.png", shot},
