@@ -67,7 +67,7 @@ std::optional<std::string> keepStartingSave(const std::filesystem::path& saveDir
     const std::filesystem::path kept = startingSaveOf(script);
     std::error_code ec;
     if (std::filesystem::symlink_status(kept, ec).type() != std::filesystem::file_type::not_found) {
-        return kept.string() + " is there already: move it away, or record under another name";
+        return kept.string() + " is there already: move it away first";
     }
     if (!std::filesystem::create_directory(kept, ec)) {
         return "cannot make " + kept.string() + ": " + ec.message();

@@ -69,10 +69,13 @@ Read readLine(std::istream& in, std::string& text) {
     return text.empty() ? Read::End : Read::Line;
 }
 
-// A file name with no folder in it: what a script names stays in the folder it is meant for.
+// A file name with no folder in it, so that what a script names stays in the folder it is meant
+// for, and no control character, so that the console lines that name the file print as they are.
 bool isPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+           std::none_of(name.begin(), name.end(), [](char c) {
+               return c == '/' || std::iscntrl(static_cast<unsigned char>(c));
+           });
 }
 
 bool endsWith(const std::string& text, const std::string& end) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,6 +61,13 @@ Finished runQuarn(const std::vector<std::string>& args, const fs::path& output, 
             const rlimit limit{sizeLimit, sizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (terminate) {
+            // The loop that waits for the window's events brings in the system's desktop-bus
+            // library, which leaks by the leak checker's count (the window tests skip under it
+            // for the same reason); what these runs hold is the exit code.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+        }
         if (!freopen(output.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(126);
         std::vector<char*> argv = {const_cast<char*>(QUARN_BINARY)};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -97,17 +105,33 @@ void write(const fs::path& file, const std::string& content) {
     std::ofstream(file, std::ios::binary) << content;
 }
 
-// A script of many touches, each of which the recorder writes down.
-fs::path touchingScript(const fs::path& folder) {
+using Args = std::vector<std::string>;
+
+// A session of many touches, each of which the recorder writes down, recorded into
+// folder/bug.script.
+Args recording(const fs::path& folder, const fs::path& saveDir) {
     std::string script;
     for (int i = 0; i < 300; ++i) script += "tap 5 5\n";
     write(folder / "touches.script", script + "quit\n");
-    return folder / "touches.script";
+    return {"--headless",
+            "--save-dir",
+            saveDir.string(),
+            "--record",
+            (folder / "bug.script").string(),
+            "--script",
+            (folder / "touches.script").string()};
 }
 
-fs::path shotScript(const fs::path& folder) {
+// A script whose second line takes folder/shots/menu.png.
+Args shooting(const fs::path& folder) {
     write(folder / "shot.script", "wait 100\nshot menu.png\nwait 100\n");
-    return folder / "shot.script";
+    return {"--headless",
+            "--save-dir",
+            (folder / "save").string(),
+            "--script",
+            (folder / "shot.script").string(),
+            "--shots",
+            (folder / "shots").string()};
 }
 
 std::string cutAtALine(const fs::path& script, std::size_t limit) {
@@ -122,13 +146,7 @@ const std::vector<Case>& cases() {
         {"a recording whose kept saved game would replace the saved game itself",
          [](const fs::path& f) {
              write(f / "bug.script.save" / "data.txt", "MazeA\n");
-             return std::vector<std::string>{"--headless",
-                                             "--save-dir",
-                                             (f / "bug.script.save").string(),
-                                             "--record",
-                                             (f / "bug.script").string(),
-                                             "--script",
-                                             touchingScript(f).string()};
+             return recording(f, f / "bug.script.save");
          },
          1, "bug.script.save is there already",
          [](const fs::path& f) -> std::string {
@@ -139,54 +157,33 @@ const std::vector<Case>& cases() {
         {"a recording onto a full disk",
          [](const fs::path& f) {
              fs::create_symlink("/dev/full", f / "bug.script");
-             return std::vector<std::string>{"--headless",
-                                             "--save-dir",
-                                             (f / "save").string(),
-                                             "--record",
-                                             (f / "bug.script").string(),
-                                             "--script",
-                                             touchingScript(f).string()};
+             return recording(f, f / "save");
          },
          1, "bug.script (No space left on device)"},
         {"a recording past the file-size limit",
-         [](const fs::path& f) {
-             return std::vector<std::string>{"--headless",
-                                             "--save-dir",
-                                             (f / "save").string(),
-                                             "--record",
-                                             (f / "bug.script").string(),
-                                             "--script",
-                                             touchingScript(f).string()};
-         },
-         1, "bug.script is cut short (File too large)",
+         [](const fs::path& f) { return recording(f, f / "save"); }, 1,
+         "bug.script is cut short (File too large)",
          [](const fs::path& f) { return cutAtALine(f / "bug.script", 2048); }, 2048},
         {"a screenshot where a folder is",
          [](const fs::path& f) {
              fs::create_directories(f / "shots" / "menu.png");
-             return std::vector<std::string>{
-                 "--headless",           "--save-dir", (f / "save").string(), "--script",
-                 shotScript(f).string(), "--shots",    (f / "shots").string()};
+             return shooting(f);
          },
          1, "shot.script:2: not every screenshot could be written"},
-        {"a screenshot past the file-size limit",
-         [](const fs::path& f) {
-             return std::vector<std::string>{
-                 "--headless",           "--save-dir", (f / "save").string(), "--script",
-                 shotScript(f).string(), "--shots",    (f / "shots").string()};
-         },
-         1, "shot.script:2: not every screenshot could be written",
+        {"a screenshot past the file-size limit", shooting, 1,
+         "shot.script:2: not every screenshot could be written",
          [](const fs::path& f) -> std::string {
              return fs::exists(f / "shots" / "menu.png") ? "a torn screenshot is left" : "";
          },
          4096},
         {"a headless game stopped by SIGTERM",
          [](const fs::path& f) {
-             return std::vector<std::string>{"--headless", "--save-dir", (f / "save").string()};
+             return Args{"--headless", "--save-dir", (f / "save").string()};
          },
          128 + SIGTERM, "", [](const fs::path&) { return ""; }, 0, true},
         {"a windowed game stopped by SIGTERM",
          [](const fs::path& f) {
-             return std::vector<std::string>{"--save-dir", (f / "save").string()};
+             return Args{"--save-dir", (f / "save").string()};
          },
          128 + SIGTERM, "", [](const fs::path&) { return ""; }, 0, true},
     };

@@ -266,6 +266,7 @@ TEST_F(ScriptTest, NamesInAScriptReachNothingOutsideItsFolders) {
         {"shot sub/menu.png", shot},
         {"shot menu.txt", shot},
         {"shot .png/..", shot},
+        {"shot \x1b[2J.png", shot},
         {"include beside.script", ""},
         {"include /etc/passwd", include("/etc/passwd")},
         {"include ../beside.script", include("../beside.script")},
