@@ -1,9 +1,9 @@
 // The `quarn` program: the command line, then the game on the desktop platform (or a robot
 // script driving it).
 
+#include <signal.h>
 #include <stdlib.h>
 
-#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -151,10 +151,6 @@ int runMonkey(const shell::Options& options, engine::sdl::Platform& platform,
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A write past a file-size limit (ulimit -f) then fails as on a full disk, and each writer
-    // says so, instead of the signal killing the game in the middle of a write. Every write of
-    // the game's, the save files' too, relies on this one place.
-    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<shell::ExtraCommand>& extras = game::extraCommands();
     const shell::ParsedCommandLine parsed =
         shell::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), extras);
@@ -175,6 +171,8 @@ int main(int argc, char** argv) {
         if (extra.option == options.extraCommand) return extra.run(std::cout);
     }
 
+    // A save that meets a file-size limit is a failed write, said and survived, not the end.
+    ::signal(SIGXFSZ, SIG_IGN);
     engine::Console console(options.verbose);
     if (options.restorePrevious) return restorePrevious(options, console);
     const std::filesystem::path assets = shell::findAssets(options);
