@@ -1,5 +1,5 @@
-// The picture loader's PNG path: every kind of PNG the game could be given reads as its pixels,
-// and a damaged one, however damaged, is a picture or an error, soon: never a loop.
+// The pictures' PNG decoder: every kind of PNG the game could be given reads as its pixels, and
+// a damaged one, however damaged, is a picture or an error (the placeholder), soon: never a loop.
 
 #include <libdeflate.h>
 #include <png.h>
@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/sdl/picture_file.hpp"
-#include "fixtures.hpp"
+#include "engine/sdl/png_decoder.hpp"
 
 namespace {
 
@@ -102,12 +101,6 @@ Bytes pngOf(const Kind& kind) {
     return out;
 }
 
-void write(const std::filesystem::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
-
 std::uint32_t bigEndianAt(const Bytes& bytes, std::size_t at) {
     return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
            std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
@@ -127,9 +120,8 @@ Bytes claiming(Bytes png, std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
-TEST(PictureFileTest, EveryKindOfPngReadsAsItsPixels) {
-    const sdltest::TempDir dir;
-    engine::sdl::PictureLoader loader;
+TEST(PngDecoderTest, EveryKindOfPngReadsAsItsPixels) {
+    std::vector<unsigned char> pixels;
     const Kind kinds[] = {
         {"RGBA", PNG_COLOR_TYPE_RGBA, 8},
         {"RGB", PNG_COLOR_TYPE_RGB, 8},
@@ -142,9 +134,8 @@ TEST(PictureFileTest, EveryKindOfPngReadsAsItsPixels) {
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.what);
-        write(dir / "kind.png", pngOf(kind));
         std::string error;
-        const engine::sdl::SurfacePtr surface = loader.load(dir / "kind.png", error);
+        const engine::sdl::SurfacePtr surface(engine::sdl::decodePng(pngOf(kind), pixels, error));
         ASSERT_TRUE(surface) << error;
         ASSERT_EQ(surface->w, kWidth);
         ASSERT_EQ(surface->h, kHeight);
@@ -166,9 +157,8 @@ TEST(PictureFileTest, EveryKindOfPngReadsAsItsPixels) {
 
 // Each damage either still decodes (a flip in an ancillary chunk, say) at the size the file
 // says, or fails with a reason. A damage that made the decoder loop would hang this test.
-TEST(PictureFileTest, ADamagedPngIsAPictureOrAnErrorAndNeverALoop) {
-    const sdltest::TempDir dir;
-    engine::sdl::PictureLoader loader;
+TEST(PngDecoderTest, ADamagedPngIsAPictureOrAnErrorAndNeverALoop) {
+    std::vector<unsigned char> pixels;
     const Bytes sound = pngOf({"RGBA", PNG_COLOR_TYPE_RGBA, 8});
     std::vector<std::pair<std::string, Bytes>> damaged;
     std::mt19937 random(25);
@@ -191,9 +181,8 @@ TEST(PictureFileTest, ADamagedPngIsAPictureOrAnErrorAndNeverALoop) {
                              claiming(sound, w, h));
     }
     for (const auto& [what, bytes] : damaged) {
-        write(dir / "damaged.png", bytes);
         std::string error;
-        const engine::sdl::SurfacePtr surface = loader.load(dir / "damaged.png", error);
+        const engine::sdl::SurfacePtr surface(engine::sdl::decodePng(bytes, pixels, error));
         if (surface) {
             EXPECT_EQ(static_cast<std::uint32_t>(surface->w), bigEndianAt(bytes, 16)) << what;
             EXPECT_EQ(static_cast<std::uint32_t>(surface->h), bigEndianAt(bytes, 20)) << what;
