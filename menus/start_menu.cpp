@@ -153,7 +153,7 @@ class StartMenu : public MenuScene {
     void newGame() {
         playSound(services.sounds.beep3SFX);
         services.text.fadeOutText();
-        services.store.resetVariables();
+        if (!eraseSavedGame()) return;
         services.inventory.displayInventory();
         music(shell::kStopMyMusic);
         go(kFirstScene);
@@ -208,7 +208,8 @@ class StartMenu : public MenuScene {
         fade(*otherGames_, 0, 400);
         fade(*volumeLine_, 1, 0);
         fade(*knob_, 1, 300);
-        for (engine::Node* button : {resetGame_, credits_, otherGames_}) button->setListening(false);
+        for (engine::Node* button : {resetGame_, credits_, otherGames_})
+            button->setListening(false);
     }
 
     void followFinger(double x) {
