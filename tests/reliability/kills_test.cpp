@@ -2,9 +2,10 @@
 // plug would end it: the trail played by its robot script on a fresh save folder, and the
 // monkey on one folder kept from kill to kill. After every kill each save file is whole and of
 // its form, no saved variable seen on disk before the kill is gone (a reset that came in
-// between keeps them as the previous game), and the trail's facts are a prefix of the order in
-// which it records them. QUARN_KILLS sets how many (a few here; `make soak` asks for 1000),
-// QUARN_KILL_JOBS how many games are killed side by side.
+// between keeps them as the previous game), the trail's facts are a prefix of the order in
+// which it records them, and once it has saved a fact it can be continued. QUARN_KILLS sets how
+// many (a few here; `make soak` asks for 1000), QUARN_KILL_JOBS how many games are killed side by
+// side.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -25,6 +26,7 @@
 
 #include "engine/atomic_file.hpp"
 #include "engine/testing/temp_folder.hpp"
+#include "save_rules.hpp"
 #include "store/save_check.hpp"
 #include "store/store.hpp"
 
@@ -90,16 +92,6 @@ std::vector<std::string> killAfter(const Player& run, double lifeMs, bool& ended
     return seen;
 }
 
-const store::SaveRules& rules() {
-    // Any name stands for a scene here: the game itself holds the resume point to the scenes it
-    // has (the monkey checks that after every event).
-    static const store::SaveRules rules{
-        [](const std::string& scene) { return !scene.empty() && scene != "NA"; },
-        {"HidingAttic.mp3", "GraveRobberA.mp3", "forest.mp3", "ambiencedramahorror.mp3",
-         "Demons.mp3"}};
-    return rules;
-}
-
 // The trail from its head to the fall, by its robot script.
 std::vector<std::string> trailArgs(const fs::path& saves) {
     return {
@@ -134,7 +126,8 @@ class Killer {
         const std::string where = "kill " + std::to_string(kill) + " of worker " +
                                   std::to_string(worker_) + " (" + (trail ? "trail" : "monkey") +
                                   ", " + std::to_string(static_cast<int>(lifeMs)) + " ms): ";
-        for (const std::string& fault : store::saveFolderFaults(run.saves, rules())) {
+        for (const std::string& fault :
+             store::saveFolderFaults(run.saves, reliability::anySceneRules())) {
             faults.push_back(where + fault);
         }
         const std::vector<std::string> after = linesOf(run.saves / store::kVariablesFile);
@@ -145,6 +138,10 @@ class Killer {
                 return std::find(lines.begin(), lines.end(), variable) != lines.end();
             };
             if (!in(after) && !in(previous)) faults.push_back(where + "lost " + variable);
+        }
+        // The resume point is kept as play goes: a game with facts saved can be continued.
+        if (trail && !after.empty() && linesOf(run.saves / store::kLocationFile).empty()) {
+            faults.push_back(where + "facts saved, but no game to continue");
         }
         if (trail &&
             !std::equal(after.begin(), after.end(), trailOrder_.begin(),

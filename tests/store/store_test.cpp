@@ -196,6 +196,29 @@ TEST_F(StoreTest, HugeFilesAreReadUpToACapAndNeverLost) {
     EXPECT_EQ(store.getVolumeSong(), 1);
 }
 
+TEST_F(StoreTest, ALineCutByTheReadingCapIsNeverReadAsAFact) {
+    // "MazeAB" straddles the facts' cap right after its "MazeA".
+    std::string facts;
+    while (facts.size() < kMaxListBytes - 5) facts += std::string(999, 'x') + "\n";
+    facts.resize(kMaxListBytes - 5);
+    facts.back() = '\n';
+    writeFile(at(kVariablesFile), facts + "MazeAB\n");
+    EXPECT_FALSE(store.findVariable("MazeA"));
+    EXPECT_FALSE(store.findVariable("MazeAB"));
+    // Past the cap a fact would never be read back: it is not recorded, and that is said.
+    ::testing::internal::CaptureStderr();
+    store.addVariable("MazeC");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not saved"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(at(kVariablesFile)), kMaxListBytes + 2);
+
+    // The tail of a single-value file, cut right before the "PathA" that ends a line of junk.
+    store.setSceneValidator([](const std::string& scene) { return scene == "PathA"; });
+    writeFile(at(kLocationFile), "junkPathA" + std::string(kMaxReadBytes - 5, '\n'));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.getCurrentLocation(), "");
+    ::testing::internal::GetCapturedStderr();
+}
+
 TEST_F(StoreTest, ResetEmptiesEveryFileThenRunsTheHook) {
     int hookCalls = 0;
     store.setResetHook([&] {
