@@ -138,21 +138,9 @@ TEST_F(StoreTest, SingleValueFilesYieldTheirLastLine) {
 
 TEST_F(StoreTest, DamagedVolumeReadsAsOneAndNumbersAreClamped) {
     const std::vector<std::pair<std::string, double>> cases = {
-        {"", 1},
-        {"\n", 1},
-        {"abc\n", 1},
-        {"nan\n", 1},
-        {"NaN\n", 1},
-        {"inf\n", 1},
-        {"-inf\n", 1},
-        {"0.5abc\n", 1},
-        {"1.5\n", 1},
-        {"-0.2\n", 0},
-        {"1e9\n", 1},
-        {" 0.5\r\n", 0.5},
-        {"0.4", 0.4},
-        {"\x01\x02\xff\n", 1},
-        {"0.3\0x\n"s, 1},
+        {"", 1},      {"\n", 1},         {"abc\n", 1},    {"nan\n", 1},          {"NaN\n", 1},
+        {"inf\n", 1}, {"-inf\n", 1},     {"0.5abc\n", 1}, {"1.5\n", 1},          {"-0.2\n", 0},
+        {"1e9\n", 1}, {" 0.5\r\n", 0.5}, {"0.4", 0.4},    {"\x01\x02\xff\n", 1}, {"0.3\0x\n"s, 1},
     };
     for (const auto& [content, volume] : cases) {
         writeFile(at(kVolumeFile), content);
