@@ -99,6 +99,9 @@ class StartMenu : public MenuScene {
         slideIn(*options_, 470, 1500);
     }
 
+    // A word the menu left on the overlay (that the game cannot be saved) stays with the menu.
+    void exit() override { services.text.fadeOutText(); }
+
   private:
     engine::Image& hidden(const char* path, double left, double top) {
         engine::Image& picture = image(path, left, top);
