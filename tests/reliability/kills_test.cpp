@@ -26,6 +26,7 @@
 
 #include "engine/atomic_file.hpp"
 #include "engine/testing/temp_folder.hpp"
+#include "game_process.hpp"
 #include "save_rules.hpp"
 #include "store/save_check.hpp"
 #include "store/store.hpp"
@@ -47,23 +48,6 @@ std::vector<std::string> linesOf(const fs::path& file) {
     return lines;
 }
 
-// The game, started in `folder` (where the monkey writes its script) with its output dropped.
-pid_t start(const std::vector<std::string>& args, const fs::path& folder) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        if (chdir(folder.c_str()) != 0) _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
 struct Player {
     std::vector<std::string> args;
     fs::path saves;
@@ -73,7 +57,7 @@ struct Player {
 // Plays the run until it ends or `lifeMs` have passed, watching data.txt as it goes; kills it
 // then. What data.txt held when it was last seen before the kill.
 std::vector<std::string> killAfter(const Player& run, double lifeMs, bool& ended) {
-    const pid_t pid = start(run.args, run.folder);
+    const pid_t pid = reliability::startGame({.args = run.args, .folder = run.folder});
     const auto deadline =
         Clock::now() + std::chrono::microseconds(static_cast<long>(lifeMs * 1000));
     std::vector<std::string> seen = linesOf(run.saves / store::kVariablesFile);
@@ -94,9 +78,9 @@ std::vector<std::string> killAfter(const Player& run, double lifeMs, bool& ended
 
 // The trail from its head to the fall, by its robot script.
 std::vector<std::string> trailArgs(const fs::path& saves) {
-    return {
-        QUARN_BINARY, "--headless", "--save-dir", saves.string(), "--seed",
-        "1",          "--scene",    "PathANessa", "--script",     QUARN_SCRIPTS "/trail.script"};
+    return {"--headless", "--save-dir", saves.string(),
+            "--seed",     "1",          "--scene",
+            "PathANessa", "--script",   QUARN_SCRIPTS "/trail.script"};
 }
 
 class Killer {
@@ -156,10 +140,13 @@ class Killer {
 
   private:
     std::vector<std::string> monkeyArgs(int kill) const {
-        return {QUARN_BINARY, "--headless",
-                "--save-dir", (monkeyFolder_.path() / "saves").string(),
-                "--seed",     std::to_string(worker_ * 100003 + kill),
-                "--monkey",   "10000000"};
+        return {"--headless",
+                "--save-dir",
+                (monkeyFolder_.path() / "saves").string(),
+                "--seed",
+                std::to_string(worker_ * 100003 + kill),
+                "--monkey",
+                "10000000"};
     }
 
     std::mt19937_64 random_;

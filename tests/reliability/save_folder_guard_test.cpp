@@ -21,6 +21,7 @@
 
 #include "engine/atomic_file.hpp"
 #include "engine/testing/temp_folder.hpp"
+#include "game_process.hpp"
 #include "store/folder_lock.hpp"
 #include "store/store.hpp"
 
@@ -29,52 +30,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ended {
-    int status = 0;
-    std::string said;  // stderr
-};
+using reliability::Ended;
 
-// The game started with `args`, its stderr into a pipe; `fileSizeLimit` bytes at most a file.
-pid_t start(std::vector<std::string> args, int& saidFd, std::optional<rlim_t> fileSizeLimit = {}) {
-    args.insert(args.begin(), QUARN_BINARY);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    int ends[2];
-    if (pipe(ends) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(ends[1], 2);
-        close(ends[0]);
-        if (fileSizeLimit) {
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = *fileSizeLimit;
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(ends[1]);
-    saidFd = ends[0];
-    return pid;
-}
-
-Ended wait(pid_t pid, int saidFd) {
-    Ended ended;
-    char buffer[512];
-    for (ssize_t n; (n = read(saidFd, buffer, sizeof buffer)) > 0;) ended.said.append(buffer, n);
-    close(saidFd);
-    waitpid(pid, &ended.status, 0);
-    return ended;
+pid_t start(const std::vector<std::string>& args, int& said,
+            std::optional<rlim_t> fileSizeLimit = {}) {
+    return reliability::startGame({.args = args, .fileSizeLimit = fileSizeLimit}, &said);
 }
 
 Ended run(const std::vector<std::string>& args, std::optional<rlim_t> fileSizeLimit = {}) {
     int said = -1;
     const pid_t pid = start(args, said, fileSizeLimit);
-    return wait(pid, said);
+    return reliability::waitForGame(pid, said);
 }
 
 bool exitedWith(const Ended& ended, int code) {
@@ -147,14 +113,14 @@ TEST(SaveFolderGuard, ASecondGameOnAFolderInUseIsRefusedAndWritesNothing) {
 
     // The first game's facts are all there when it ends; a game killed leaves nothing locked.
     kill(first, SIGTERM);
-    wait(first, firstSaid);
+    reliability::waitForGame(first, firstSaid);
     engine::Console quiet;
     const store::Store saves(folder.path(), quiet);
     EXPECT_TRUE(saves.findVariable("MapAPiece1") && saves.findVariable("MapAPiece7"));
     const pid_t crashed = start(here, firstSaid);
     ASSERT_TRUE(waitUntilLocked(crashed, folder.path()));
     kill(crashed, SIGKILL);
-    wait(crashed, firstSaid);
+    reliability::waitForGame(crashed, firstSaid);
     EXPECT_TRUE(exitedWith(run(restore), 0));
     EXPECT_TRUE(saves.findVariable("MazeB"));
 }

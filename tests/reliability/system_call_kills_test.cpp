@@ -27,6 +27,7 @@
 
 #include "engine/atomic_file.hpp"
 #include "engine/testing/temp_folder.hpp"
+#include "game_process.hpp"
 #include "save_rules.hpp"
 #include "store/save_check.hpp"
 #include "store/store.hpp"
@@ -181,29 +182,20 @@ Outcome play(const Change& change, const fs::path& saves, long killAt) {
     const fs::path log = saves.string() + ".log";
     fs::remove(log, ec);
 
-    std::vector<std::string> args = {QUARN_BINARY, "--headless", "--save-dir", saves.string()};
+    std::vector<std::string> args = {"--headless", "--save-dir", saves.string()};
     args.insert(args.end(), change.options.begin(), change.options.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        setenv("QUARN_SHIM_DIR", saves.c_str(), 1);
-        setenv("QUARN_SHIM_LOG", log.c_str(), 1);
-        if (killAt > 0) setenv("QUARN_SHIM_KILL_AT", std::to_string(killAt).c_str(), 1);
-        setenv("LD_PRELOAD", QUARN_SHIM, 1);
-        // The shim comes before the sanitizers' runtime, which would refuse to start otherwise.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        setenv("ASAN_OPTIONS",
-               (std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
+    // The shim comes before the sanitizers' runtime, which would refuse to start otherwise.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    reliability::GameStart start{
+        .args = args,
+        .environment = {{"QUARN_SHIM_DIR", saves.string()},
+                        {"QUARN_SHIM_LOG", log.string()},
+                        {"LD_PRELOAD", QUARN_SHIM},
+                        {"ASAN_OPTIONS",
+                         std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0"}}};
+    if (killAt > 0) start.environment.emplace_back("QUARN_SHIM_KILL_AT", std::to_string(killAt));
     Outcome outcome;
-    waitpid(pid, &outcome.status, 0);
+    outcome.status = reliability::waitForGame(reliability::startGame(start)).status;
     outcome.calls = readLog(log);
     return outcome;
 }
