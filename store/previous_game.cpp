@@ -125,7 +125,11 @@ bool isLeftover(const std::string& entry, std::span<const char* const> names) {
 }  // namespace
 
 bool isUnreadable(const fs::path& file) {
-    return !readCapped(file, 0, false) && isThere(file);
+    std::error_code ec;
+    const fs::file_type type = fs::status(file, ec).type();
+    // A FIFO, a device or a link to nothing holds no game: replacing it loses nothing.
+    if (type == fs::file_type::directory) return true;
+    return type == fs::file_type::regular && !readCapped(file, 0, false);
 }
 
 std::optional<std::string> emptyGame(const fs::path& folder, std::span<const char* const> names,

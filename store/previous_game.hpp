@@ -39,7 +39,8 @@ std::optional<std::string> finishInterruptedChange(const std::filesystem::path& 
 // Removes the temporary files and folders of writes into `folder` whose process is gone.
 void removeLeftovers(const std::filesystem::path& folder, std::span<const char* const> names);
 
-// There, but not a regular file that can be read (no permission, a FIFO, a folder).
+// A file that holds what cannot be read (no permission, someone else's), or a folder in a file's
+// place: either may be a player's, so it is never replaced.
 bool isUnreadable(const std::filesystem::path& file);
 
 }  // namespace store
