@@ -226,11 +226,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         saveDir = *monkeyFolder;
-    } else if (options.monkey) {
-        if (auto error = shell::keepStartingSave(saveDir, monkeyScript)) {
-            std::cerr << "quarn: the monkey cannot keep the saved game: " << *error << '\n';
-            return 1;
-        }
     }
     struct RemovedAfter {
         std::optional<std::filesystem::path> folder;
@@ -239,9 +234,17 @@ int main(int argc, char** argv) {
             if (folder) std::filesystem::remove_all(*folder, ec);
         }
     } removedAfter{monkeyFolder};
-    // Before anything is written: a second game on the folder writes nothing at all.
+    // Before anything is written: a second game on the folder writes nothing at all. A reset or
+    // restore that a crash cut short is finished before the saved game is kept for a replay.
     const auto lock = lockSaveFolder(saveDir);
     if (!lock) return 1;
+    store::Store(saveDir, console).recover();
+    if (options.monkey && options.saveDir) {
+        if (auto error = shell::keepStartingSave(saveDir, monkeyScript)) {
+            std::cerr << "quarn: the monkey cannot keep the saved game: " << *error << '\n';
+            return 1;
+        }
+    }
     if (options.record) {
         if (auto error = shell::keepStartingSave(saveDir, *options.record)) {
             std::cerr << "quarn: cannot record: " << *error << '\n';
