@@ -4,9 +4,7 @@
 // killed by SIGXFSZ.
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +20,7 @@
 
 #include "../sdl/own_xvfb.hpp"
 #include "engine/testing/temp_folder.hpp"
+#include "game_process.hpp"
 
 namespace {
 
@@ -46,35 +45,22 @@ bool catchesSigterm(pid_t pid) {
     return false;
 }
 
-struct Finished {
-    int status = 0;
-    std::string output;  // stdout and stderr
-};
-
 // The program with `args`, under a file-size limit of `sizeLimit` bytes when above 0; sent
 // SIGTERM once it catches it, when `terminate` is set.
-Finished runQuarn(const std::vector<std::string>& args, const fs::path& output, rlim_t sizeLimit,
-                  bool terminate) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (sizeLimit > 0) {
-            const rlimit limit{sizeLimit, sizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        if (terminate) {
-            // The loop that waits for the window's events brings in the system's desktop-bus
-            // library, which leaks by the leak checker's count (the window tests skip under it
-            // for the same reason); what these runs hold is the exit code.
-            const char* asan = std::getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-        }
-        if (!freopen(output.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(126);
-        std::vector<char*> argv = {const_cast<char*>(QUARN_BINARY)};
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(QUARN_BINARY, argv.data());
-        _exit(127);
+reliability::Ended runQuarn(const std::vector<std::string>& args, rlim_t sizeLimit,
+                            bool terminate) {
+    reliability::GameStart start{.args = args};
+    if (sizeLimit > 0) start.fileSizeLimit = sizeLimit;
+    if (terminate) {
+        // The loop that waits for the window's events brings in the system's desktop-bus
+        // library, which leaks by the leak checker's count (the window tests skip under it for
+        // the same reason); what these runs hold is the exit code.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        start.environment.emplace_back("ASAN_OPTIONS",
+                                       std::string(asan ? asan : "") + ":detect_leaks=0");
     }
+    int said = -1;
+    const pid_t pid = reliability::startGame(start, &said);
     if (terminate) {
         // A guard, not a measure: a game that never takes the signal fails below, as killed.
         for (int tries = 0; tries < 1200 && !catchesSigterm(pid); ++tries) {
@@ -82,10 +68,7 @@ Finished runQuarn(const std::vector<std::string>& args, const fs::path& output, 
         }
         kill(pid, SIGTERM);
     }
-    Finished run;
-    waitpid(pid, &run.status, 0);
-    run.output = contentOf(output);
-    return run;
+    return reliability::waitForGame(pid, said);
 }
 
 struct Case {
@@ -196,13 +179,13 @@ TEST(Failures, EachEndsNonZeroWithAClearLineAndLosesNothing) {
         SCOPED_TRACE(c.what);
         const engine::testing::TempFolder folder("quarn-failure");
         const std::vector<std::string> args = c.setUp(folder.path());
-        const Finished run = runQuarn(args, folder / "output.txt", c.sizeLimit, c.terminate);
+        const reliability::Ended run = runQuarn(args, c.sizeLimit, c.terminate);
         if (!WIFEXITED(run.status)) {
-            ADD_FAILURE() << "killed by signal " << WTERMSIG(run.status) << "\n" << run.output;
+            ADD_FAILURE() << "killed by signal " << WTERMSIG(run.status) << "\n" << run.said;
             continue;
         }
-        EXPECT_EQ(WEXITSTATUS(run.status), c.exitCode) << run.output;
-        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), c.exitCode) << run.said;
+        EXPECT_NE(run.said.find(c.says), std::string::npos) << run.said;
         EXPECT_EQ(c.holds(folder.path()), "");
     }
 }
