@@ -9,6 +9,7 @@
 #include "menus/menu_scene.hpp"
 #include "menus/registration.hpp"
 #include "menus/scene_names.hpp"
+#include "shell/resumed_briefcase.hpp"
 
 namespace menus {
 namespace {
@@ -145,7 +146,7 @@ class StartMenu : public MenuScene {
             music(shell::kStopMyMusic);
             music(event);
         }
-        services.inventory.displayInventory();
+        shell::showBriefcaseForResumedVisit(services, resumePoint);
         services.text.fadeOutText();
         resume(resumePoint);
     }
@@ -208,7 +209,8 @@ class StartMenu : public MenuScene {
         fade(*otherGames_, 0, 400);
         fade(*volumeLine_, 1, 0);
         fade(*knob_, 1, 300);
-        for (engine::Node* button : {resetGame_, credits_, otherGames_}) button->setListening(false);
+        for (engine::Node* button : {resetGame_, credits_, otherGames_})
+            button->setListening(false);
     }
 
     void followFinger(double x) {

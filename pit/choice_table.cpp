@@ -25,7 +25,9 @@ rooms::RoomRow room(const char* scene, const char* picture,
     return {.scene = scene,
             .picture = picture,
             .hotspots = std::move(hotspots),
-            .onEnter = {{Op::Music, shell::kPlayMyMusicD}}};
+            .onEnter = {{Op::Music, shell::kPlayMyMusicD}},
+            // Past the doors the briefcase stays hidden.
+            .briefcaseHidden = true};
 }
 
 std::string leftPoolWords() {

@@ -1,5 +1,7 @@
 #include "shell/game.hpp"
 
+#include "shell/resumed_briefcase.hpp"
+
 namespace shell {
 
 Game::Game(engine::Engine& engine, std::filesystem::path documents,
@@ -37,6 +39,9 @@ Game::~Game() {
 void Game::boot(const std::string& firstScene) {
     store_.removeLeftovers();
     if (registry_.has(firstScene)) {
+        // A game started on one of its scenes holds what it saved from the first frame on, as
+        // Continue would give it; the start menu builds the briefcase itself.
+        if (firstScene != kStartMenu) showBriefcaseForResumedVisit(services_, firstScene);
         engine_.director().gotoScene(firstScene, engine::Transition::Instant);
     } else {
         engine_.console().diagnostic("no scene named \"" + firstScene + "\" to start on");
