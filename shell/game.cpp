@@ -14,6 +14,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
       music_(engine, store_),
       settings_(store_.documents(), engine.console()),
       voice_(speech != nullptr ? *speech : silence_, settings_.voice()),
+      voiceWord_(engine),
       services_{engine, store_, sounds_, music_, text_, inventory_, registry_},
       registry_(engine.director()) {
     store_.setResetHook([this] { inventory_.reset(); });
@@ -59,6 +60,7 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
             if (phase == engine::KeyPhase::Down) {
                 settings_.setVoice(!voice_.isOn());
                 voice_.setOn(settings_.voice());
+                voiceWord_.show(voice_.isOn());
             }
             return true;
         default:
