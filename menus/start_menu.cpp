@@ -100,6 +100,9 @@ class StartMenu : public MenuScene {
         slideIn(*options_, 470, 1500);
     }
 
+    // A word the menu left on the overlay (that the game cannot be saved) stays with the menu.
+    void exit() override { services.text.fadeOutText(); }
+
   private:
     engine::Image& hidden(const char* path, double left, double top) {
         engine::Image& picture = image(path, left, top);
@@ -154,7 +157,7 @@ class StartMenu : public MenuScene {
     void newGame() {
         playSound(services.sounds.beep3SFX);
         services.text.fadeOutText();
-        services.store.resetVariables();
+        if (!eraseSavedGame()) return;
         services.inventory.displayInventory();
         music(shell::kStopMyMusic);
         go(kFirstScene);

@@ -11,17 +11,17 @@ save=$(mktemp -d)
 debs=$(mktemp -d)
 trap 'rm -rf "$dest" "$save" "$debs"' EXIT
 
-# Plays the installed binary $1 from elsewhere; it must read the assets under $2.
+# Plays the installed binary $1 from elsewhere, on a fresh save folder; it must read the assets
+# under $2.
 play() {
-  rm -rf "$save/shots"
-  (cd "$save" && "$1" --lint >/dev/null && "$1" --headless --verbose --save-dir "$save" \
+  rm -rf "${save:?}"/*
+  (cd "$save" && "$1" --lint >/dev/null && "$1" --headless --verbose --save-dir "$save/game" \
     --script "$source/tests/scripts/menus.script" --shots "$save/shots" >"$save/run.log")
   grep -qxF "assets: $2" "$save/run.log" || {
     echo "$1 did not read its own assets:" >&2
     grep '^assets:' "$save/run.log" >&2
     exit 1
   }
-  rm "$save/run.log"
 }
 
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
