@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/captions.hpp"
 #include "tools/assetgen/paint/canvas.hpp"
 
 namespace assetgen {
@@ -21,6 +22,8 @@ struct Picture {
     int width = 1024;
     int height = 600;
     std::function<void(paint::Canvas&)> draw;
+    // Where the scenes that show it put words: no face, figure, plaque or opening drawn there.
+    std::vector<Caption> captions = {};
 };
 
 std::vector<Picture> menuPictures();           // start menu, credits, showcase

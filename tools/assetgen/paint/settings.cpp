@@ -420,6 +420,40 @@ void paintInFront(Canvas& canvas, Setting setting, std::uint32_t seed) {
     }
 }
 
+void paintNearEdge(Canvas& canvas, Setting setting, double top, std::uint32_t seed) {
+    cairo_t* cr = canvas.cr();
+    Rng rng(seed + 2);
+    if (setting == Setting::Kitchen) {
+        // The breakfast table: its lit edge, the dark top, and a cup left of where words go.
+        cairo_rectangle(cr, 0, top, kW, kH - top);
+        fillVertical(cr, top, kH, {0.24, 0.19, 0.15}, {0.07, 0.05, 0.04});
+        strokeLine(cr, 0, top + 1, kW, top + 1, 3, {0.4, 0.34, 0.28});
+        dabs(cr, rng, 0, top + 6, kW, kH, 260, 4, Colour{0.16, 0.12, 0.09, 0.25},
+             Colour{0.28, 0.22, 0.16, 0.25});
+        fillEllipse(cr, 95, top + 62, 58, 11, {0.5, 0.5, 0.47});
+        cairo_rectangle(cr, 67, top + 16, 56, 44);
+        fillHorizontal(cr, 67, 123, {0.66, 0.66, 0.63}, {0.32, 0.32, 0.31});
+        fillEllipse(cr, 95, top + 16, 28, 6, {0.2, 0.14, 0.1});
+        return;
+    }
+    Colour ground{0.12, 0.12, 0.1};
+    if (setting == Setting::Maze || setting == Setting::MazeSign) ground = {0.07, 0.1, 0.07};
+    if (setting == Setting::PitWalls || setting == Setting::PitFloor) ground = {0.12, 0.1, 0.08};
+    if (setting == Setting::Hallway) ground = {0.1, 0.1, 0.1};
+    // A low bank with a ragged top, darker towards the viewer.
+    cairo_move_to(cr, 0, kH);
+    for (double x = 0; x <= kW + 24; x += 24) {
+        cairo_line_to(cr, x, top - rng.range(0, 12));
+    }
+    cairo_line_to(cr, kW, kH);
+    cairo_close_path(cr);
+    fillVertical(cr, top - 12, kH, ground, ground.scaled(0.35));
+    for (double x = rng.range(0, 30); x < kW; x += rng.range(18, 46)) {
+        strokeLine(cr, x, top + 4, x + rng.range(-8, 8), top - rng.range(8, 22), 2,
+                   ground.scaled(0.8));
+    }
+}
+
 const char* nameOf(Setting setting) {
     return rowOf(setting).name;
 }
