@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "tools/assetgen/paint/drawn.hpp"
 #include "tools/assetgen/paint/figure.hpp"
 #include "tools/assetgen/pictures.hpp"
+
+namespace assetgen {
+
+// A failing case names its picture, not its bytes.
+void PrintTo(const Picture& picture, std::ostream* out) {
+    *out << picture.path;
+}
+
+}  // namespace assetgen
 
 namespace {
 

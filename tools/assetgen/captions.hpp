@@ -4,6 +4,9 @@
 // draws no face, figure, plaque or opening there (its record of what it drew says so, see
 // paint/drawn.hpp).
 
+#include <initializer_list>
+#include <vector>
+
 #include "overlay/text_places.hpp"
 #include "tools/assetgen/paint/canvas.hpp"
 
@@ -19,6 +22,17 @@ namespace places = overlay::places;
 constexpr Caption captionAt(places::Place place, int lines, int characters) {
     return {place.x, place.y, place.x + characters * places::kCharacterWidth,
             place.y + lines * places::kLineStep};
+}
+
+// A text at `place` line by line, each line as long as it is: a short first line leaves the
+// ground beside it free.
+inline std::vector<Caption> linesAt(places::Place place, std::initializer_list<int> characters) {
+    std::vector<Caption> lines;
+    for (const int line : characters) {
+        lines.push_back(captionAt(place, 1, line));
+        place.y += places::kLineStep;
+    }
+    return lines;
 }
 
 // Any line of a conversation slide, short or long: from the talking x to the right edge, and

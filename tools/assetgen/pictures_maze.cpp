@@ -43,16 +43,17 @@ MazeWalk fork(double gloom, bool withered = false) {
             .withered = withered};
 }
 
-// No way on, William fallen at the foot of the hedge.
+// No way on, William fallen at the foot of the hedge, above the line the dead end says.
 MazeWalk deadEnd(double gloom, double veil) {
     const paint::Figure william{.who = paint::Who::William,
                                 .mood = paint::Mood::Pain,
-                                .x = 470,
-                                .y = 430,
-                                .size = 150,
-                                .tilt = -75,
+                                .x = 330,
+                                .y = 300,
+                                .size = 66,
+                                .tilt = -96,
                                 .gazeY = -0.6,
-                                .light = 1};
+                                .light = 1,
+                                .fullLength = true};
     return {.farLeft = 300,
             .farRight = 724,
             .gaps = {},
@@ -91,9 +92,13 @@ std::vector<Picture> mazePictures() {
     for (const Walk& walk : walks()) {
         const std::string path = walk.path;
         const MazeWalk view = walk.walk;
-        pictures.push_back({path, paint::describe(view), 1024, 600, [path, view](paint::Canvas& c) {
-                                paint::paintMazeWalk(c, view, paint::seedOf(path));
-                            }});
+        std::vector<Caption> captions;
+        // The dead end says "(You have died - again.  Please touch anywhere to restart)".
+        if (!view.people.empty()) captions.push_back(shortTalking(1, 58));
+        pictures.push_back(
+            {path, paint::describe(view), 1024, 600,
+             [path, view](paint::Canvas& c) { paint::paintMazeWalk(c, view, paint::seedOf(path)); },
+             captions});
     }
     return pictures;
 }
