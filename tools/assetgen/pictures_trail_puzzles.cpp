@@ -262,10 +262,62 @@ void paintPiece(Canvas& canvas, int piece, bool held) {
 constexpr double kCx = trail::kWheelCentreX;
 constexpr double kCy = trail::kWheelCentreY;
 
+// A big brass screw, plain to see: a shadow, a bright domed head, a deep slot and a glint.
 void screwHead(cairo_t* cr, double x, double y, double angle) {
-    paint::fillEllipse(cr, x, y, 9, 9, Colour{0.55, 0.5, 0.38});
-    paint::strokeLine(cr, x - 6 * std::cos(angle), y - 6 * std::sin(angle), x + 6 * std::cos(angle),
-                      y + 6 * std::sin(angle), 2.5, kInkBrown);
+    paint::fillEllipse(cr, x + 2, y + 3, 15, 15, Colour{0, 0, 0, 0.55});
+    paint::fillEllipse(cr, x, y, 14, 14, Colour{0.42, 0.36, 0.22});
+    paint::fillEllipse(cr, x - 1, y - 1, 11.5, 11.5, Colour{0.82, 0.72, 0.45});
+    paint::strokeLine(cr, x - 10 * std::cos(angle), y - 10 * std::sin(angle),
+                      x + 10 * std::cos(angle), y + 10 * std::sin(angle), 4.5,
+                      Colour{0.12, 0.09, 0.05});
+    paint::fillEllipse(cr, x - 5, y - 6, 3, 2, Colour{1, 1, 0.9, 0.8});
+}
+
+// The twelve numbers' colours, the same on both wheels: lined up, every number sits on its own
+// colour on the other wheel.
+Colour numberColour(int k) {
+    const double hue = (k - 1) / static_cast<double>(trail::kWheelNumbers);
+    const auto channel = [hue](double offset) {
+        return 0.3 + 0.2 * std::cos(2 * M_PI * (hue - offset));
+    };
+    return {channel(0), channel(1.0 / 3), channel(2.0 / 3)};
+}
+
+// What the dial asks, carved beside the wheels below the remarks' place: unscrew the plate,
+// match the numbers ring to ring, then spin.
+void carvedSteps(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double left = 832, width = 176, top = 236, step = 92;
+    const char* words[] = {"Unscrew the plate", "Match the rings", "Then spin"};
+    for (int i = 0; i < 3; ++i) {
+        const double y = top + i * step;
+        paint::roundedRect(cr, left, y, width, step - 12, 8);
+        paint::setColour(cr, Colour{0.1, 0.1, 0.1, 0.55});
+        cairo_fill(cr);
+        paint::roundedRect(cr, left, y, width, step - 12, 8);
+        cairo_set_line_width(cr, 2);
+        paint::setColour(cr, Colour{0.55, 0.5, 0.4, 0.6});
+        cairo_stroke(cr);
+        const double iconY = y + 28;
+        const double cx = left + width / 2;
+        if (i == 0) {
+            screwHead(cr, cx, iconY, 0.6);
+        } else if (i == 1) {
+            // Two arcs of the rings with a number on each colour, one over the other.
+            for (const int row : {0, 1}) {
+                cairo_rectangle(cr, cx - 42, iconY - 16 + row * 17, 84, 15);
+                paint::setColour(cr, numberColour(3).scaled(1.3));
+                cairo_fill(cr);
+            }
+            paint::strokeLine(cr, cx, iconY - 22, cx, iconY + 22, 3, paint::kAccent);
+        } else {
+            paint::roundedRect(cr, cx - 30, iconY - 16, 60, 32, 8);
+            paint::setColour(cr, paint::kAccent.scaled(1.3));
+            cairo_fill(cr);
+        }
+        paint::drawCentred(canvas, {.text = words[i], .size = 18, .bold = true}, cx, y + 70,
+                           width - 12);
+    }
 }
 
 // The cover plate over the coupling, between the hole's top and the spin button.
@@ -297,8 +349,8 @@ void paintDial(Canvas& canvas, bool opened) {
         paint::fillEllipse(cr, rng.range(0, kW), rng.range(0, kH), rng.range(2, 9), rng.range(1, 5),
                            Colour{0.1, 0.1, 0.1, rng.range(0.05, 0.2)});
     }
-    // Carved marks on the stone either side of the wheels.
-    for (const double x : {105.0, 918.0}) {
+    // Carved marks on the stone left of the wheels; the steps to the right.
+    for (const double x : {105.0}) {
         for (int mark = 0; mark < 5; ++mark) {
             paint::strokeLine(cr, x - 40, 120 + mark * 80, x + 40, 120 + mark * 80 + 20, 4,
                               Colour{0.12, 0.12, 0.12, 0.6});
@@ -319,8 +371,9 @@ void paintDial(Canvas& canvas, bool opened) {
         }
         paint::fillEllipse(cr, kCx, kCy - 55, 22, 22, Colour{0.6, 0.52, 0.32});
         paint::strokeLine(cr, kCx, kCy - 55, kCx, kCy - 128, 10, Colour{0.6, 0.52, 0.32});
+        // The four screws, out, on the stone beside the wheels.
         for (int screw = 0; screw < 4; ++screw) {
-            screwHead(cr, 380 + screw * 16, 560 - screw * 6, screw * 0.9);
+            screwHead(cr, 60 + screw * 34, 560 - (screw % 2) * 10, screw * 0.9);
         }
     } else {
         cairo_rectangle(cr, kPlateLeft, kPlateTop, kPlateWidth, kPlateHeight);
@@ -339,6 +392,7 @@ void paintDial(Canvas& canvas, bool opened) {
         }
     }
     spinButton(canvas);
+    carvedSteps(canvas);
     paint::finish(canvas, {.brush = 2, .desaturate = 0.3, .vignette = 0.5, .grain = 0.04}, 11);
 }
 
@@ -371,6 +425,12 @@ void paintWheel(Canvas& canvas, double inner, double outer, const Colour& metal,
         cairo_save(cr);
         cairo_translate(cr, c, c);
         cairo_rotate(cr, (k - 1) * step);
+        // The number's own colour across its step of the ring.
+        cairo_arc(cr, 0, 0, outer - 4, -M_PI / 2 - step / 2, -M_PI / 2 + step / 2);
+        cairo_arc_negative(cr, 0, 0, inner + 4, -M_PI / 2 + step / 2, -M_PI / 2 - step / 2);
+        cairo_close_path(cr);
+        paint::setColour(cr, numberColour(k).withAlpha(0.7));
+        cairo_fill(cr);
         // The step's edges, half a step either side of the number.
         cairo_save(cr);
         cairo_rotate(cr, step / 2);
@@ -408,14 +468,14 @@ std::vector<Picture> trailPuzzlePictures() {
     std::vector<Picture> all = {
         {trail::kFinishedMap, "finished map 1", 1024, 600, paintFinishedMap},
         {trail::kMapBackground, "map board 1", 1024, 600, paintBoard},
-        {trail::kDial, "dial shut 1", 1024, 600, [](Canvas& c) { paintDial(c, false); }},
-        {trail::kOpenedDial, "dial opened 1", 1024, 600, [](Canvas& c) { paintDial(c, true); }},
-        {trail::kOuterWheel, "outer wheel 1", 600, 600,
+        {trail::kDial, "dial shut 2", 1024, 600, [](Canvas& c) { paintDial(c, false); }},
+        {trail::kOpenedDial, "dial opened 2", 1024, 600, [](Canvas& c) { paintDial(c, true); }},
+        {trail::kOuterWheel, "outer wheel 2", 600, 600,
          [](Canvas& c) {
              paintWheel(c, trail::kOuterRingIn, trail::kOuterRingOut, {0.55, 0.42, 0.22},
                         paint::kBone);
          }},
-        {trail::kInnerWheel, "inner wheel 1", 600, 600,
+        {trail::kInnerWheel, "inner wheel 2", 600, 600,
          [](Canvas& c) {
              paintWheel(c, trail::kInnerRingIn, trail::kInnerRingOut, {0.38, 0.38, 0.4},
                         Colour{0.95, 0.85, 0.6});
