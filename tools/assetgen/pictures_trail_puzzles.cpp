@@ -468,14 +468,14 @@ std::vector<Picture> trailPuzzlePictures() {
     std::vector<Picture> all = {
         {trail::kFinishedMap, "finished map 1", 1024, 600, paintFinishedMap},
         {trail::kMapBackground, "map board 1", 1024, 600, paintBoard},
-        {trail::kDial, "dial shut 2", 1024, 600, [](Canvas& c) { paintDial(c, false); }},
-        {trail::kOpenedDial, "dial opened 2", 1024, 600, [](Canvas& c) { paintDial(c, true); }},
-        {trail::kOuterWheel, "outer wheel 2", 600, 600,
+        {trail::kDial, "dial shut 3", 1024, 600, [](Canvas& c) { paintDial(c, false); }},
+        {trail::kOpenedDial, "dial opened 3", 1024, 600, [](Canvas& c) { paintDial(c, true); }},
+        {trail::kOuterWheel, "outer wheel 3", 600, 600,
          [](Canvas& c) {
              paintWheel(c, trail::kOuterRingIn, trail::kOuterRingOut, {0.55, 0.42, 0.22},
                         paint::kBone);
          }},
-        {trail::kInnerWheel, "inner wheel 2", 600, 600,
+        {trail::kInnerWheel, "inner wheel 3", 600, 600,
          [](Canvas& c) {
              paintWheel(c, trail::kInnerRingIn, trail::kInnerRingOut, {0.38, 0.38, 0.4},
                         Colour{0.95, 0.85, 0.6});
