@@ -14,7 +14,7 @@
 namespace assetgen {
 
 // Bumped whenever shared painting code changes what any picture or film comes out as.
-inline constexpr const char* kPaintVersion = "paint 7";
+inline constexpr const char* kPaintVersion = "paint 8";
 
 struct Picture {
     std::string path;    // "Images/Continue.png": .png is written with alpha, .jpg as JPEG

@@ -35,8 +35,6 @@ constexpr const char* kPitVersion = "pit 4";
 constexpr Colour kWood{0.3, 0.22, 0.15};
 constexpr Colour kBrass{0.72, 0.58, 0.3};
 constexpr Colour kStone{0.22, 0.2, 0.18};
-constexpr Colour kRedPaint{0.66, 0.07, 0.05};
-constexpr Colour kBluePaint{0.1, 0.24, 0.66};
 constexpr Colour kPoolGlow{0.45, 0.95, 0.85};
 constexpr Colour kWarmLight{1.0, 0.85, 0.6};
 
@@ -226,8 +224,8 @@ void ladder(cairo_t* cr, const Region& region, const Colour& paintColour) {
 
 void ladders(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    ladder(cr, pit::kRedLadder, kRedPaint);
-    ladder(cr, pit::kBlueLadder, kBluePaint);
+    ladder(cr, pit::kRedLadder, kRedLadderPaint);
+    ladder(cr, pit::kBlueLadder, kBlueLadderPaint);
     for (const Region& plaque : {pit::kRedLadderPlaque, pit::kBlueLadderPlaque}) {
         const Box b = inside(plaque, 4);
         plaqueOnPost(cr, b, b.cy());
@@ -336,11 +334,11 @@ void ladderRevelation(Canvas& canvas, Light light) {
     voiceLight(cr, light, kFocusX, 0, kWarmLight);
     const double x0 = kFocusX - 112;
     const double x1 = kFocusX + 112;
-    strokeLine(cr, x0, kH, x0 + 92, 0, 12, kRedPaint);
-    strokeLine(cr, x1, kH, x1 - 92, 0, 12, kRedPaint);
+    strokeLine(cr, x0, kH, x0 + 92, 0, 12, kRedLadderPaint);
+    strokeLine(cr, x1, kH, x1 - 92, 0, 12, kRedLadderPaint);
     for (double t = 0.05; t < 1; t += 0.09 * (1.1 - t)) {
         const double y = kH * (1 - t);
-        strokeLine(cr, x0 + 92 * t, y, x1 - 92 * t, y, 9 * (1.2 - t), kRedPaint.scaled(0.85));
+        strokeLine(cr, x0 + 92 * t, y, x1 - 92 * t, y, 9 * (1.2 - t), kRedLadderPaint.scaled(0.85));
     }
     drawFigure(cr, williamAfar(kFocusX, 170, 30));
 }

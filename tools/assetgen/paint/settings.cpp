@@ -361,13 +361,18 @@ void maze(Canvas& canvas, Rng& rng, bool sign) {
     dabs(cr, rng, 100, vy + 30, kW - 100, kH, 700, 4, Colour{0.1, 0.1, 0.1, 0.4},
          Colour{0.4, 0.4, 0.38, 0.3});
     if (sign) {
-        strokeLine(cr, 512, 520, 512, 250, 14, {0.14, 0.11, 0.08});
-        polygonPath(cr, {{420, 260}, {610, 250}, {650, 285}, {612, 320}, {422, 322}});
+        // The last turn: a way out through the far hedge on the right, lit from beyond.
+        glow(cr, kMazeWayOut.x, kMazeWayOut.y, 150, 130, Colour{0.9, 0.88, 0.8, 0.35});
+        cairo_rectangle(cr, 566, 172, 86, 148);
+        fillVertical(cr, 172, 320, {0.86, 0.85, 0.8}, {0.55, 0.55, 0.52});
+        // The signpost points into it.
+        strokeLine(cr, 395, 520, 395, 250, 14, {0.14, 0.11, 0.08});
+        polygonPath(cr, {{300, 260}, {480, 250}, {520, 285}, {482, 320}, {302, 322}});
         fillVertical(cr, 250, 322, {0.36, 0.3, 0.22}, {0.2, 0.16, 0.12});
         // A painted arrow, its paint the accent red gone brown.
         polygonPath(
             cr,
-            {{450, 286}, {570, 282}, {570, 268}, {610, 286}, {570, 304}, {570, 292}, {450, 296}});
+            {{325, 286}, {445, 282}, {445, 268}, {488, 286}, {445, 304}, {445, 292}, {325, 296}});
         setColour(cr, kAccent.scaled(0.9));
         cairo_fill(cr);
     }

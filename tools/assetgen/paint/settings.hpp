@@ -21,6 +21,12 @@ enum class Setting {
     Woods,     // the trail's forest with no path through it: a room draws its own ways
 };
 
+// The middle of the maze's way out, where its signpost points and the ending walks.
+struct WayOut {
+    double x, y;
+};
+inline constexpr WayOut kMazeWayOut{609, 250};
+
 // Paints the whole canvas.
 void paintBehind(Canvas& canvas, Setting setting, std::uint32_t seed);
 // What stands between the camera and the figures (the breakfast table, say); often nothing.
