@@ -129,7 +129,7 @@ void gateAhead(cairo_t* cr) {
     paint::fillEllipse(cr, mid, foot - 32, 20, 6, {0.42, 0.4, 0.37});
 }
 
-// The shed up the rise, its door ajar.
+// The shed up the rise, its door shut.
 void shedAbove(cairo_t* cr) {
     const Region& shed = trail::kPathEAShed;
     const double foot = shed.bottom - 10;
@@ -148,8 +148,16 @@ void shedAbove(cairo_t* cr) {
     paint::polygonPath(cr, {{l - 18, foot - 118}, {(l + r) / 2, foot - 175}, {r + 18, foot - 118}});
     paint::setColour(cr, {0.09, 0.08, 0.07});
     cairo_fill(cr);
-    cairo_rectangle(cr, 690, foot - 85, 50, 85);
-    paint::setColour(cr, {0.02, 0.02, 0.02});
+    // The door shut, braced and padlocked, as it is close to.
+    const double doorL = 690, doorR = 740, doorT = foot - 85;
+    cairo_rectangle(cr, doorL, doorT, doorR - doorL, foot - doorT);
+    paint::fillHorizontal(cr, doorL, doorR, {0.3, 0.22, 0.14}, {0.2, 0.14, 0.09});
+    for (double x = doorL + 12; x < doorR; x += 12) {
+        paint::strokeLine(cr, x, doorT + 2, x, foot - 2, 1, Colour{0, 0, 0, 0.5});
+    }
+    paint::strokeLine(cr, doorL + 3, foot - 5, doorR - 3, doorT + 5, 5, {0.16, 0.11, 0.07});
+    cairo_rectangle(cr, doorR - 14, doorT + 38, 7, 9);
+    paint::setColour(cr, {0.45, 0.44, 0.42});
     cairo_fill(cr);
 }
 
@@ -251,7 +259,7 @@ std::vector<RoomArt> rooms() {
              shedAbove(cr);
              flowerOnTheLeft(cr);
          },
-         "the shed up the rise, grass by the flower"},
+         "the shed up the rise, shut, grass by the flower"},
         {"TrailImages/PathG.jpg", {{foot, 420, farEnd(kPathGAhead, 0.5, 22), 55, -50}}},
         {"TrailImages/PathH.jpg", {{{460, kH}, 420, farEnd(kPathHAhead, 0.5), 48, -50}}},
     };
