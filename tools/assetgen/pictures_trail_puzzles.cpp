@@ -192,21 +192,74 @@ void paintFinishedMap(Canvas& canvas) {
     paint::finish(canvas, {.brush = 0, .desaturate = 0.2, .vignette = 0.35, .grain = 0.04}, 7);
 }
 
-// Piece n's torn outline, in the piece's own box (0, 0) to (kPieceWidth, kPieceHeight).
+// Keeps the part of the convex polygon `shape` on the side of the line through `at` facing
+// along `normal` (n . (p - at) <= 0).
+std::vector<Point> clipped(const std::vector<Point>& shape, Point at, Point normal) {
+    const auto side = [&](const Point& p) {
+        return normal.x * (p.x - at.x) + normal.y * (p.y - at.y);
+    };
+    std::vector<Point> kept;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const Point& a = shape[i];
+        const Point& b = shape[(i + 1) % shape.size()];
+        const double sa = side(a), sb = side(b);
+        if (sa <= 0) kept.push_back(a);
+        if ((sa < 0) != (sb < 0) && sa != sb) {
+            const double t = sa / (sa - sb);
+            kept.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    }
+    return kept;
+}
+
+// Piece n's cell on the board: its box, less whatever lies nearer another piece's target (with
+// a seam between them) or in the tray. The cells share no ground, so neither do the outlines.
+std::vector<Point> pieceCell(int piece) {
+    const double inset = 5, seam = 5;
+    const trail::PieceSpot& own = trail::kPieceSpots[static_cast<std::size_t>(piece - 1)];
+    const double left = own.targetX - trail::kPieceWidth / 2 + inset,
+                 right = own.targetX + trail::kPieceWidth / 2 - inset,
+                 top = own.targetY - trail::kPieceHeight / 2 + inset,
+                 bottom = own.targetY + trail::kPieceHeight / 2 - inset;
+    std::vector<Point> cell = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    for (const trail::PieceSpot& other : trail::kPieceSpots) {
+        if (&other == &own) continue;
+        const Point normal{other.targetX - own.targetX, other.targetY - own.targetY};
+        const double length = std::hypot(normal.x, normal.y);
+        const Point middle{(own.targetX + other.targetX) / 2 - normal.x / length * seam,
+                           (own.targetY + other.targetY) / 2 - normal.y / length * seam};
+        cell = clipped(cell, middle, normal);
+    }
+    cell = clipped(cell, {0, trail::kTrayStripTop - 8}, {0, 1});
+    return clipped(cell, {6 + inset, 0}, {-1, 0});
+}
+
+// Piece n's torn outline, in the piece's own box (0, 0) to (kPieceWidth, kPieceHeight): its
+// cell with each edge torn a little inwards, which keeps it inside the cell.
 std::vector<Point> pieceOutline(int piece) {
     Rng rng(static_cast<std::uint32_t>(100 + piece));
-    const double w = trail::kPieceWidth, h = trail::kPieceHeight, inset = 5, tear = 7;
+    const trail::PieceSpot& spot = trail::kPieceSpots[static_cast<std::size_t>(piece - 1)];
+    const double boxLeft = spot.targetX - trail::kPieceWidth / 2,
+                 boxTop = spot.targetY - trail::kPieceHeight / 2;
+    const std::vector<Point> cell = pieceCell(piece);
+    Point centre;
+    for (const Point& p : cell) {
+        centre.x += p.x / cell.size();
+        centre.y += p.y / cell.size();
+    }
     std::vector<Point> corners;
-    const int steps = 8;
-    for (int i = 0; i < steps; ++i)
-        corners.push_back({inset + (w - 2 * inset) * i / steps, inset + rng.range(0, tear)});
-    for (int i = 0; i < steps; ++i)
-        corners.push_back({w - inset - rng.range(0, tear), inset + (h - 2 * inset) * i / steps});
-    for (int i = 0; i < steps; ++i)
-        corners.push_back(
-            {w - inset - (w - 2 * inset) * i / steps, h - inset - rng.range(0, tear)});
-    for (int i = 0; i < steps; ++i)
-        corners.push_back({inset + rng.range(0, tear), h - inset - (h - 2 * inset) * i / steps});
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const Point& a = cell[i];
+        const Point& b = cell[(i + 1) % cell.size()];
+        const int steps = std::max(1, static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 26));
+        for (int k = 0; k < steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            const Point p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            const double tear = k == 0 ? 0 : rng.range(0, 0.06);
+            corners.push_back(
+                {p.x + (centre.x - p.x) * tear - boxLeft, p.y + (centre.y - p.y) * tear - boxTop});
+        }
+    }
     return corners;
 }
 
@@ -229,8 +282,17 @@ void paintBoard(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     table(cr, rng);
     parchment(cr, rng, 0.35);
+    // Where each piece goes, the map's own lines show faintly: the hint of which piece it is.
+    Canvas map(static_cast<int>(kW), static_cast<int>(kH));
+    paintFinishedMap(map);
     for (int n = 1; n <= trail::kPieces; ++n) {
         const Point corner = boxCorner(n);
+        outlinePath(cr, n, corner.x, corner.y);
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, map.surface(), 0, 0);
+        cairo_paint_with_alpha(cr, 0.3);
+        cairo_restore(cr);
         outlinePath(cr, n, corner.x, corner.y);
         const double dashes[] = {9, 6};
         cairo_set_dash(cr, dashes, 2, 0);
@@ -452,11 +514,12 @@ std::vector<Picture> pieces() {
     std::vector<Picture> all;
     for (int n = 1; n <= trail::kPieces; ++n) {
         for (const bool held : {false, true}) {
-            all.push_back(
-                {held ? trail::heldPieceImage(n) : trail::pieceImage(n),
-                 std::string("map piece ") + std::to_string(n) + (held ? " held" : "") + "; map 1",
-                 static_cast<int>(trail::kPieceWidth), static_cast<int>(trail::kPieceHeight),
-                 [n, held](Canvas& canvas) { paintPiece(canvas, n, held); }});
+            all.push_back({held ? trail::heldPieceImage(n) : trail::pieceImage(n),
+                           std::string("map piece ") + std::to_string(n) + (held ? " held" : "") +
+                               "; map 1, cell",
+                           static_cast<int>(trail::kPieceWidth),
+                           static_cast<int>(trail::kPieceHeight),
+                           [n, held](Canvas& canvas) { paintPiece(canvas, n, held); }});
         }
     }
     return all;
@@ -467,7 +530,7 @@ std::vector<Picture> pieces() {
 std::vector<Picture> trailPuzzlePictures() {
     std::vector<Picture> all = {
         {trail::kFinishedMap, "finished map 1", 1024, 600, paintFinishedMap},
-        {trail::kMapBackground, "map board 1", 1024, 600, paintBoard},
+        {trail::kMapBackground, "map board 2, cells, faint map", 1024, 600, paintBoard},
         {trail::kDial, "dial shut 3", 1024, 600, [](Canvas& c) { paintDial(c, false); }},
         {trail::kOpenedDial, "dial opened 3", 1024, 600, [](Canvas& c) { paintDial(c, true); }},
         {trail::kOuterWheel, "outer wheel 3", 600, 600,
