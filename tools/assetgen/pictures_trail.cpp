@@ -197,6 +197,12 @@ void flowerOnTheLeft(cairo_t* cr) {
     tuft(cr, trail::kPiece2.centreX(), shown.bottom - 2, 40);
 }
 
+// The small flower in the grass of PathCA, which is a map piece too.
+void flowerInTheGrass(cairo_t* cr) {
+    const Region shown = trail::kPiece3.shown();
+    tuft(cr, trail::kPiece3.centreX(), shown.bottom - 1, 26);
+}
+
 // --- The rooms ---------------------------------------------------------------------------
 
 struct RoomArt {
@@ -234,7 +240,10 @@ std::vector<RoomArt> rooms() {
         {"TrailImages/PathC.jpg",
          {{nearEnd(kPathCBack), 330, farEnd(kPathCSide, 0.5), 40, -60},
           {nearEnd(kPathCBack), 250, farEnd(kPathCAhead, 0.5), 44, 40}}},
-        {"TrailImages/PathCA.jpg", {{foot, 400, farEnd(kPathCAAhead, 0.55, 30), 50, -60}}},
+        {"TrailImages/PathCA.jpg",
+         {{foot, 400, farEnd(kPathCAAhead, 0.55, 30), 50, -60}},
+         flowerInTheGrass,
+         "a flower in the grass"},
         {"TrailImages/PathCB.jpg",
          {{nearEnd(kPathCBBack),
            330,
@@ -358,10 +367,14 @@ void pieceLyingFlat(paint::Canvas& canvas, bool onTheGround) {
     }
 }
 
-// The blossom is five scraps of the map folded into petals.
+// The blossom is five scraps of the map folded into petals. Drawn at its own size, standing at
+// the bottom of a picture of any size, as large as it fits.
 void moneyFlower(paint::Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    const double w = canvas.width(), h = canvas.height();
+    const double w = trail::kMoneyFlowerWidth, h = trail::kMoneyFlowerHeight;
+    const double scale = std::min(canvas.width() / w, canvas.height() / h);
+    cairo_translate(cr, (canvas.width() - w * scale) / 2, canvas.height() - h * scale);
+    cairo_scale(cr, scale, scale);
     const double cx = w / 2, cy = h * 0.3;
     paint::strokeLine(cr, cx, h, cx + 4, cy, 5, kLeaf);
     for (const double side : {-1.0, 1.0}) {
@@ -479,8 +492,9 @@ std::vector<Picture> trailPictures() {
     }
 
     // The first piece, in the hand butterfly's place, is the jigsaw's own piece 4.
+    // PathCA's piece is a flower at first sight ("That is not a flower - ...").
     pictures.push_back(
-        pieceOf("TrailImages/MapPuzzleA/Piece3.png", trail::kPiece3, mapPiece, "map piece"));
+        pieceOf("TrailImages/MapPuzzleA/Piece3.png", trail::kPiece3, moneyFlower, "money flower"));
     pictures.push_back(pieceOf("TrailImages/MapPuzzleA/Piece5.png",
                                {false, 0, 0, 1, trail::kWindPieceWidth, trail::kWindPieceHeight},
                                mapPiece, "map piece"));
