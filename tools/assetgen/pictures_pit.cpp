@@ -392,7 +392,7 @@ void bloodPool(cairo_t* cr, Rng& rng, double cx, double cy, double r, const Colo
 void whereHeFell(Canvas& canvas, bool hoursLater) {
     cairo_t* cr = canvas.cr();
     Rng rng(hoursLater ? 211 : 210);
-    const double headX = 300, headY = 215, size = 76, tilt = -72;
+    const double headX = 300, headY = 215, size = 64, tilt = -72;
     // Cracks running out from where he struck.
     Rng cracks(7);
     for (int crack = 0; crack < 7; ++crack) {
@@ -426,9 +426,12 @@ void whereHeFell(Canvas& canvas, bool hoursLater) {
     cairo_scale(cr, size, size);
     cairo_move_to(cr, -0.55, 0.9);
     cairo_curve_to(cr, -1.1, 0.4, -1.3, -0.4, -1.0, -1.4);
-    cairo_set_line_width(cr, 0.34);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColour(cr, clothOf(Who::William).scaled(0.8));
+    cairo_set_line_width(cr, 0.42);
+    setColour(cr, kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 0.34);
+    setColour(cr, clothOf(Who::William).scaled(1.7));
     cairo_stroke(cr);
     fillEllipse(cr, -0.98, -1.62, 0.16, 0.22, skinOf(Who::William).scaled(0.75));
     cairo_restore(cr);
@@ -497,6 +500,10 @@ struct PitPicture {
     std::vector<Caption> captions = {};
 };
 
+// The deaths' two lines, one on each picture: "Ahhh...", then "Several hours later...you feel
+// a bit better."
+constexpr Caption kDeathCaption = shortTalking(1, 45);
+
 // The ladders' and the pools' remarks, left and right, two lines each: "It is a glowing pool of
 // water.\nThere is a plaque on the left."; a plaque's words are the rooms' own, beside it.
 std::vector<Caption> plaqueCaptions() {
@@ -556,19 +563,19 @@ std::vector<PitPicture> pitRows() {
         {"Pit/WilliamDeadA.jpg",
          Setting::PitFloor,
          Light::Dark,
-         "where he fell, sprawled",
+         "where he fell, sprawled, arm flung",
          [](Canvas& canvas) { whereHeFell(canvas, false); },
          "where he fell",
          600,
-         {shortTalking(1, 21)}},
+         {kDeathCaption}},
         {"Pit/WilliamDeadB.jpg",
          Setting::PitFloor,
          Light::Plain,
-         "hours later, sprawled",
+         "hours later, sprawled, arm flung",
          [](Canvas& canvas) { whereHeFell(canvas, true); },
          "where he fell",
          600,
-         {shortTalking(1, 21)}},
+         {kDeathCaption}},
     };
 }
 
