@@ -1,6 +1,7 @@
 // Where a scene puts words, its picture drew no face, figure, plaque or opening: each picture
 // that names its captions is drawn, and its own record of what it drew is held against them.
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -73,6 +74,17 @@ std::string testName(const ::testing::TestParamInfo<Picture>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CaptionGround, ::testing::ValuesIn(captioned()), testName);
+
+// Cairo and fontconfig keep the fonts they looked up for the pictures' words until told to let
+// them go; at the end of the run they are, so the leak checker sees only what is really lost.
+class CairoFonts : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+const auto* const kCairoFonts = ::testing::AddGlobalTestEnvironment(new CairoFonts);
 
 // The record itself: what a figure drew, turned with it, and only what a clip let through.
 TEST(DrawnRecord, KeepsWhereAFigureWasDrawn) {
