@@ -500,6 +500,9 @@ struct PitPicture {
     std::vector<Caption> captions = {};
 };
 
+// The voice in the revelation rooms: up to eleven lines of up to 39 characters, on the right.
+constexpr Caption kVoiceCaption = captionAt(places::kFadeOnRight, 11, 39);
+
 // The deaths' two lines, one on each picture: "Ahhh...", then "Several hours later...you feel
 // a bit better."
 constexpr Caption kDeathCaption = shortTalking(1, 45);
@@ -545,21 +548,21 @@ std::vector<PitPicture> pitRows() {
         {"Pit/PitE.jpg", Setting::PitWalls, Light::Plain, poolsRecipe, pools, "pools", 600,
          plaqueCaptions()},
         {"Pit/PitACAOff.jpg", Setting::Hallway, Light::Dark, "hallway",
-         in(Light::Dark, hallwayRevelation), "hallway"},
+         in(Light::Dark, hallwayRevelation), "hallway", 600, {kVoiceCaption}},
         {"Pit/PitACAOn.jpg", Setting::Hallway, Light::Lit, "hallway",
-         in(Light::Lit, hallwayRevelation), "hallway"},
+         in(Light::Lit, hallwayRevelation), "hallway", 600, {kVoiceCaption}},
         {"Pit/PitBB.jpg", Setting::PitWalls, Light::Dark, "up the ladder",
-         in(Light::Dark, ladderRevelation), "up the ladder"},
+         in(Light::Dark, ladderRevelation), "up the ladder", 600, {kVoiceCaption}},
         {"Pit/PitBBOn.jpg", Setting::PitWalls, Light::Lit, "up the ladder",
-         in(Light::Lit, ladderRevelation), "up the ladder"},
+         in(Light::Lit, ladderRevelation), "up the ladder", 600, {kVoiceCaption}},
         {"Pit/PitDBOff.jpg", Setting::PitWalls, Light::Dark, "on the plank",
-         in(Light::Dark, plankRevelation), "on the plank"},
+         in(Light::Dark, plankRevelation), "on the plank", 600, {kVoiceCaption}},
         {"Pit/PitDBOn.jpg", Setting::PitWalls, Light::Lit, "on the plank",
-         in(Light::Lit, plankRevelation), "on the plank"},
+         in(Light::Lit, plankRevelation), "on the plank", 600, {kVoiceCaption}},
         {"Pit/PitEOff.jpg", Setting::Black, Light::Dark, "under water", in(Light::Dark, underWater),
-         "under water"},
+         "under water", 600, {kVoiceCaption}},
         {"Pit/PitEOn.jpg", Setting::Black, Light::Lit, "under water", in(Light::Lit, underWater),
-         "under water"},
+         "under water", 600, {kVoiceCaption}},
         {"Pit/WilliamDeadA.jpg",
          Setting::PitFloor,
          Light::Dark,
