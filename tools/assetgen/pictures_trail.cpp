@@ -504,10 +504,15 @@ std::vector<Picture> trailPictures() {
     for (const RoomArt& room : rooms()) {
         const std::string path = room.path;
         const paint::Scene scene = sceneOf(room, paint::seedOf(path));
-        pictures.push_back(
-            {path, paint::describe(scene), 1024, 600, [path, scene](paint::Canvas& canvas) {
-                 paint::paintScene(canvas, scene, paint::seedOf(path));
-             }});
+        // A room's passing remarks ("Cool - Another map piece!") stand at the top left.
+        pictures.push_back({path,
+                            paint::describe(scene),
+                            1024,
+                            600,
+                            [path, scene](paint::Canvas& canvas) {
+                                paint::paintScene(canvas, scene, paint::seedOf(path));
+                            },
+                            {captionAt(places::kMiddle, 1, 60)}});
     }
 
     const paint::Scene hand{
