@@ -1,5 +1,9 @@
 #include "shell/game.hpp"
 
+#include <algorithm>
+
+#include "overlay/items.hpp"
+
 namespace shell {
 
 Game::Game(engine::Engine& engine, std::filesystem::path documents,
@@ -20,6 +24,11 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     inventory_.setWordsListener(
         [this](const std::string& words) { voice_.shown(overlay::WordsFrom::Briefcase, words); });
     store_.setSceneValidator([this](const std::string& scene) { return registry_.has(scene); });
+    store_.setItemValidator([](const std::string& item) {
+        const auto& items = overlay::knownItems();
+        return std::any_of(items.begin(), items.end(),
+                           [&](const overlay::ItemInfo& known) { return known.name == item; });
+    });
     engine_.setKeyHandler(
         [this](engine::Key key, engine::KeyPhase phase) { return onKey(key, phase); });
     registerScenes(registry_, services_);
@@ -30,12 +39,17 @@ Game::~Game() {
     inventory_.setWordsListener(nullptr);
     engine_.setAppEventHandler(nullptr);
     engine_.setKeyHandler(nullptr);
+    engine_.director().setSceneChangeListener(nullptr);
     // The scenes hold the services: they go first.
     engine_.director().clear();
 }
 
 void Game::boot(const std::string& firstScene) {
-    store_.removeLeftovers();
+    store_.recover();
+    // The resume point is kept as play goes, so that a crash or a power cut still leaves a game
+    // to continue; a save that changes nothing writes nothing.
+    engine_.director().setSceneChangeListener(
+        [this](const std::string& scene) { saveResumePoint(scene); });
     if (registry_.has(firstScene)) {
         engine_.director().gotoScene(firstScene, engine::Transition::Instant);
     } else {
@@ -62,9 +76,11 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
 }
 
 void Game::onAppEvent(engine::AppEvent event) {
-    // The resume point is written only here, when the game is put away or closed.
     if (event != engine::AppEvent::Suspend && event != engine::AppEvent::Exit) return;
-    const std::string scene = engine_.director().currentName();
+    saveResumePoint(engine_.director().currentName());
+}
+
+void Game::saveResumePoint(const std::string& scene) {
     if (!scene.empty() && scene != kStartMenu) store_.saveCurrentLocation(scene);
 }
 

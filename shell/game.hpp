@@ -42,6 +42,8 @@ class Game {
 
   private:
     void onAppEvent(engine::AppEvent event);
+    // Menus and pass-through scenes are passed over: they are never a game to continue.
+    void saveResumePoint(const std::string& scene);
     // The game's own keys: H held shows where a touch would be taken; V turns the voice on or
     // off, and the settings keep it.
     bool onKey(engine::Key key, engine::KeyPhase phase);

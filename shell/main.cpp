@@ -1,6 +1,7 @@
 // The `quarn` program: the command line, then the game on the desktop platform (or a robot
 // script driving it).
 
+#include <signal.h>
 #include <stdlib.h>
 
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "game/all_scenes.hpp"
 #include "game/lint.hpp"
 #include "game/picture_sizes.hpp"
+#include "menus/scene_names.hpp"
 #include "shell/audio_tap.hpp"
 #include "shell/command_line.hpp"
 #include "shell/game.hpp"
@@ -21,6 +23,7 @@
 #include "shell/record.hpp"
 #include "shell/script.hpp"
 #include "shell/session.hpp"
+#include "store/folder_lock.hpp"
 
 namespace {
 
@@ -42,9 +45,21 @@ int runOffline(const shell::Options& options, const std::filesystem::path& asset
     return 0;
 }
 
+// The save folder for this run, or none (said in one line) when another game plays in it.
+std::unique_ptr<store::FolderLock> lockSaveFolder(const std::filesystem::path& saveDir) {
+    std::string inUse;
+    auto lock = store::FolderLock::take(saveDir, inUse);
+    if (!lock) std::cerr << "quarn: " << inUse << '\n';
+    return lock;
+}
+
 // The previous game back in the save folder, and the one it replaced kept in its place.
 int restorePrevious(const shell::Options& options, engine::Console& console) {
     store::Store store(options.saveDir.value_or(store::defaultDocumentsDir()), console);
+    // A game playing there would write over the restored one.
+    const auto lock = lockSaveFolder(store.documents());
+    if (!lock) return 1;
+    store.recover();
     if (const auto error = store.restorePrevious()) {
         std::cerr << "quarn: nothing restored: " << *error << '\n';
         return 1;
@@ -169,6 +184,8 @@ int main(int argc, char** argv) {
         if (extra.option == options.extraCommand) return extra.run(std::cout);
     }
 
+    // A save that meets a file-size limit is a failed write, said and survived, not the end.
+    ::signal(SIGXFSZ, SIG_IGN);
     engine::Console console(options.verbose);
     if (options.restorePrevious) return restorePrevious(options, console);
     const std::filesystem::path assets = shell::findAssets(options);
@@ -189,6 +206,12 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
+    if (options.scene == menus::kResetGame) {
+        std::cerr << "quarn: --scene " << options.scene
+                  << " would erase the saved game without asking; choose Options & Extras, Reset"
+                     " Game on the start menu instead\n";
+        return kUsageError;
+    }
     shell::AudioTap tap(platform->audio());
     const std::uint64_t seed = options.seed.value_or(std::random_device()());
     std::filesystem::path saveDir = options.saveDir.value_or(store::defaultDocumentsDir());
@@ -203,11 +226,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         saveDir = *monkeyFolder;
-    } else if (options.monkey) {
-        if (auto error = shell::keepStartingSave(saveDir, monkeyScript)) {
-            std::cerr << "quarn: the monkey cannot keep the saved game: " << *error << '\n';
-            return 1;
-        }
     }
     struct RemovedAfter {
         std::optional<std::filesystem::path> folder;
@@ -216,6 +234,17 @@ int main(int argc, char** argv) {
             if (folder) std::filesystem::remove_all(*folder, ec);
         }
     } removedAfter{monkeyFolder};
+    // Before anything is written: a second game on the folder writes nothing at all. A reset or
+    // restore that a crash cut short is finished before the saved game is kept for a replay.
+    const auto lock = lockSaveFolder(saveDir);
+    if (!lock) return 1;
+    store::Store(saveDir, console).recover();
+    if (options.monkey && options.saveDir) {
+        if (auto error = shell::keepStartingSave(saveDir, monkeyScript)) {
+            std::cerr << "quarn: the monkey cannot keep the saved game: " << *error << '\n';
+            return 1;
+        }
+    }
     if (options.record) {
         if (auto error = shell::keepStartingSave(saveDir, *options.record)) {
             std::cerr << "quarn: cannot record: " << *error << '\n';

@@ -115,7 +115,7 @@ TEST_F(ScriptTest, ExpectationsPassOrSayWhatWasFound) {
         {"expect colour red", "1: unknown expectation \"colour\""},
         {"expect text \"open", "1: expect text needs \"TEXT\" or none"},
         {"expect scene", "1: expect scene needs a name"},
-        {"expect file data.txt \"MazeA\\n\"\nexpect file currentLocation.txt none", ""},
+        {"expect file data.txt \"MazeA\\n\"\nexpect file inventorydata.txt none", ""},
         {"expect file data.txt \"\"", "1: expected file data.txt \"\", found \"MazeA\\n\""},
         {"expect file data.txt none", "1: expected file data.txt none, found \"MazeA\\n\""},
         {"expect file volumeData.txt \"1\\n\"",
