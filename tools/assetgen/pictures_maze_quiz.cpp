@@ -145,8 +145,9 @@ void paintCompleteGlow(Canvas& canvas) {
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
+    // Over the plate's own words beneath, which it hides once it has come in.
     cairo_rectangle(cr, 0, 560, 1024, 40);
-    paint::setColour(cr, Colour{0, 0, 0, 0.85});
+    paint::setColour(cr, Colour{0, 0, 0, 1});
     cairo_fill(cr);
     paint::drawCentred(
         canvas, {.text = "Touch the plate to see if you were right", .size = 24, .bold = true}, 512,
@@ -242,7 +243,7 @@ std::vector<Picture> quizPictures() {
          [](Canvas& canvas) { paintHighlight(canvas, kTrackLeft, kSkill); }},
         {"Maze/flareB.png", "chance socket lit", 1024, 600,
          [](Canvas& canvas) { paintHighlight(canvas, kTrackRight, kChance); }},
-        {"Maze/CompleteGlow.png", "plate glow", 1024, 600, paintCompleteGlow},
+        {"Maze/CompleteGlow.png", "plate glow, its words on black", 1024, 600, paintCompleteGlow},
         {"Maze/correctPuzzle.png", "card right, ticked, small", px(kMarkSize), px(kMarkSize),
          [](Canvas& canvas) { paintMark(canvas, true); }},
         {"Maze/wrongPuzzle.png", "card wrong, crossed, small", px(kMarkSize), px(kMarkSize),
