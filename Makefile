@@ -16,7 +16,8 @@ check: setup
 soak: setup
 	@scripts/soak
 
-# Every save-file reader and the robot-script parser under clang's libFuzzer, a minute each.
+# Every save-file reader, the robot-script parser and the PNG decoder under clang's libFuzzer,
+# a minute each.
 fuzz: setup
 	@scripts/fuzz
 

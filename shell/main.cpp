@@ -23,6 +23,7 @@
 #include "shell/record.hpp"
 #include "shell/script.hpp"
 #include "shell/session.hpp"
+#include "shell/text_escape.hpp"
 #include "store/folder_lock.hpp"
 
 namespace {
@@ -89,7 +90,7 @@ shell::ScriptContext scriptContext(const shell::Options& options, engine::sdl::P
 
 int runScript(const shell::Options& options, engine::sdl::Platform& platform,
               shell::Session& session, const shell::AudioTap& tap) {
-    const std::string name = options.script->string();
+    const std::string name = shell::printableText(options.script->string());
     std::error_code ec;
     if (std::filesystem::is_directory(*options.script, ec)) {
         std::cerr << "quarn: cannot read the script " << name << ": it is a folder\n";
@@ -264,25 +265,43 @@ int main(int argc, char** argv) {
     engine::Engine& engine = session.engine();
     shell::Game& game = session.game();
     if (!options.scene.empty() && !game.registry().has(options.scene)) {
-        std::cerr << "quarn: no scene named " << options.scene << " (see quarn --list-scenes)\n";
+        std::cerr << "quarn: no scene named " << shell::printableText(options.scene)
+                  << " (see quarn --list-scenes)\n";
         return kUsageError;
     }
     std::unique_ptr<shell::Recorder> recorder;
+    const std::string recording =
+        options.record ? shell::printableText(options.record->string()) : "";
     if (options.record) {
         recorder = std::make_unique<shell::Recorder>(*options.record, engine, game.services(),
                                                      shell::RecordingStart{seed, options.scene});
         if (!recorder->isOpen()) {
-            std::cerr << "quarn: cannot write the recording " << options.record->string() << '\n';
+            std::cerr << "quarn: cannot write the recording " << recording << " ("
+                      << recorder->whyNotOpen() << ")\n";
             return 1;
         }
     }
     game.boot(options.scene.empty() ? shell::kStartMenu : options.scene);
 
-    if (options.monkey) return runMonkey(options, *platform, session, tap, monkeyScript, seed);
-    if (options.script) return runScript(options, *platform, session, tap);
-    while (platform->pumpEvents(engine)) {
-        engine.advanceFrame();
-        platform->present(engine, engine::Pacing::SleepWhileIdle);
+    int code = 0;
+    if (options.monkey) {
+        code = runMonkey(options, *platform, session, tap, monkeyScript, seed);
+    } else if (options.script) {
+        code = runScript(options, *platform, session, tap);
+    } else {
+        while (platform->pumpEvents(engine)) {
+            engine.advanceFrame();
+            platform->present(engine, engine::Pacing::SleepWhileIdle);
+        }
+        // Put away like a closed window, but ended by a signal, as the shell says of one.
+        if (const int signal = platform->quitSignal(); signal != 0) code = 128 + signal;
     }
-    return 0;
+    if (recorder) {
+        if (const auto failure = recorder->finish()) {
+            std::cerr << "quarn: the recording " << recording << " is cut short (" << *failure
+                      << "): it replays only as far as it goes\n";
+            if (code == 0) code = 1;
+        }
+    }
+    return code;
 }
