@@ -10,6 +10,7 @@
 
 #include "tools/assetgen/captions.hpp"
 #include "tools/assetgen/paint/canvas.hpp"
+#include "tools/assetgen/paint/scene.hpp"
 
 namespace assetgen {
 
@@ -25,6 +26,10 @@ struct Picture {
     // Where the scenes that show it put words: no face, figure, plaque or opening drawn there.
     std::vector<Caption> captions = {};
 };
+
+// A full-screen picture of a scene, seeded by its path, with the captions its scenes show on it.
+Picture scenePicture(const std::string& path, const paint::Scene& scene,
+                     std::vector<Caption> captions);
 
 std::vector<Picture> menuPictures();           // start menu, credits, showcase
 std::vector<Picture> overlayPictures();        // briefcase, strip, items, choice icons

@@ -139,17 +139,9 @@ std::vector<Slide> slides() {
 std::vector<Picture> storyPictures() {
     std::vector<Picture> pictures;
     for (const Slide& slide : slides()) {
-        const std::string path = slide.path;
         Scene scene = slide.scene;
         scene.nearEdge = kNearEdge;
-        pictures.push_back({path,
-                            paint::describe(scene),
-                            1024,
-                            600,
-                            [path, scene](paint::Canvas& canvas) {
-                                paint::paintScene(canvas, scene, paint::seedOf(path));
-                            },
-                            {kConversationCaption}});
+        pictures.push_back(scenePicture(slide.path, scene, {kConversationCaption}));
     }
     return pictures;
 }

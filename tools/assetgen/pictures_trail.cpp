@@ -502,17 +502,9 @@ Picture pieceOf(const std::string& path, const trail::PieceLie& lie, void (*draw
 std::vector<Picture> trailPictures() {
     std::vector<Picture> pictures;
     for (const RoomArt& room : rooms()) {
-        const std::string path = room.path;
-        const paint::Scene scene = sceneOf(room, paint::seedOf(path));
         // A room's passing remarks ("Cool - Another map piece!") stand at the top left.
-        pictures.push_back({path,
-                            paint::describe(scene),
-                            1024,
-                            600,
-                            [path, scene](paint::Canvas& canvas) {
-                                paint::paintScene(canvas, scene, paint::seedOf(path));
-                            },
-                            {captionAt(places::kMiddle, 1, 60)}});
+        pictures.push_back(scenePicture(room.path, sceneOf(room, paint::seedOf(room.path)),
+                                        {captionAt(places::kMiddle, 1, 60)}));
     }
 
     const paint::Scene hand{
