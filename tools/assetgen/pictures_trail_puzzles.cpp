@@ -525,6 +525,23 @@ std::vector<Picture> pieces() {
     return all;
 }
 
+// The jigsaw's numbers, and whether a picture is drawn from them: their recipes carry the
+// numbers, so that moving a place draws the board and the pieces again.
+std::string jigsawLayout() {
+    std::string numbers =
+        std::to_string(trail::kPieceWidth) + "x" + std::to_string(trail::kPieceHeight);
+    for (const trail::PieceSpot& spot : trail::kPieceSpots)
+        numbers += " " + std::to_string(spot.targetX) + "," + std::to_string(spot.targetY);
+    return numbers;
+}
+
+bool drawnFromTheJigsawLayout(const std::string& path) {
+    for (int n = 1; n <= trail::kPieces; ++n) {
+        if (path == trail::pieceImage(n) || path == trail::heldPieceImage(n)) return true;
+    }
+    return path == trail::kMapBackground;
+}
+
 }  // namespace
 
 std::vector<Picture> trailPuzzlePictures() {
@@ -545,6 +562,9 @@ std::vector<Picture> trailPuzzlePictures() {
          }},
     };
     for (Picture& piece : pieces()) all.push_back(std::move(piece));
+    for (Picture& picture : all) {
+        if (drawnFromTheJigsawLayout(picture.path)) picture.recipe += "; " + jigsawLayout();
+    }
     return all;
 }
 
