@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::sdl {
 
 namespace {
@@ -33,7 +37,30 @@ void overBlackRow(const Byte* __restrict from, Word w, Byte* __restrict onto, st
 void twoOverBlackRow(const Byte* __restrict first, Word w1, const Byte* __restrict second, Word w2,
                      Byte* __restrict onto, std::size_t bytes) {
     const auto rest = static_cast<Word>(256 - w2);
-    for (std::size_t i = 0; i < bytes; ++i) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // The first picture's (s * w) >> 8 is the high half of (s << 8) * w, one instruction for
+    // eight where the compiler makes three of the plain loop's: the cross-fade's pass is then
+    // as cheap as a blend of two pictures.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weight1 = _mm_set1_epi16(static_cast<short>(w1));
+    const __m128i weight2 = _mm_set1_epi16(static_cast<short>(w2));
+    const __m128i weightRest = _mm_set1_epi16(static_cast<short>(rest));
+    const auto over = [&](__m128i below, __m128i above) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(above, weight2), _mm_mullo_epi16(below, weightRest)), 8);
+    };
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + i));
+        const __m128i low =
+            over(_mm_mulhi_epu16(_mm_unpacklo_epi8(zero, a), weight1), _mm_unpacklo_epi8(b, zero));
+        const __m128i high =
+            over(_mm_mulhi_epu16(_mm_unpackhi_epi8(zero, a), weight1), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < bytes; ++i) {
         const auto under = static_cast<Word>(static_cast<Word>(first[i] * w1) >> 8);
         onto[i] = static_cast<Byte>(static_cast<Word>(second[i] * w2 + under * rest) >> 8);
     }
