@@ -34,36 +34,36 @@ MixerAudio::MixerAudio(std::filesystem::path assets, engine::Console& console, b
       speechSound_(kSpeechLimit, kOutputFrameBytes),
       mixBuffer_(16384),
       settled_(!openDevice) {
-    // Finding the device takes the sound server's or the card's time: it is done beside the
-    // window's opening, and the first call that needs it waits for it.
-    // An SDL thread, so that SDL puts away what it keeps for the thread when it ends.
-    if (openDevice) {
-        opener_ = SDL_CreateThread(
-            [](void* self) {
-                auto& audio = *static_cast<MixerAudio*>(self);
-                audio.device_ = audio.startDevice(audio.silence_);
-                return 0;
-            },
-            "quarn-sound", this);
-        if (opener_ == nullptr) device_ = startDevice(silence_);
+    if (!openDevice) return;
+    // Without a sound card, SDL's ALSA driver fills the console with ALSA's own errors and its
+    // device-watching thread holds up the shutdown by a tenth of a second: only the sound
+    // servers are asked, unless the player named a driver. Set here, on the game's thread, as
+    // the window's code sets its hints.
+    soundCard_ = hasSoundCard();
+    if (!soundCard_ && SDL_getenv("SDL_AUDIODRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
     }
+    // Finding the device takes the sound server's or the card's time: it is done beside the
+    // window's opening, and the first call that needs it waits for it. An SDL thread, so that
+    // SDL puts away what it keeps for the thread when it ends.
+    opener_ = SDL_CreateThread(
+        [](void* self) {
+            auto& audio = *static_cast<MixerAudio*>(self);
+            audio.device_ = audio.startDevice(audio.silence_);
+            return 0;
+        },
+        "quarn-sound", this);
+    if (opener_ == nullptr) device_ = startDevice(silence_);
 }
 
 bool MixerAudio::startDevice(std::string& why) {
-    // Without a sound card, SDL's ALSA driver fills the console with ALSA's own errors and its
-    // device-watching thread holds up the shutdown by a tenth of a second: only the sound
-    // servers are asked, unless the player named a driver.
-    const bool card = hasSoundCard();
-    if (!card && SDL_getenv("SDL_AUDIODRIVER") == nullptr) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
-    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        why = card ? SDL_GetError() : "";
+        why = soundCard_ ? SDL_GetError() : "";
         return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudioDevice(kOutputRate, AUDIO_S16SYS, kOutputChannels, 1024, nullptr, 0) != 0) {
-        why = card ? Mix_GetError() : "";
+        why = soundCard_ ? Mix_GetError() : "";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -87,6 +87,7 @@ class MixerAudio : public engine::Audio {
     std::set<std::string> warned_;
     std::string silence_;  // why no device opened
     bool settled_;         // the opener is done with, and silence reported
+    bool soundCard_ = false;
     SDL_Thread* opener_ = nullptr;
 };
 
