@@ -243,8 +243,8 @@ SDL_Surface* SdlRenderer::ownPixels() const {
 
 namespace {
 
-// An opaque picture drawn at its own size on whole pixels (the slides, the rooms), and the pixels
-// it is drawn from, where the texture hands them out.
+// A picture drawn at its own size on whole pixels (the slides, the rooms, the briefcase), and the
+// pixels it is drawn from, where the texture hands them out.
 struct PlacedPicture {
     SDL_Texture* handle = nullptr;
     SDL_Rect rect{};
@@ -269,8 +269,10 @@ struct PlacedPicture {
             return false;
         }
         Uint32 format = 0;
-        int w = 0, h = 0;
-        SDL_QueryTexture(handle, &format, nullptr, &w, &h);
+        int access = 0, w = 0, h = 0;
+        // Only a streaming texture hands out its pixels.
+        SDL_QueryTexture(handle, &format, &access, &w, &h);
+        if (access != SDL_TEXTUREACCESS_STREAMING) return false;
         if (!texture.isOpaque()) {
             // SDL lays an ARGB8888 picture (a text) rounding otherwise: left to it.
             translucent = true;
@@ -280,7 +282,7 @@ struct PlacedPicture {
         if (left != std::floor(left) || top != std::floor(top)) return false;
         rect = {static_cast<int>(left), static_cast<int>(top), w, h};
         void* locked = nullptr;
-        if (SDL_LockTexture(handle, nullptr, &locked, &pitch) != 0) return false;  // unreadable
+        if (SDL_LockTexture(handle, nullptr, &locked, &pitch) != 0) return false;
         pixels = static_cast<const std::uint32_t*>(locked);
         return true;
     }
