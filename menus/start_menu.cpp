@@ -9,6 +9,7 @@
 #include "menus/menu_scene.hpp"
 #include "menus/registration.hpp"
 #include "menus/scene_names.hpp"
+#include "shell/resumed_briefcase.hpp"
 
 namespace menus {
 namespace {
@@ -148,7 +149,7 @@ class StartMenu : public MenuScene {
             music(shell::kStopMyMusic);
             music(event);
         }
-        services.inventory.displayInventory();
+        shell::showBriefcaseForResumedVisit(services, resumePoint);
         services.text.fadeOutText();
         resume(resumePoint);
     }

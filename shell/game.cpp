@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "overlay/items.hpp"
+#include "shell/resumed_briefcase.hpp"
 
 namespace shell {
 
@@ -16,6 +17,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
       music_(engine, store_),
       settings_(store_.documents(), engine.console()),
       voice_(speech != nullptr ? *speech : silence_, settings_.voice()),
+      voiceWord_(engine),
       services_{engine, store_, sounds_, music_, text_, inventory_, registry_},
       registry_(engine.director()) {
     store_.setResetHook([this] { inventory_.reset(); });
@@ -51,6 +53,9 @@ void Game::boot(const std::string& firstScene) {
     engine_.director().setSceneChangeListener(
         [this](const std::string& scene) { saveResumePoint(scene); });
     if (registry_.has(firstScene)) {
+        // A game started on one of its scenes holds what it saved from the first frame on, as
+        // Continue would give it; the start menu builds the briefcase itself.
+        if (firstScene != kStartMenu) showBriefcaseForResumedVisit(services_, firstScene);
         engine_.director().gotoScene(firstScene, engine::Transition::Instant);
     } else {
         engine_.console().diagnostic("no scene named \"" + firstScene + "\" to start on");
@@ -68,6 +73,7 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
             if (phase == engine::KeyPhase::Down) {
                 settings_.setVoice(!voice_.isOn());
                 voice_.setOn(settings_.voice());
+                voiceWord_.show(voice_.isOn());
             }
             return true;
         default:

@@ -10,6 +10,7 @@
 #include "overlay/inventory.hpp"
 #include "overlay/text_overlay.hpp"
 #include "overlay/voice.hpp"
+#include "overlay/voice_word.hpp"
 #include "shell/music_player.hpp"
 #include "shell/scene_names.hpp"
 #include "shell/scene_registry.hpp"
@@ -57,6 +58,7 @@ class Game {
     engine::Silence silence_;
     Settings settings_;
     overlay::Voice voice_;
+    overlay::VoiceWord voiceWord_;
     Services services_;
     SceneRegistry registry_;
 };
