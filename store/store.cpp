@@ -214,9 +214,9 @@ void Store::addVariable(const std::string& name) {
     const auto last = readCapped(path, 1, true);
     const bool unterminated = last && !last->empty() && last->back() != '\n';
     write(kVariablesFile, (unterminated ? "\n" : "") + name + "\n", true);
-    // After the saves handed over before it, so that the folder never holds a fact without the
-    // resume point the game had when it was recorded. Being awaited, an append never waits to be
-    // replaced by a newer one, which would lose it.
+    // On the disk before the game goes on, with every save handed over before it: a crash never
+    // takes back a fact once recorded, and the folder never holds one without the resume point
+    // the game had then. Awaited, an append never waits where a newer one could replace it.
     flush();
 }
 
