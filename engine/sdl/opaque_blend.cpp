@@ -1,6 +1,7 @@
 #include "engine/sdl/opaque_blend.hpp"
 
 #include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -103,7 +104,18 @@ void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, i
     const auto pixels = static_cast<std::size_t>(width);
     auto* target = reinterpret_cast<Byte*>(onto);
     for (int y = 0; y < height; ++y, target += ontoPitch) {
-        blendRow(rowOf(layer, y), target, pixels * 4, weightOf(layer.alpha));
+        if (layer.alpha >= 255) {
+            std::memcpy(target, rowOf(layer, y), pixels * 4);
+        } else {
+            blendRow(rowOf(layer, y), target, pixels * 4, weightOf(layer.alpha));
+        }
+    }
+}
+
+void fillBlack(std::uint32_t* onto, int ontoPitch, int width, int height) {
+    auto* target = reinterpret_cast<Byte*>(onto);
+    for (int y = 0; y < height; ++y, target += ontoPitch) {
+        std::memset(target, 0, static_cast<std::size_t>(width) * 4);
     }
 }
 

@@ -14,13 +14,18 @@ struct OpaqueLayer {
     int alpha;                    // 1..255
 };
 
-// `width` x `height` pixels of `layer` over those of `onto` (pitch in bytes).
+// `width` x `height` pixels of `layer` over those of `onto` (pitch in bytes); at full alpha a
+// plain copy, kept in the cache for what is drawn over it next (SDL's copy bypasses it).
 void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, int width,
                  int height);
 // The first picture of a frame over black, and the second (when not null) over that, into
 // `onto`, which is only written: two pictures cross-fading cost one pass over the frame.
 void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::uint32_t* onto,
                     int ontoPitch, int width, int height);
+
+// `width` x `height` pixels of `onto` made black as SDL clears its RGB888 output: every byte
+// 0, the spare one too.
+void fillBlack(std::uint32_t* onto, int ontoPitch, int width, int height);
 
 // `width` x `height` pixels of a picture with an alpha channel, its bytes R, G, B, A (SDL's
 // ABGR8888, as SDL_image gives a PNG's), over those of `onto` (pitches in bytes), as SDL's

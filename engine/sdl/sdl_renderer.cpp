@@ -91,6 +91,12 @@ bool keepsPixels(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+std::uint32_t* pixelAt(SDL_Surface& output, int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output.pixels) +
+                                            std::ptrdiff_t{y} * output.pitch +
+                                            std::ptrdiff_t{x} * 4);
+}
+
 // Magenta and black squares: impossible to take for a picture of the game.
 SDL_Texture* placeholderTexture(SDL_Renderer* renderer, Size size) {
     const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
@@ -152,8 +158,7 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
 SDL_Texture* SdlRenderer::decodeFile(const std::string& path, Size& size) {
     std::string error;
     // Where the renderer draws in memory, the pictures it blends itself are read back.
-    SDL_Texture* texture =
-        pictures_.loadTexture(device_->renderer, assets_ / path, keepsPixels_, error);
+    SDL_Texture* texture = pictures_.loadTexture(device_->renderer, assets_ / path, keepsPixels_, error);
     int w = 0, h = 0;
     if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
         console_.warn("missing picture: " + path + " (" + error + ")");
@@ -207,9 +212,17 @@ void SdlRenderer::draw(const FramePicture& picture, float sx, float sy,
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     if (area) {
         SDL_RenderSetClipRect(renderer, &bounds);
-        // A clear would ignore the clip.
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        if (laid == 0) SDL_RenderFillRect(renderer, &bounds);
+    }
+    if (laid == 0 && output != nullptr) {
+        // SDL's fill bypasses the cache, which what is drawn over the black then reads.
+        SDL_RenderFlush(renderer);  // what SDL was asked to draw before goes first
+        const SDL_Rect whole{0, 0, output->w, output->h};
+        if (SDL_Rect black; SDL_IntersectRect(&bounds, &whole, &black) == SDL_TRUE) {
+            fillBlack(pixelAt(*output, black.x, black.y), output->pitch, black.w, black.h);
+        }
+    } else if (laid == 0 && area) {
+        SDL_RenderFillRect(renderer, &bounds);  // a clear would ignore the clip
     } else if (laid == 0) {
         SDL_RenderClear(renderer);
     }
@@ -296,12 +309,6 @@ struct PlacedPicture {
     }
 };
 
-std::uint32_t* pixelAt(SDL_Surface& output, int x, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output.pixels) +
-                                            std::ptrdiff_t{y} * output.pitch +
-                                            std::ptrdiff_t{x} * 4);
-}
-
 bool covers(const SDL_Rect& outer, const SDL_Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
            outer.y + outer.h >= inner.y + inner.h;
@@ -327,10 +334,14 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
         }
         fading = fading || layers[count].alpha < 255;
     }
-    // Pictures shown whole are SDL's plain copies.
-    if (count == 0 || !fading || bounds.w <= 0 || bounds.h <= 0) return 0;
+    if (count == 0 || bounds.w <= 0 || bounds.h <= 0) return 0;
     SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first
     const OpaqueLayer first = layers[0].from(bounds.x, bounds.y);
+    if (!fading) {
+        // A picture shown whole is copied, with no black laid first for it to cover.
+        blendOpaque(first, pixelAt(output, bounds.x, bounds.y), output.pitch, bounds.w, bounds.h);
+        return 1;
+    }
     const OpaqueLayer second = count > 1 ? layers[1].from(bounds.x, bounds.y) : OpaqueLayer{};
     blendOverBlack(first, count > 1 ? &second : nullptr, pixelAt(output, bounds.x, bounds.y),
                    output.pitch, bounds.w, bounds.h);
@@ -340,9 +351,7 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
 bool SdlRenderer::blendOver(SDL_Surface& output, const SdlTexture& texture, const Affine& m,
                             double alpha, const SDL_Rect& bounds) {
     PlacedPicture picture;
-    if (!picture.place(texture, m, alpha, true) || (!picture.translucent && picture.alpha >= 255)) {
-        return false;  // an opaque picture shown whole is SDL's plain copy
-    }
+    if (!picture.place(texture, m, alpha, true)) return false;
     SDL_Rect shown;
     if (SDL_IntersectRect(&picture.rect, &bounds, &shown) == SDL_TRUE) {
         SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first
