@@ -13,27 +13,28 @@ bool Fork::touched(const engine::TouchEvent&) {
         go(kMazeB);
         return true;
     }
-    store::Store& store = services.store;
-    const bool lostBefore = store.findVariable(kGuessedPoorly);
+    const bool lostBefore = recorded(kGuessedPoorly);
     if (fork_.poorGuess == PoorGuess::DeadEnd ||
         (fork_.poorGuess == PoorGuess::DetourOnce && lostBefore)) {
         go(kDeadEnd);
         return true;
     }
-    store.addVariable(kGuessedPoorly);
-    store.addVariable(fork_.variable);
+    record(kGuessedPoorly);
+    record(fork_.variable);
     go(kDetour);
     return true;
 }
 
 rooms::Extra extraOf(const ForkRow& row) {
+    // The way into the detour records the poor guess and the fork's own variable.
+    const shell::Uses detour{.reads = {kGuessedPoorly}, .writes = {kGuessedPoorly, row.variable}};
     switch (row.poorGuess) {
         case PoorGuess::Detour:
-            return {.targets = {kMazeB, kDetour}};
+            return {.targets = {kMazeB, kDetour}, .uses = detour};
         case PoorGuess::DetourOnce:
-            return {.targets = {kMazeB, kDeadEnd, kDetour}};
+            return {.targets = {kMazeB, kDeadEnd, kDetour}, .uses = detour};
         case PoorGuess::DeadEnd:
-            return {.targets = {kMazeB, kDeadEnd}};
+            return {.targets = {kMazeB, kDeadEnd}, .uses = {.reads = {kGuessedPoorly}}};
     }
     return {};
 }

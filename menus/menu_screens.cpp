@@ -68,12 +68,14 @@ void registerMenuScreens(shell::SceneRegistry& registry, shell::Services& servic
     registry.add({.name = kCreditsMenu,
                   .kind = "menu screen",
                   .targets = {kStartMenu},
-                  .assets = {kCreditsPicture}},
+                  .assets = {kCreditsPicture},
+                  .resumable = false},
                  factoryOf<CreditsMenu>(services));
     registry.add({.name = kOtherGamesMenu,
                   .kind = "menu screen",
                   .targets = {kShowcaseMOR, kShowcaseTEV, kShowcaseJU, kStartMenu},
-                  .assets = {kOtherGamesPicture, kBackImage}},
+                  .assets = {kOtherGamesPicture, kBackImage},
+                  .resumable = false},
                  factoryOf<OtherGamesMenu>(services));
 }
 

@@ -92,7 +92,7 @@ std::vector<engine::Rect> DoorsRoom::activeAreas() const {
 void DoorsRoom::takeKey() {
     if (!keyOnItsNail()) return;
     playSound(services.sounds.zingSFX);
-    services.inventory.addObject(kKeyItem);
+    give(kKeyItem);
     tween(*keyGone_, {.alpha = 1}, {.time = 400, .delay = 150});
     services.text.displayTextFadeTextMiddle("You found a key.");
 }

@@ -35,7 +35,7 @@ void Room::place(const Pickup& pickup) {
     }
     piece.xScale = piece.yScale = pickup.scale;
     // A piece found on an earlier visit is neither seen nor touchable.
-    piece.alpha = services.store.findVariable(pickup.variable) ? 0 : 1;
+    piece.alpha = recorded(pickup.variable) ? 0 : 1;
     bind(piece, [this, &pickup, &piece](const engine::TouchEvent& event) {
         return began(event) && pickUp(pickup, piece);
     });
@@ -45,8 +45,8 @@ void Room::place(const Pickup& pickup) {
 bool Room::pickUp(const Pickup& pickup, engine::Image& image) {
     services.text.displayTextFadeTextMiddle(pickup.text);
     tween(image, {.alpha = 0}, {.time = pickup.fadeOutMs});
-    services.inventory.addObject(pickup.item);
-    services.store.addVariable(pickup.variable);
+    give(pickup.item);
+    record(pickup.variable);
     return true;
 }
 
@@ -59,11 +59,10 @@ bool Room::touched(const engine::TouchEvent& event) {
 bool Room::holds(const When& when) const {
     if (!when.selected.empty() && services.inventory.getSelectedItem() != when.selected)
         return false;
-    const store::Store& store = services.store;
     return std::all_of(when.recorded.begin(), when.recorded.end(),
-                       [&](const std::string& v) { return store.findVariable(v); }) &&
+                       [&](const std::string& v) { return recorded(v); }) &&
            std::none_of(when.notRecorded.begin(), when.notRecorded.end(),
-                        [&](const std::string& v) { return store.findVariable(v); });
+                        [&](const std::string& v) { return recorded(v); });
 }
 
 const Hotspot* Room::hotspotAt(double x, double y) const {

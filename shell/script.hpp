@@ -94,7 +94,6 @@ class ScriptRunner {
     // One command line (a comment or a blank line does nothing): the failure, or nothing when
     // it passed. For drivers that make their commands as they go.
     std::optional<std::string> runLine(const std::string& text);
-    bool hasQuit() const { return quit_; }
 
   private:
     class Line;

@@ -68,16 +68,6 @@ bool isPlainText(const std::string& line) {
     });
 }
 
-// The menus and pass-through scenes: never stored, so never a game to continue.
-bool isResumable(const std::string& scene) {
-    static const std::array<const char*, 6> kNotResumable = {
-        "StartMenu", "OtherGamesMenu", "returnGame", "resetGame", "fileSave", "creditsMenu"};
-    for (const char* menu : kNotResumable) {
-        if (scene == menu) return false;
-    }
-    return scene.compare(0, 4, "game") != 0;
-}
-
 // A damaged value as the console may show it: control bytes as '?', and not too long.
 std::string printable(std::string text) {
     constexpr std::size_t kLongest = 60;
@@ -187,16 +177,15 @@ void Store::addVariable(const std::string& name) {
 
 bool Store::findVariable(const std::string& name) const {
     for (const std::string& line : readList(kVariablesFile).lines) {
-        console_.diagnostic("var =" + line);
         if (line == name) return true;
     }
     return false;
 }
 
-int Store::getMapCount() const {
+int Store::countVariablesStartingWith(const std::string& start) const {
     const std::vector<std::string> lines = readList(kVariablesFile).lines;
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.compare(0, 4, "MapA") == 0;
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.compare(0, start.size(), start) == 0;
     }));
 }
 
@@ -229,12 +218,11 @@ void Store::getInventoryData(std::vector<std::string>& items) const {
 }
 
 bool Store::checkForValidSaveLocation(const std::string& scene) const {
-    console_.diagnostic(scene.substr(0, 4));
-    return isResumable(scene);
+    return scene != kNoResumePoint && (!resumable_ || resumable_(scene));
 }
 
 void Store::saveCurrentLocation(const std::string& scene) {
-    if (!checkForValidSaveLocation(scene) || scene == "NA") return;
+    if (!checkForValidSaveLocation(scene)) return;
     write(kLocationFile, scene + "\n", false);
 }
 
@@ -246,7 +234,7 @@ std::string Store::getCurrentLocation() const {
         return "";
     }
     // Continue must never lead nowhere, nor into a menu: only a scene the game would store.
-    if (!isPlainText(scene) || !isResumable(scene) || scene == "NA" ||
+    if (!isPlainText(scene) || !checkForValidSaveLocation(scene) ||
         (knownScene_ && !knownScene_(scene))) {
         reportUnusableResumePoint(path.string() + " holds \"" + printable(scene) +
                                   "\", which is no scene to go back to");

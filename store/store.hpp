@@ -23,6 +23,9 @@ inline constexpr const char* kInventoryFile = "inventorydata.txt";
 inline constexpr const char* kLocationFile = "currentLocation.txt";
 inline constexpr const char* kSongFile = "currentSong.txt";
 
+// How the resume point file says "none"; it is never stored, nor read as a scene.
+inline constexpr const char* kNoResumePoint = "NA";
+
 // The resume point comes first: a reset cut short must never leave Continue leading into a
 // game whose facts are already gone.
 inline constexpr std::array<const char*, 5> kSaveFiles = {kLocationFile, kVariablesFile,
@@ -48,7 +51,7 @@ class Store {
 
     void addVariable(const std::string& name);
     bool findVariable(const std::string& name) const;
-    int getMapCount() const;
+    int countVariablesStartingWith(const std::string& start) const;
 
     void saveInventory(const std::vector<std::string>& items);
     void getInventoryData(std::vector<std::string>& items) const;
@@ -78,6 +81,11 @@ class Store {
     void recover();
 
     void setResetHook(std::function<void()> hook) { resetHook_ = std::move(hook); }
+    // Answers whether a scene may be a resume point (the game's menus may not): one that fails
+    // it is never stored, and reads as no resume point.
+    void setResumableRule(std::function<bool(const std::string&)> resumable) {
+        resumable_ = std::move(resumable);
+    }
     // Answers whether a scene name is one the game can go to; a stored resume point that fails
     // it reads as no resume point.
     void setSceneValidator(std::function<bool(const std::string&)> known) {
@@ -111,6 +119,7 @@ class Store {
     std::filesystem::path documents_;
     engine::Console& console_;
     std::function<void()> resetHook_;
+    std::function<bool(const std::string&)> resumable_;
     std::function<bool(const std::string&)> knownScene_;
     std::function<bool(const std::string&)> knownItem_;
     // Each trouble (an unwritable folder, an unreadable file, a resume point that cannot be

@@ -47,4 +47,8 @@ class MapJigsaw : public shell::GameScene {
 // laid on an earlier visit (the restore), elsewhere one let go close enough to its target.
 bool snaps(const PieceSpot& spot, double x, double y, bool laidBefore);
 
+// The pieces found and laid it reads, the laid ones it records, the pieces it takes and the map
+// it gives.
+shell::Uses jigsawUses();
+
 }  // namespace trail

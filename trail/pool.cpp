@@ -50,8 +50,8 @@ void Pool::retrieve() {
     tween(*fishedOut_, {.alpha = 1}, {.time = 3000, .delay = 3500});
     after(kSplashAtMs, [this] { playSound(services.sounds.waterSplashSFX); });
     after(kHandedOverAtMs, [this] {
-        services.inventory.addObject("PuzzleAs");
-        services.store.addVariable("MapAPiece9");
+        give("PuzzleAs");
+        record("MapAPiece9");
         services.text.fadeOutText();
         go("PathBA");
     });

@@ -47,7 +47,7 @@ void Shed::create(const engine::Params& params) {
     shovel_ = &image(kBigShovel, kShovelLeft, kShovelTop);
     shovel_->xScale = shovel_->yScale = kShovelScale;
     shovel_->alpha = 0;
-    if (services.store.findVariable("shovel")) {
+    if (recorded("shovel")) {
         broken_->alpha = 1;
         picture().alpha = 0;
     }
@@ -64,7 +64,7 @@ bool Shed::touched(const engine::TouchEvent& event) {
 }
 
 bool Shed::closed() const {
-    return !services.store.findVariable("shovel");
+    return !recorded("shovel");
 }
 
 bool Shed::actsAt(double x, double y) const {
@@ -120,8 +120,8 @@ void Shed::findShovel() {
     shovelShows_.cancel();
     tween(*shovel_, {.alpha = 0, .xScale = 0.1, .yScale = 0.1},
           {.time = kShovelGoesMs, .delay = kShovelGoesDelay});
-    services.inventory.addObject("shovel");
-    services.store.addVariable("shovel");
+    give("shovel");
+    record("shovel");
 }
 
 }  // namespace trail

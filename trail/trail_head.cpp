@@ -54,6 +54,11 @@ std::vector<std::string> headTargets(const HeadRow& head) {
     return targets;
 }
 
+shell::Uses headUses(const HeadRow& head) {
+    if (head.nessa == NessaTouch::GivesHints) return {.reads = hintReads()};
+    return {};
+}
+
 std::vector<std::string> headAssets(const HeadRow& head) {
     std::vector<std::string> assets = {kNessa};
     for (const Butterfly& butterfly : head.butterflies) {
@@ -97,7 +102,8 @@ bool TrailHead::nessaTouched() {
         go(kChainA);
     } else {
         act({Op::HideInventory});
-        go(hintFor(services.store));
+        go(hintFor({.recorded = [this](const std::string& v) { return recorded(v); },
+                    .mapCount = [this] { return countRecorded(kMapVariables); }}));
     }
     return true;
 }

@@ -51,5 +51,6 @@ const std::vector<HeadRow>& headRows();
 // What a row leads to beyond its picture's regions, and what it shows beyond its picture.
 std::vector<std::string> headTargets(const HeadRow& head);
 std::vector<std::string> headAssets(const HeadRow& head);
+shell::Uses headUses(const HeadRow& head);  // the hints' reads at the hub
 
 }  // namespace trail

@@ -65,7 +65,7 @@ Remark remarkAfter(int failedSpins, bool coupled, bool holdsScrewdriver) {
 }
 
 void WheelPuzzle::create(const engine::Params&) {
-    services.store.addVariable("wheelPathF");
+    record("wheelPathF");
     spinSound_ = services.sounds.load(kSpinSound);
     dial_ = &image(kDial, 0, 0);
     openedDial_ = &image(kOpenedDial, 0, 0);
@@ -150,7 +150,7 @@ void WheelPuzzle::spinEnded() {
     if (win_) {
         spinning_ = false;
         playSound(services.sounds.zingSFX);
-        services.store.addVariable("openGateF");
+        record("openGateF");
         leave();
         return;
     }

@@ -14,7 +14,7 @@ void WindRoom::create(const engine::Params& params) {
 void WindRoom::enter(const engine::Params& params) {
     Room::enter(params);
     engine::Image& piece = pickup(0);
-    if (!services.store.findVariable(row().pickups.front().variable)) {
+    if (!recorded(row().pickups.front().variable)) {
         piece.alpha = 1;
         playSound(services.sounds.load(kWindSound));
     }

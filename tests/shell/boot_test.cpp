@@ -78,26 +78,16 @@ TEST(Registry, RegistersWithTheDirectorAndReplacesADoubleEntry) {
     EXPECT_FALSE(game.registry().has("PathZ"));
 }
 
-TEST(Navigation, OnlyTheTableSwitchesInstantly) {
-    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
-        {"", "StartMenu", true},           {"resetGame", "StartMenu", true},
-        {"returnGame", "StartMenu", true}, {"PitAB", "PitACGood", true},
-        {"PitAB", "PitACBad", true},       {"PitB", "PitBCGood", true},
-        {"PitB", "PitBCBad", true},        {"PitD", "PitDBGood", true},
-        {"PitD", "PitDCBad", true},        {"PitE", "PitECGood", true},
-        {"PitE", "PitECBad", true},        {"PathA", "StartMenu", false},
-        {"PitAB", "PitB", false},          {"PitD", "PitDCGood", false},
-        {"StartMenu", "resetGame", false}, {"pitab", "PitACGood", false},
-    };
-    for (const auto& [from, to, instant] : cases) {
-        EXPECT_EQ(transitionBetween(from, to) == engine::Transition::Instant, instant)
-            << from << " -> " << to;
-    }
-}
-
-TEST(Navigation, GameSceneGoUsesTheTable) {
+TEST(Navigation, AGoToSwitchesAtOnceOnlyWhereTheSceneDeclaresIt) {
     GameHarness game({.boot = false});
-    testing::addPads(game, {"PitAB", "PitACGood", "PathA"});
+    testing::addPads(game, {"PitACGood", "PathA"});
+    game.registry().add(
+        {.name = "PitAB",
+         .kind = "test",
+         .targets = {"PitACGood", "PathA"},
+         .assets = {testing::kPadPicture},
+         .instant = {"PitACGood"}},
+        [&game] { return std::make_unique<testing::PadScene>(game.services(), nullptr); });
     game.gotoScene("PitAB");
     auto* pit = static_cast<testing::PadScene*>(game.engine().director().current());
     pit->go("PitACGood");
@@ -114,12 +104,12 @@ TEST(Navigation, GameSceneGoUsesTheTable) {
 TEST(Navigation, AGoToTheSceneNeverDeclaredIsAFault) {
     GameHarness game({.boot = false});
     testing::addPads(game, {"PathA", "PathB"});
-    game.registry().add({.name = "PathC", .kind = "test", .targets = {"PathA"}}, [&game] {
-        return std::make_unique<testing::PadScene>(game.services(), nullptr);
-    });
+    game.registry().add(
+        {.name = "PathC", .kind = "test", .targets = {"PathA"}, .assets = {testing::kPadPicture}},
+        [&game] { return std::make_unique<testing::PadScene>(game.services(), nullptr); });
     game.gotoScene("PathC");
     auto* room = static_cast<testing::PadScene*>(game.engine().director().current());
-    EXPECT_THROW(room->go("PathB"), UndeclaredGoTo);
+    EXPECT_THROW(room->go("PathB"), DeclarationFault);
     EXPECT_EQ(game.scene(), "PathC");
 
     // In the game itself the fault is a warning and the player still gets there.

@@ -215,7 +215,7 @@ TEST(HostileSaves, NothingUnreadableIsReplacedAndNoChangeHalfHappens) {
              store.addVariable("MazeC");
              return expect(store.findVariable("MapAPiece1"), "a fact after the junk is lost") +
                     expect(store.findVariable("MazeC"), "a fact recorded is not read back") +
-                    expect(store.getMapCount() == 1, "the map is miscounted");
+                    expect(store.countVariablesStartingWith("MapA") == 1, "the map is miscounted");
          },
          false},
         {"an inventory of paths, strangers and a million repeats",
