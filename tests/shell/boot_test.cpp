@@ -118,6 +118,76 @@ TEST(Navigation, AGoToTheSceneNeverDeclaredIsAFault) {
     EXPECT_EQ(game.scene(), "PathB");
 }
 
+// A scene that does, on demand, what a scene of the game may do to the game around it.
+class Trespasser : public GameScene {
+  public:
+    explicit Trespasser(Services& services) : GameScene(services) {}
+    void create(const engine::Params&) override { image(testing::kPadPicture, 0, 0); }
+    using GameScene::act;
+    using GameScene::give;
+    using GameScene::record;
+    using GameScene::recorded;
+    void show(const std::string& picture) { image(picture, 0, 0); }
+};
+
+TEST(Navigation, ALoadAVariableOrAnItemOutsideTheDeclarationIsAFault) {
+    GameHarness game({.boot = false});
+    game.registry().add({.name = "Shed",
+                         .kind = "test",
+                         .assets = {testing::kPadPicture, "Images/GoUp.png"},
+                         .uses = {.reads = {"shovel", "MapA*"},
+                                  .writes = {"shovel"},
+                                  .gives = {"shovel"},
+                                  .takes = {"shovel"}}},
+                        [&game] { return std::make_unique<Trespasser>(game.services()); });
+    game.gotoScene("Shed");
+    auto& shed = static_cast<Trespasser&>(*game.engine().director().current());
+    store::Store& store = game.services().store;
+    const std::vector<std::pair<std::string, std::function<void()>>> declared = {
+        {"a declared picture", [&] { shed.show("Images/GoUp.png"); }},
+        {"a declared read", [&] { shed.recorded("shovel"); }},
+        {"a declared write", [&] { shed.record("shovel"); }},
+        {"a declared item",
+         [&] {
+             shed.act({{shell::Op::AddObject, "shovel"}, {shell::Op::RemoveObject, "shovel"}});
+         }},
+    };
+    for (const auto& [what, use] : declared) EXPECT_NO_THROW(use()) << what;
+
+    const std::vector<std::pair<std::function<void()>, std::string>> faults = {
+        {[&] { shed.show("Images/BackButton.png"); },
+         "scene Shed loads asset Images/BackButton.png, which it does not declare"},
+        {[&] { shed.recorded("lampLit"); },
+         "scene Shed reads variable lampLit, which it does not declare"},
+        {[&] { shed.record("lampLit"); },
+         "scene Shed writes variable lampLit, which it does not declare"},
+        {[&] {
+             shed.act({shell::Op::AddVariable, "lampLit"});
+         },
+         "scene Shed writes variable lampLit, which it does not declare"},
+        {[&] { shed.give("rope"); }, "scene Shed gives item rope, which it does not declare"},
+        {[&] {
+             shed.act({shell::Op::RemoveObject, "rope"});
+         },
+         "scene Shed takes item rope, which it does not declare"},
+    };
+    for (const auto& [use, fault] : faults) {
+        try {
+            use();
+            ADD_FAILURE() << "no fault: " << fault;
+        } catch (const DeclarationFault& thrown) {
+            EXPECT_EQ(thrown.what(), fault);
+        }
+    }
+    // A fault stops the use before it happens: nothing was recorded.
+    EXPECT_FALSE(store.findVariable("lampLit"));
+
+    // In the game itself it is a warning, and the scene gets its way.
+    game.registry().setStrict(false);
+    shed.record("lampLit");
+    EXPECT_TRUE(store.findVariable("lampLit"));
+}
+
 TEST(AppEvents, EveryStorableSceneAndSuspendAndExitWriteTheResumePointOutsideTheMenus) {
     GameHarness game;
     testing::addPads(game, {"StartMenu", "PathBA", "MapForPit", "gameMOR1", "creditsMenu"});
