@@ -1,7 +1,6 @@
 #include "overlay/inventory.hpp"
 
 #include "overlay/items.hpp"
-#include "shell/began_touch.hpp"
 
 namespace overlay {
 
@@ -20,7 +19,7 @@ constexpr double stagger(int slot) {
 
 }  // namespace
 
-Inventory::Inventory(engine::Engine& engine, store::Store& store, shell::SoundBank& sounds)
+Inventory::Inventory(engine::Engine& engine, store::Store& store, BriefcaseSounds sounds)
     : engine_(engine), store_(store), sounds_(sounds) {}
 
 Inventory::~Inventory() {
@@ -40,7 +39,7 @@ engine::Image& Inventory::newImage(const std::string& path, engine::Vec2 topLeft
 
 void Inventory::bindTouch(engine::Node& node, std::function<void()> action) {
     node.setTouchHandler([this, action = std::move(action)](const engine::TouchEvent& event) {
-        if (!shell::began(event, engine_.console())) return false;
+        if (!engine::began(event, engine_.console())) return false;
         action();
         return true;
     });
@@ -172,14 +171,14 @@ void Inventory::closeState() {
 // ---- touches ----
 
 void Inventory::touchClosedCase() {
-    sounds_.play(sounds_.caseOpenSFX);
+    engine_.audio().playSound(sounds_.opened);
     open_ = true;
     displayInventory();
     setBriefcase(0, 1);
 }
 
 void Inventory::touchOpenCase() {
-    sounds_.play(sounds_.caseClosedSFX);
+    engine_.audio().playSound(sounds_.closed);
     open_ = false;
     displayInventory();
     setBriefcase(1, 0);
@@ -190,7 +189,7 @@ void Inventory::touchOpenCase() {
 // choice made on the way out would light its box over a closed briefcase.
 void Inventory::page(bool right) {
     if (!open_ || jigsawComingIn()) return;
-    sounds_.play(sounds_.clickSFX);
+    engine_.audio().playSound(sounds_.click);
     if (right) {
         window_.pageRight();
     } else {
@@ -201,7 +200,7 @@ void Inventory::page(bool right) {
 
 void Inventory::touchSlot(int slot) {
     if (!open_ || jigsawComingIn()) return;
-    sounds_.play(sounds_.clickSFX);
+    engine_.audio().playSound(sounds_.click);
     selection_ = window_.itemInSlot(slot).value_or("");
     showSelectionLine(selectionMessage(selection_));
     if (opensMapJigsaw(selection_)) {
@@ -251,7 +250,7 @@ void Inventory::displayInventory() {
 }
 
 void Inventory::addObject(const std::string& item) {
-    sounds_.play(sounds_.zingSFX);
+    engine_.audio().playSound(sounds_.found);
     build();
     if (item.empty() || window_.holds(item)) return;
     if (item == kPuzzleAs) removePuzzleA();

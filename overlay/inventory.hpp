@@ -13,7 +13,6 @@
 #include "overlay/item_window.hpp"
 #include "overlay/layout.hpp"
 #include "overlay/text_pair.hpp"
-#include "shell/sound_bank.hpp"
 #include "store/store.hpp"
 
 namespace overlay {
@@ -21,9 +20,14 @@ namespace overlay {
 inline constexpr const char* kNoSelection = "NA";  // getSelectedItem when nothing is chosen
 // getSelectedItem is "" when an empty slot was chosen.
 
+// The effects the briefcase plays, loaded by whoever owns the game's sounds.
+struct BriefcaseSounds {
+    engine::SoundId opened, closed, click, found;
+};
+
 class Inventory {
   public:
-    Inventory(engine::Engine& engine, store::Store& store, shell::SoundBank& sounds);
+    Inventory(engine::Engine& engine, store::Store& store, BriefcaseSounds sounds);
     ~Inventory();
 
     void displayInventory();
@@ -77,7 +81,7 @@ class Inventory {
 
     engine::Engine& engine_;
     store::Store& store_;
-    shell::SoundBank& sounds_;
+    BriefcaseSounds sounds_;
     ItemWindow window_;
     bool built_ = false;
     bool open_ = false;

@@ -8,7 +8,6 @@
 
 #include "engine/director.hpp"
 #include "shell/actions.hpp"
-#include "shell/began_touch.hpp"
 #include "shell/services.hpp"
 
 namespace shell {
@@ -24,7 +23,7 @@ class GameScene : public engine::Scene {
     void resume(const std::string& resumePoint);
 
     // True on the beginning of a touch, the only phase most handlers act on.
-    bool began(const engine::TouchEvent& event) { return shell::began(event, engine().console()); }
+    bool began(const engine::TouchEvent& event) { return engine::began(event, engine().console()); }
     void act(const Act& action);
     void act(const Acts& actions);
 
