@@ -6,12 +6,6 @@ namespace overlay {
 
 namespace {
 
-constexpr const char* kMapJigsaw = "MapForPit";
-// The hub's butterfly scene has no way out of its own: leaving the jigsaw opened there plays
-// the slides that follow it instead.
-constexpr const char* kButterflyScene = "PathAHandButteryfly";
-constexpr const char* kAfterButterfly = "pathConversation22";
-
 // Slot k's part of the animations starts this much after slot 1's.
 constexpr double stagger(int slot) {
     return 100.0 * (slot - 1);
@@ -225,14 +219,13 @@ void Inventory::touchSlot(int slot) {
 // a touch on an arrow would page the strip back in over the jigsaw.
 bool Inventory::jigsawComingIn() const {
     const engine::Director& director = engine_.director();
-    return director.inTransition() && director.currentName() == kMapJigsaw;
+    return director.inTransition() && !jigsaw_.scene.empty() &&
+           director.currentName() == jigsaw_.scene;
 }
 
 void Inventory::openMapJigsaw() {
     engine_.console().diagnostic("IsMapPiece");
-    std::string back = engine_.director().currentName();
-    if (back == kButterflyScene) back = kAfterButterfly;
-    engine_.director().gotoScene(kMapJigsaw, engine::Transition::CrossFade, {{"returnVar", back}});
+    if (jigsaw_.open) jigsaw_.open();
     closeAnimation();
     openCaseFade_.cancel();
     openCaseFade_ = fade(*openCase_, 0, 200, 50);

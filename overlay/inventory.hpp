@@ -25,6 +25,12 @@ struct BriefcaseSounds {
     engine::SoundId opened, closed, click, found;
 };
 
+// The scene a chosen map piece opens, and how it is opened: the chapter that owns it says.
+struct PieceScene {
+    std::string scene;
+    std::function<void()> open;
+};
+
 class Inventory {
   public:
     Inventory(engine::Engine& engine, store::Store& store, BriefcaseSounds sounds);
@@ -36,6 +42,7 @@ class Inventory {
     void removeObject(const std::string& item);
     void removePuzzleA();
     void puzzleAFinished();
+    void setMapPieceScene(PieceScene jigsaw) { jigsaw_ = std::move(jigsaw); }
     std::string getSelectedItem() const;
     void shutInventory();
     void hideInventory();
@@ -82,6 +89,7 @@ class Inventory {
     engine::Engine& engine_;
     store::Store& store_;
     BriefcaseSounds sounds_;
+    PieceScene jigsaw_;
     ItemWindow window_;
     bool built_ = false;
     bool open_ = false;

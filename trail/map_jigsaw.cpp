@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "overlay/items.hpp"
+#include "trail/hand_butterfly.hpp"
 
 namespace trail {
 
@@ -31,6 +32,13 @@ const PieceSpot& spotOf(int piece) {
 }
 
 }  // namespace
+
+void openJigsaw(shell::Services& services) {
+    engine::Director& director = services.engine.director();
+    std::string back = director.currentName();
+    if (back == kHandButterflyScene) back = kAfterTheFirstPiece;
+    director.gotoScene(kMapJigsaw, engine::Transition::CrossFade, {{"returnVar", back}});
+}
 
 shell::Uses jigsawUses() {
     shell::Uses uses{.gives = {kFinishedMapItem}, .takes = {overlay::kPuzzleAs}};

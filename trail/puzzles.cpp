@@ -26,6 +26,7 @@ void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services) 
     // The jigsaw goes back to whichever scene opened it; these are the two it names itself: the
     // trail's second chain after the hand butterfly, and the hub when it was continued into.
     // The briefcase opens it and hides itself for as long as the pieces are on the board.
+    services.inventory.setMapPieceScene({kMapJigsaw, [&services] { openJigsaw(services); }});
     registry.add({.name = kMapJigsaw,
                   .kind = "map jigsaw",
                   .targets = {"pathConversation22", "PathA"},
