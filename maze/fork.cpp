@@ -5,10 +5,7 @@
 namespace maze {
 
 bool Fork::touched(const engine::TouchEvent&) {
-    act({{shell::Op::FadeOutText},
-         {shell::Op::ShutInventory},
-         {shell::Op::FootStep},
-         {shell::Op::ShutInventory}});
+    act({{shell::Op::FadeOutText}, {shell::Op::ShutInventory}, {shell::Op::FootStep}});
     if (engine().random().random(0, 100) > kGoodGuessAbove) {
         go(kMazeB);
         return true;

@@ -195,7 +195,7 @@ void Inventory::page(bool right) {
 void Inventory::touchSlot(int slot) {
     if (!open_ || jigsawComingIn()) return;
     engine_.audio().playSound(sounds_.click);
-    selection_ = window_.itemInSlot(slot).value_or("");
+    selection_ = window_.itemInSlot(slot).value_or(kNoSelection);
     showSelectionLine(selectionMessage(selection_));
     if (opensMapJigsaw(selection_)) {
         openMapJigsaw();

@@ -17,8 +17,8 @@
 
 namespace overlay {
 
-inline constexpr const char* kNoSelection = "NA";  // getSelectedItem when nothing is chosen
-// getSelectedItem is "" when an empty slot was chosen.
+// getSelectedItem when nothing is chosen, an empty slot included.
+inline constexpr const char* kNoSelection = "NA";
 
 // The effects the briefcase plays, loaded by whoever owns the game's sounds.
 struct BriefcaseSounds {

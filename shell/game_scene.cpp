@@ -57,6 +57,11 @@ void GameScene::check(Use use, const std::string& what) const {
     services.scenes.checkUse(name(), use, what, services.engine.console());
 }
 
+engine::SoundId GameScene::loadSound(const std::string& file) {
+    check(Use::Load, file);
+    return services.sounds.load(file);
+}
+
 void GameScene::give(const std::string& item) {
     check(Use::Give, item);
     services.inventory.addObject(item);

@@ -38,6 +38,8 @@ class GameScene : public engine::Scene {
     void give(const std::string& item);
 
     void playSound(engine::SoundId sound) { services.sounds.play(sound); }
+    // A sound of the scene's own, beside the bank's: a load it did not declare is a fault.
+    engine::SoundId loadSound(const std::string& file);
     // Dispatches a music event ("PlayMyMusicC", "StopMyMusic", ...).
     void music(const std::string& event) { engine().events().dispatch(event); }
     void diagnostic(const std::string& line) { engine().console().diagnostic(line); }

@@ -129,11 +129,11 @@ void registerObstacles(shell::SceneRegistry& registry, shell::Services& services
     // The dunes hide the briefcase as the crossing starts.
     registry.add({"PathBB", "crossing", {"PathBC"}, crossingAssets(), true},
                  [&services] { return std::make_unique<Crossing>(services); });
-    rooms::registerRoom<Shed>(registry, services, shed(), "room",
-                              {.assets = {kShedBreakPictures[0], kShedBreakPictures[1],
-                                          kShedBreakPictures[2], kShedBrokenPicture, kBigShovel,
-                                          "DoorHitA.wav", "DoorHitB.wav", "DoorHitBrokeOpen.wav"},
-                               .uses = {.writes = {"shovel"}, .gives = {"shovel"}}});
+    rooms::registerRoom<Shed>(
+        registry, services, shed(), "room",
+        {.assets = {kShedBreakPictures[0], kShedBreakPictures[1], kShedBreakPictures[2],
+                    kShedBrokenPicture, kBigShovel, kHitSounds[0], kHitSounds[1], kBrokeOpenSound},
+         .uses = {.writes = {"shovel"}, .gives = {"shovel"}}});
     rooms::registerRoom<Gate>(
         registry, services, gate(), "room",
         {.assets = {kOpenGatePicture}, .uses = {.reads = {"gateFOpen"}, .writes = {"gateFOpen"}}});

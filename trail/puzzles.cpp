@@ -34,13 +34,12 @@ void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services) 
                   .briefcaseHidden = true,
                   .uses = jigsawUses()},
                  [&services] { return std::make_unique<MapJigsaw>(services); });
-    registry.add(
-        {.name = kWheelPuzzle,
-         .kind = "wheel puzzle",
-         .targets = {"PathF"},
-         .assets = {kDial, kOpenedDial, kOuterWheel, kInnerWheel, kExitButton, "SpinWheel.wav"},
-         .uses = {.writes = {"wheelPathF", "openGateF"}}},
-        [&services] { return std::make_unique<WheelPuzzle>(services); });
+    registry.add({.name = kWheelPuzzle,
+                  .kind = "wheel puzzle",
+                  .targets = {"PathF"},
+                  .assets = {kDial, kOpenedDial, kOuterWheel, kInnerWheel, kExitButton, kSpinSound},
+                  .uses = {.writes = {"wheelPathF", "openGateF"}}},
+                 [&services] { return std::make_unique<WheelPuzzle>(services); });
 }
 
 }  // namespace trail

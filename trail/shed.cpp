@@ -10,9 +10,6 @@ namespace {
 constexpr int kBlowsToBreak = 5;
 constexpr double kJoltMs = 50;
 
-// The two blows' sounds, heavy and heavier, taken in turn.
-constexpr std::array<const char*, 2> kHitSounds = {"DoorHitA.wav", "DoorHitB.wav"};
-
 struct Jolt {
     std::size_t hit;  // which of the sounds
     double scale;
@@ -51,8 +48,8 @@ void Shed::create(const engine::Params& params) {
         broken_->alpha = 1;
         picture().alpha = 0;
     }
-    for (std::size_t i = 0; i < hits_.size(); ++i) hits_[i] = services.sounds.load(kHitSounds[i]);
-    brokeOpen_ = services.sounds.load("DoorHitBrokeOpen.wav");
+    for (std::size_t i = 0; i < hits_.size(); ++i) hits_[i] = loadSound(kHitSounds[i]);
+    brokeOpen_ = loadSound(kBrokeOpenSound);
 }
 
 bool Shed::touched(const engine::TouchEvent& event) {

@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kGate = "PathF";
 constexpr const char* kScrewdriver = "screwDriver";
 constexpr const char* kShovel = "shovel";
-constexpr const char* kSpinSound = "SpinWheel.wav";
 constexpr double kLinedUpWithin = 10;
 constexpr int kLeastSpin = 1000, kMostSpin = 1400;  // degrees
 constexpr double kOuterSpinMs = 3400, kInnerSpinMs = 3000;
@@ -66,7 +65,7 @@ Remark remarkAfter(int failedSpins, bool coupled, bool holdsScrewdriver) {
 
 void WheelPuzzle::create(const engine::Params&) {
     record("wheelPathF");
-    spinSound_ = services.sounds.load(kSpinSound);
+    spinSound_ = loadSound(kSpinSound);
     dial_ = &image(kDial, 0, 0);
     openedDial_ = &image(kOpenedDial, 0, 0);
     openedDial_->alpha = 0;

@@ -16,7 +16,7 @@ void WindRoom::enter(const engine::Params& params) {
     engine::Image& piece = pickup(0);
     if (!recorded(row().pickups.front().variable)) {
         piece.alpha = 1;
-        playSound(services.sounds.load(kWindSound));
+        playSound(loadSound(kWindSound));
     }
     // Found or not, the piece is blown through; found before, it goes unseen.
     blow(piece);
