@@ -37,7 +37,8 @@ void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services) 
     registry.add({.name = kWheelPuzzle,
                   .kind = "wheel puzzle",
                   .targets = {"PathF"},
-                  .assets = {kDial, kOpenedDial, kOuterWheel, kInnerWheel, kExitButton, kSpinSound},
+                  .assets = {kDial, kOpenedDial, kOuterWheel, kInnerWheel, kRemarkGround,
+                             kExitButton, kSpinSound},
                   .uses = {.writes = {"wheelPathF", "openGateF"}}},
                  [&services] { return std::make_unique<WheelPuzzle>(services); });
 }
