@@ -4,7 +4,11 @@
 
 namespace maze {
 
-bool Fork::touched(const engine::TouchEvent&) {
+Fork::Fork(shell::Services& services, const ForkRow& row) : Room(services, row.room), fork_(row) {
+    addSpot({.act = [this] { return guess(); }}, rooms::Asked::BeforeTheRow);
+}
+
+bool Fork::guess() {
     act({{shell::Op::FadeOutText}, {shell::Op::ShutInventory}, {shell::Op::FootStep}});
     if (engine().random().random(0, 100) > kGoodGuessAbove) {
         go(kMazeB);

@@ -51,9 +51,32 @@ bool Room::pickUp(const Pickup& pickup, engine::Image& image) {
 }
 
 bool Room::touched(const engine::TouchEvent& event) {
+    if (const Spot* spot = spotAt(first_, event.x, event.y)) return spot->act && spot->act();
     if (row_.clearsText == ClearsText::First) services.text.fadeOutText();
     act(row_.onTouch);
-    return walk(event.x, event.y);
+    if (walk(event.x, event.y)) return true;
+    const Spot* spot = spotAt(last_, event.x, event.y);
+    return spot != nullptr && spot->act && spot->act();
+}
+
+void Room::addSpot(Spot spot, Asked asked) {
+    (asked == Asked::BeforeTheRow ? first_ : last_).push_back(std::move(spot));
+}
+
+const Spot* Room::spotAt(const std::vector<Spot>& spots, double x, double y) {
+    for (const Spot& spot : spots) {
+        if (spot.region.contains(x, y) && (!spot.holds || spot.holds())) return &spot;
+    }
+    return nullptr;
+}
+
+bool Room::addAreas(const std::vector<Spot>& spots, std::vector<engine::Rect>& areas) {
+    for (const Spot& spot : spots) {
+        if (spot.holds && !spot.holds()) continue;
+        if (spot.act) areas.push_back(areaOf(spot.region));
+        if (spot.region == kWholeStage) return false;
+    }
+    return true;
 }
 
 bool Room::holds(const When& when) const {
@@ -84,14 +107,19 @@ bool Room::walk(double x, double y) {
 }
 
 bool Room::actsAt(double x, double y) const {
-    return hotspotAt(x, y) != nullptr;
+    if (const Spot* spot = spotAt(first_, x, y)) return static_cast<bool>(spot->act);
+    if (hotspotAt(x, y) != nullptr) return true;
+    const Spot* spot = spotAt(last_, x, y);
+    return spot != nullptr && spot->act;
 }
 
 std::vector<engine::Rect> Room::activeAreas() const {
     std::vector<engine::Rect> areas;
+    if (!addAreas(first_, areas)) return areas;
     for (const Hotspot& hotspot : row_.hotspots) {
         if (holds(hotspot.when)) areas.push_back(areaOf(hotspot.region));
     }
+    addAreas(last_, areas);
     return areas;
 }
 

@@ -33,6 +33,15 @@ constexpr double kShovelGoesMs = 750, kShovelGoesDelay = 1000;
 }  // namespace
 
 void Shed::create(const engine::Params& params) {
+    // Before the shovel is found, a touch in the door is a blow, and the touch goes on.
+    addSpot({.region = kShedDoor,
+             .holds = [this] { return closed(); },
+             .act =
+                 [this] {
+                     blow();
+                     return false;
+                 }},
+            rooms::Asked::BeforeTheRow);
     Room::create(params);
     for (std::size_t i = 0; i < breaking_.size(); ++i) {
         breaking_[i] = &image(kShedBreakPictures[i], 0, 0);
@@ -52,26 +61,8 @@ void Shed::create(const engine::Params& params) {
     brokeOpen_ = loadSound(kBrokeOpenSound);
 }
 
-bool Shed::touched(const engine::TouchEvent& event) {
-    if (closed() && kShedDoor.contains(event.x, event.y)) {
-        blow();
-        return false;  // a blow lets the touch go on
-    }
-    return Room::touched(event);
-}
-
 bool Shed::closed() const {
     return !recorded("shovel");
-}
-
-bool Shed::actsAt(double x, double y) const {
-    return (closed() && kShedDoor.contains(x, y)) || Room::actsAt(x, y);
-}
-
-std::vector<engine::Rect> Shed::activeAreas() const {
-    std::vector<engine::Rect> areas = Room::activeAreas();
-    if (closed()) areas.push_back(areaOf(kShedDoor));
-    return areas;
 }
 
 void Shed::blow() {
