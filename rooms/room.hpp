@@ -34,9 +34,8 @@ class Room : public shell::GameScene {
 
   protected:
     // A touch that began on the picture: the spots asked first, the text rule, the row's touch
-    // actions, the regions, then the spots asked after. A derived room overrides it only for
-    // what happens around every touch (the doors' room).
-    virtual bool touched(const engine::TouchEvent& event);
+    // actions, the regions, then the spots asked after.
+    bool touched(const engine::TouchEvent& event);
     // Tests the regions in their order; the first that contains the point and whose conditions
     // hold acts. Returns whether it reported the touch handled; false when none acted.
     bool walk(double x, double y);
@@ -44,9 +43,9 @@ class Room : public shell::GameScene {
     // A rule of the derived room's own, for the touch, the cursor and the reveal alike.
     void addSpot(Spot spot, Asked asked);
     // Asked without acting (the cursor, the reveal): whether a touch beginning here would act.
-    virtual bool actsAt(double x, double y) const;
+    bool actsAt(double x, double y) const;
     // Where a touch would act now, on the stage: the spots and regions that hold.
-    virtual std::vector<engine::Rect> activeAreas() const;
+    std::vector<engine::Rect> activeAreas() const;
     // A region as the stage holds it, its open sides closed at the stage's edges.
     static engine::Rect areaOf(const Region& region);
     // Binds `node` to the picture's handler: a second picture of the room (an open gate over a
