@@ -81,7 +81,8 @@ void SceneRegistry::add(SceneInfo info, engine::SceneFactory factory) {
 
 void SceneRegistry::fault(const std::string& what, const engine::Console& console) const {
     if (strict_) throw DeclarationFault(what);
-    console.warn(what);
+    // A read is asked on every cursor move: each fault is said once a run.
+    if (warned_.insert(what).second) console.warn(what);
 }
 
 void SceneRegistry::checkGoTo(const std::string& from, const std::string& to,

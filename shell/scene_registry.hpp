@@ -4,6 +4,7 @@
 // variables it reads and writes and the items it gives and takes. The lint holds the whole game
 // to the declarations; tests, robot scripts and the monkey hold each scene to its own.
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ class SceneRegistry {
     engine::Director& director_;
     std::vector<SceneInfo> scenes_;
     bool strict_ = false;
+    mutable std::set<std::string> warned_;
 };
 
 struct DeclarationFault : std::logic_error {

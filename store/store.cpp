@@ -252,8 +252,13 @@ void Store::getInventoryData(std::vector<std::string>& items) const {
                   named + (strangers.size() > 3 ? ", ..." : "") + "); they are left out");
 }
 
-bool Store::checkForValidSaveLocation(const std::string& scene) const {
+bool Store::mayResumeAt(const std::string& scene) const {
     return scene != kNoResumePoint && (!resumable_ || resumable_(scene));
+}
+
+bool Store::checkForValidSaveLocation(const std::string& scene) const {
+    console_.diagnostic(scene.substr(0, 4));
+    return mayResumeAt(scene);
 }
 
 void Store::saveCurrentLocation(const std::string& scene) {
@@ -269,8 +274,7 @@ std::string Store::getCurrentLocation() const {
         return "";
     }
     // Continue must never lead nowhere, nor into a menu: only a scene the game would store.
-    if (!isPlainText(scene) || !checkForValidSaveLocation(scene) ||
-        (knownScene_ && !knownScene_(scene))) {
+    if (!isPlainText(scene) || !mayResumeAt(scene) || (knownScene_ && !knownScene_(scene))) {
         reportUnusableResumePoint(path.string() + " holds \"" + printable(scene) +
                                   "\", which is no scene to go back to");
         return "";

@@ -132,6 +132,8 @@ class Store {
     void sayNotices() const;
     void warnOnce(const std::string& key, const std::string& warning) const;
     bool holdsAGame() const;
+    // Whether the resumable rule lets `scene` be a resume point ("NA" never is).
+    bool mayResumeAt(const std::string& scene) const;
     void reportUnusableResumePoint(const std::string& why) const;
 
     std::filesystem::path documents_;

@@ -183,10 +183,18 @@ TEST(Navigation, ALoadAVariableOrAnItemOutsideTheDeclarationIsAFault) {
     // A fault stops the use before it happens: nothing was recorded.
     EXPECT_FALSE(store.findVariable("lampLit"));
 
-    // In the game itself it is a warning, and the scene gets its way.
+    // In the game itself it is a warning, said once however often it happens, and the scene
+    // gets its way.
     game.registry().setStrict(false);
+    ::testing::internal::CaptureStderr();
     shed.record("lampLit");
+    shed.recorded("lampLit");
+    shed.recorded("lampLit");
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(store.findVariable("lampLit"));
+    EXPECT_EQ(said,
+              "scene Shed writes variable lampLit, which it does not declare\n"
+              "scene Shed reads variable lampLit, which it does not declare\n");
 }
 
 TEST(AppEvents, EveryStorableSceneAndSuspendAndExitWriteTheResumePointOutsideTheMenus) {
