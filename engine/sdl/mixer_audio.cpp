@@ -15,14 +15,19 @@ constexpr std::size_t kVideoSoundLimit = 5 * kOutputRate * kOutputFrameBytes;  /
 // The longest line of the story read aloud takes well under a minute and a half.
 constexpr std::size_t kSpeechLimit = 90 * kOutputRate * kOutputFrameBytes;
 
-// Whether the machine has a sound card that plays: ALSA's playback devices.
+// Whether the machine has a sound card that plays: ALSA's playback devices. A web page plays
+// through the browser's sound, whatever the machine has.
 bool hasSoundCard() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
     std::error_code failed;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", failed)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return true;
     }
     return false;
+#endif
 }
 
 }  // namespace
