@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/web_film.hpp"
 #include "tools/assetgen/film/frame.hpp"
 #include "tools/assetgen/synth/encode.hpp"
 
@@ -27,14 +28,24 @@ void writeFilm(const std::filesystem::path& out, double seconds, const DrawFrame
     const ScratchFile audio{out.string() + ".soundtrack.wav"};
     synth::writeWav(audio.path, synth::toPcm(soundtrack), 2);
 
-    synth::FfmpegPipe ffmpeg(synth::ffmpegArguments(
+    std::vector<std::string> arguments = synth::ffmpegArguments(
         {"-f", "rawvideo", "-pix_fmt", "bgra", "-s",
          std::to_string(kWidth) + "x" + std::to_string(kHeight), "-framerate", std::to_string(kFps),
          "-i", "pipe:0", "-i", audio.path.string(), "-map", "0:v", "-map", "1:a",
          // A fixed thread count: the encoder's choices, so its bytes, depend on it.
          "-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-pix_fmt", "yuv420p", "-threads",
          "2", "-c:a", "aac", "-b:a", "128k", "-shortest", "-movflags", "+faststart"},
-        out));
+        out);
+    // VP9 at its real-time speed adds about a second to an eight-second film, and looks as
+    // good as the MP4 at little more than half its size.
+    const std::vector<std::string> web = synth::ffmpegOutput(
+        {"-map",     "0:v",       "-map",     "1:a",      "-c:v",     "libvpx-vp9", "-deadline",
+         "realtime", "-cpu-used", "8",        "-row-mt",  "1",        "-crf",       "32",
+         "-b:v",     "0",         "-pix_fmt", "yuv420p",  "-threads", "2",          "-c:a",
+         "libopus",  "-b:a",      "96k",      "-shortest"},
+        engine::webFilmFor(out.string()));
+    arguments.insert(arguments.end(), web.begin(), web.end());
+    synth::FfmpegPipe ffmpeg(arguments);
     paint::Canvas canvas(kWidth, kHeight);
     const int frames = static_cast<int>(std::lround(seconds * kFps));
     for (int frame = 0; frame < frames; ++frame) {
