@@ -66,7 +66,12 @@ class SpeechTest : public ::testing::TestWithParam<EspeakSpeech::Synthesis> {
 
 INSTANTIATE_TEST_SUITE_P(Synthesis, SpeechTest,
                          ::testing::Values(EspeakSpeech::Synthesis::OnItsOwnThread,
-                                           EspeakSpeech::Synthesis::InTheCaller));
+                                           EspeakSpeech::Synthesis::InTheCaller),
+                         [](const auto& info) {
+                             return info.param == EspeakSpeech::Synthesis::InTheCaller
+                                        ? "InTheCaller"
+                                        : "OnItsOwnThread";
+                         });
 
 TEST_P(SpeechTest, AMessageBecomesSoundAsLongAsItsWords) {
     EspeakSpeech speech(&out, console, std::nullopt, synthesis());
