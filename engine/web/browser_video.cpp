@@ -13,7 +13,7 @@ enum FilmState { kLoading = 0, kEnded = 2, kFailed = 3 };
 
 // The page keeps one hidden <video> for every film. A film is played with its sound; where the
 // browser refuses that before the player has touched the page, silent (the first touch gives it
-// its sound back, engine/web/audio_unlock.cpp). A tab put away pauses it, as the game's clock.
+// its sound back, engine/web/page.js). A tab put away pauses it, as the game's clock.
 // Every start bumps the generation, so that what an earlier film's element reports late is
 // not taken for this one's.
 EM_JS(void, quarn_film_start, (const char* url), {
