@@ -158,7 +158,7 @@ void BrowserVideo::play(const std::string& path, std::function<void()> onComplet
     path_ = path;
     onComplete_ = std::move(onComplete);
     playing_ = true;
-    startMs_ = now_;
+    lastPictureMs_ = now_;
     picturesShown_ = 0;
     quarn_film_start((filmsUrl_ + engine::webFilmFor(path)).c_str());
 }
@@ -178,9 +178,7 @@ void BrowserVideo::update(double nowMs) {
             break;
     }
     showNewPicture();
-    if (picturesShown_ == 0 && now_ - startMs_ >= kStartWithinMs) {
-        fail("it did not start within ten seconds");
-    }
+    if (now_ - lastPictureMs_ >= kStuckMs) fail("no new picture for ten seconds");
 }
 
 void BrowserVideo::showNewPicture() {
@@ -200,6 +198,7 @@ void BrowserVideo::showNewPicture() {
     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), w * 4);
     ++picturesShown_;
     ++revision_;
+    lastPictureMs_ = now_;
 }
 
 void BrowserVideo::fail(const std::string& why) {

@@ -2,8 +2,9 @@
 // Films in the browser: the WebM beside the MP4 a scene names (engine/web_film.hpp) plays in a
 // <video> element, which decodes it and plays its sound; each new picture of it is copied into a
 // texture drawn full-screen above the stage. The film keeps the browser's clock and ends when
-// the element does. One that cannot be played (missing, undecodable, refused even muted, not
-// started within ten seconds) takes the no-video path: it completes 1500 ms later.
+// the element does. One that cannot be played (missing, undecodable, refused even muted, or
+// stuck for ten seconds without a new picture) takes the no-video path: it completes 1500 ms
+// later, so that a cut-scene always leads on.
 
 #include <cstdint>
 #include <functional>
@@ -41,8 +42,9 @@ class BrowserVideo : public engine::Video, public engine::sdl::ScreenLayer {
     // Pictures shown of the film playing now, or of the last one.
     int picturesShown() const { return picturesShown_; }
 
-    // How long a film may take to show its first picture before it counts as unplayable.
-    static constexpr double kStartWithinMs = 10000;
+    // How long a film may go without a new picture (its first among them) before it counts as
+    // unplayable: a lost connection must not hold the story up for good.
+    static constexpr double kStuckMs = 10000;
 
   private:
     void showNewPicture();
@@ -62,7 +64,7 @@ class BrowserVideo : public engine::Video, public engine::sdl::ScreenLayer {
     int textureHeight_ = 0;
     std::vector<std::uint8_t> pixels_;  // one picture, RGBA, as the page hands it over
     double now_ = 0;
-    double startMs_ = 0;
+    double lastPictureMs_ = 0;  // or when the film started
     int picturesShown_ = 0;
     std::uint64_t revision_ = 0;
 };
