@@ -28,21 +28,23 @@ void writeFilm(const std::filesystem::path& out, double seconds, const DrawFrame
     const ScratchFile audio{out.string() + ".soundtrack.wav"};
     synth::writeWav(audio.path, synth::toPcm(soundtrack), 2);
 
+    // The frames are turned into the encoders' colours once, and the very same pictures go to
+    // both films.
     std::vector<std::string> arguments = synth::ffmpegArguments(
         {"-f", "rawvideo", "-pix_fmt", "bgra", "-s",
          std::to_string(kWidth) + "x" + std::to_string(kHeight), "-framerate", std::to_string(kFps),
-         "-i", "pipe:0", "-i", audio.path.string(), "-map", "0:v", "-map", "1:a",
+         "-i", "pipe:0", "-i", audio.path.string(), "-filter_complex",
+         "[0:v]format=yuv420p,split=2[desktop][web]", "-map", "[desktop]", "-map", "1:a",
          // A fixed thread count: the encoder's choices, so its bytes, depend on it.
-         "-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-pix_fmt", "yuv420p", "-threads",
-         "2", "-c:a", "aac", "-b:a", "128k", "-shortest", "-movflags", "+faststart"},
+         "-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-threads", "2", "-c:a", "aac",
+         "-b:a", "128k", "-shortest", "-movflags", "+faststart"},
         out);
     // VP9 at its real-time speed adds about a second to an eight-second film, and looks as
     // good as the MP4 at little more than half its size.
     const std::vector<std::string> web = synth::ffmpegOutput(
-        {"-map",     "0:v",       "-map",     "1:a",      "-c:v",     "libvpx-vp9", "-deadline",
-         "realtime", "-cpu-used", "8",        "-row-mt",  "1",        "-crf",       "32",
-         "-b:v",     "0",         "-pix_fmt", "yuv420p",  "-threads", "2",          "-c:a",
-         "libopus",  "-b:a",      "96k",      "-shortest"},
+        {"-map",      "[web]", "-map",    "1:a",     "-c:v", "libvpx-vp9", "-deadline", "realtime",
+         "-cpu-used", "8",     "-row-mt", "1",       "-crf", "32",         "-b:v",      "0",
+         "-threads",  "2",     "-c:a",    "libopus", "-b:a", "96k",        "-shortest"},
         engine::webFilmFor(out.string()));
     arguments.insert(arguments.end(), web.begin(), web.end());
     synth::FfmpegPipe ffmpeg(arguments);
