@@ -65,7 +65,7 @@ void addVideos(Catalog& catalog) {
         catalog.add(
             // The films are drawn with the painters too, so a new paint version re-makes them.
             {video.file,
-             std::string(synth::kSynthVersion) + ", " + kPaintVersion + ", film 1, video " +
+             std::string(synth::kSynthVersion) + ", " + kPaintVersion + ", film 1, web film 2, video " +
                  std::to_string(video.version),
              [video](const std::filesystem::path& out) { video.make(out); },
              kFilmCost,

@@ -39,11 +39,11 @@ void writeFilm(const std::filesystem::path& out, double seconds, const DrawFrame
          "-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-threads", "2", "-c:a", "aac",
          "-b:a", "128k", "-shortest", "-movflags", "+faststart"},
         out);
-    // VP9 at its real-time speed adds about a second to an eight-second film, and looks as
-    // good as the MP4 at little more than half its size.
+    // VP9 at its fastest (real-time, speed 8) adds a quarter to a film's making; at CRF 36 a
+    // picture looks as the MP4's at a third of its size, which a phone fetches as it plays.
     const std::vector<std::string> web = synth::ffmpegOutput(
         {"-map",      "[web]", "-map",    "1:a",     "-c:v", "libvpx-vp9", "-deadline", "realtime",
-         "-cpu-used", "8",     "-row-mt", "1",       "-crf", "32",         "-b:v",      "0",
+         "-cpu-used", "8",     "-row-mt", "1",       "-crf", "36",         "-b:v",      "0",
          "-threads",  "2",     "-c:a",    "libopus", "-b:a", "96k",        "-shortest"},
         engine::webFilmFor(out.string()));
     arguments.insert(arguments.end(), web.begin(), web.end());
