@@ -39,7 +39,7 @@ void writeFilm(const std::filesystem::path& out, double seconds, const DrawFrame
          "-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-threads", "2", "-c:a", "aac",
          "-b:a", "128k", "-shortest", "-movflags", "+faststart"},
         out);
-    // VP9 at its fastest (real-time, speed 8) adds a quarter to a film's making; at CRF 36 a
+    // VP9 at its fastest (real-time, speed 8) adds a third to the making of a film; at CRF 36 a
     // picture looks as the MP4's at a third of its size, which a phone fetches as it plays.
     const std::vector<std::string> web = synth::ffmpegOutput(
         {"-map",      "[web]", "-map",    "1:a",     "-c:v", "libvpx-vp9", "-deadline", "realtime",
