@@ -1,9 +1,9 @@
 #include "shell/record.hpp"
 
-#include <charconv>
 #include <sstream>
 
 #include "engine/atomic_file.hpp"
+#include "engine/decimal_text.hpp"
 #include "store/store.hpp"
 
 namespace shell {
@@ -18,9 +18,7 @@ std::int64_t msAfter(std::int64_t frames) {
 }
 
 std::string number(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return engine::decimalText(value);
 }
 
 const char* touchCommand(engine::TouchPhase phase) {
@@ -138,7 +136,7 @@ void Recorder::writeEnd() {
     const std::string& scene = engine_.director().currentName();
     line("expect scene " + (scene.empty() ? std::string("none") : scene));
     const auto variables = engine::readCapped(services_.store.documents() / store::kVariablesFile,
-                                             store::kMaxReadBytes, false);
+                                              store::kMaxReadBytes, false);
     std::istringstream lines(variables.value_or(""));
     for (std::string variable; std::getline(lines, variable);) {
         if (!variable.empty()) line("expect var " + variable);

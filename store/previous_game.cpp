@@ -49,13 +49,23 @@ std::optional<std::string> copyFiles(const fs::path& from, const fs::path& to,
     return std::nullopt;
 }
 
+// Swaps two paths in one step where the system can (Linux's renameat2); -1 with ENOSYS where it
+// cannot (the web's file system), which the caller answers with two renames.
+int exchangePaths([[maybe_unused]] const fs::path& a, [[maybe_unused]] const fs::path& b) {
+#ifdef RENAME_EXCHANGE
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
 // Puts `gathered` in the place of `target` in one step, then removes what was there.
 std::optional<std::string> replaceFolder(const fs::path& gathered, const fs::path& target) {
     std::error_code ec;
     const bool exchange = fs::symlink_status(target, ec).type() != fs::file_type::not_found;
-    int moved = exchange ? ::renameat2(AT_FDCWD, gathered.c_str(), AT_FDCWD, target.c_str(),
-                                       RENAME_EXCHANGE)
-                         : std::rename(gathered.c_str(), target.c_str());
+    int moved =
+        exchange ? exchangePaths(gathered, target) : std::rename(gathered.c_str(), target.c_str());
     if (moved != 0 && exchange && (errno == EINVAL || errno == ENOSYS)) {
         const fs::path outgoing = temporaryFolder(target.parent_path(), kOutgoing);
         fs::remove_all(outgoing, ec);

@@ -1,11 +1,12 @@
 #pragma once
-// Font files by family name, through fontconfig, whose configuration (every font on the system)
-// is read with the first question, not before: a first frame without text never waits for it.
-
-#include <fontconfig/fontconfig.h>
+// Font files by family name. On the desktop through fontconfig, whose configuration (every font
+// on the system) is read with the first question, not before: a first frame without text never
+// waits for it. The web page has the one font it ships with.
 
 #include <filesystem>
 #include <string>
+
+using FcConfig = struct _FcConfig;
 
 namespace engine::sdl {
 

@@ -1,0 +1,37 @@
+#include "engine/web/page.hpp"
+
+#include <emscripten.h>
+
+namespace {
+
+// The JavaScript is the page's, not C++: clang-format would take it apart.
+// clang-format off
+EM_JS(void, setDocumentTitle, (const char* title), { document.title = UTF8ToString(title); });
+
+EM_JS(void, setModuleScene, (const char* scene), { Module.quarnScene = UTF8ToString(scene); });
+
+EM_JS(void, setModuleFrame, (double frame, int drawn), {
+    Module.quarnFrame = frame;
+    if (drawn && Module.quarnFirstFrameMs === undefined) {
+        Module.quarnFirstFrameMs = performance.now();
+    }
+});
+// clang-format on
+
+}  // namespace
+
+namespace engine::web {
+
+void setPageTitle(const std::string& title) {
+    setDocumentTitle(title.c_str());
+}
+
+void tellPageScene(const std::string& scene) {
+    setModuleScene(scene.c_str());
+}
+
+void tellPageFrame(std::int64_t frame, bool drawn) {
+    setModuleFrame(static_cast<double>(frame), drawn ? 1 : 0);
+}
+
+}  // namespace engine::web

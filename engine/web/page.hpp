@@ -1,0 +1,18 @@
+#pragma once
+// What the game tells the page around its canvas. The page's tests and figures read it there:
+// Module.quarnScene (the scene on screen), Module.quarnFrame (the game's display frames so far)
+// and Module.quarnFirstFrameMs (when the first frame was drawn, on the page's clock).
+
+#include <cstdint>
+#include <string>
+
+namespace engine::web {
+
+void setPageTitle(const std::string& title);
+
+void tellPageScene(const std::string& scene);
+
+// After each frame callback; `drawn` when it drew a frame.
+void tellPageFrame(std::int64_t frame, bool drawn);
+
+}  // namespace engine::web
