@@ -8,12 +8,15 @@ namespace engine::web {
 
 namespace {
 
-// What the page's film element has come to.
-enum FilmState { kLoading = 0, kEnded = 2, kFailed = 3 };
+// What the page's film element has come to (the numbers its JavaScript reports).
+enum FilmState { kUnderWay = 0, kEnded = 1, kFailed = 2 };
+
+// The JavaScript is the page's, not C++: clang-format would take it apart.
+// clang-format off
 
 // The page keeps one hidden <video> for every film. A film is played with its sound; where the
 // browser refuses that before the player has touched the page, silent (the first touch gives it
-// its sound back, engine/web/page.js). A tab put away pauses it, as the game's clock.
+// its sound back, engine/web/page.js). A tab put away pauses it, as it stops the game's clock.
 // Every start bumps the generation, so that what an earlier film's element reports late is
 // not taken for this one's.
 EM_JS(void, quarn_film_start, (const char* url), {
@@ -28,32 +31,17 @@ EM_JS(void, quarn_film_start, (const char* url), {
             "position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;pointer-events:none";
         document.body.appendChild(element);
         film = Module.quarnFilm = {
-            element : element,
-            canvas : document.createElement("canvas"),
-            context : null,
-            generation : 0,
-            wanted : false,
-            state : 0,
-            fresh : false,
-            shownTime : -1,
-            silencedByPolicy : false
+            element: element, canvas: document.createElement("canvas"), context: null,
+            generation: 0, wanted: false, state: 0, fresh: false, shownTime: -1,
+            silencedByPolicy: false
         };
-        var report = function(state) {
-            return function() {
-                if (film.wanted) film.state = state;
-            };
-        };
-        element.addEventListener("ended", report(2));
-        element.addEventListener("error", report(3));
-        document.addEventListener(
-            "visibilitychange", function() {
-                if (!film.wanted || film.state != 0) return;
-                if (document.hidden) {
-                    element.pause();
-                } else {
-                    element.play().catch(function(){});
-                }
-            });
+        element.addEventListener("ended", function() { if (film.wanted) film.state = 1; });
+        element.addEventListener("error", function() { if (film.wanted) film.state = 2; });
+        document.addEventListener("visibilitychange", function() {
+            if (!film.wanted || film.state != 0) return;
+            if (document.hidden) element.pause();
+            else element.play().catch(function() {});
+        });
     }
     var element = film.element;
     var generation = ++film.generation;
@@ -74,9 +62,7 @@ EM_JS(void, quarn_film_start, (const char* url), {
         };
         element.requestVideoFrameCallback(onPicture);
     }
-    var failed = function() {
-        if (generation == film.generation) film.state = 3;
-    };
+    var failed = function() { if (generation == film.generation) film.state = 2; };
     element.play().catch(function(error) {
         if (generation != film.generation) return;
         if (error.name != "NotAllowedError") return failed();
@@ -87,8 +73,7 @@ EM_JS(void, quarn_film_start, (const char* url), {
 });
 
 EM_JS(int, quarn_film_state, (), {
-    var film = Module.quarnFilm;
-    return film ? film.state : 3;
+    return Module.quarnFilm ? Module.quarnFilm.state : 2;
 });
 
 EM_JS(int, quarn_film_width, (), {
@@ -103,7 +88,7 @@ EM_JS(int, quarn_film_height, (), {
 
 // Copies the picture on show into `pixels` (RGBA, `width` x `height`) when it is one not yet
 // copied; 1 when it did.
-EM_JS(int, quarn_film_picture, (std::uint8_t * pixels, int width, int height), {
+EM_JS(int, quarn_film_picture, (std::uint8_t* pixels, int width, int height), {
     var film = Module.quarnFilm;
     if (!film || !film.wanted || film.element.readyState < 2) return 0;
     var element = film.element;
@@ -113,7 +98,7 @@ EM_JS(int, quarn_film_picture, (std::uint8_t * pixels, int width, int height), {
     if (film.canvas.width != width || film.canvas.height != height || !film.context) {
         film.canvas.width = width;
         film.canvas.height = height;
-        film.context = film.canvas.getContext("2d", {willReadFrequently : true});
+        film.context = film.canvas.getContext("2d", {willReadFrequently: true});
     }
     film.context.drawImage(element, 0, 0, width, height);
     HEAPU8.set(film.context.getImageData(0, 0, width, height).data, pixels);
@@ -131,6 +116,8 @@ EM_JS(void, quarn_film_stop, (), {
     film.element.removeAttribute("src");
     film.element.load();  // lets go of the file
 });
+
+// clang-format on
 
 }  // namespace
 
