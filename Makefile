@@ -1,4 +1,4 @@
-.PHONY: setup play check soak fuzz bench format install uninstall web web-play
+.PHONY: setup play check soak fuzz bench format install uninstall deb web web-play
 
 # Where `make install` puts the game; DESTDIR, when given, is put before it (for packaging).
 PREFIX ?= /usr/local
@@ -24,7 +24,8 @@ web-play: web
 soak: setup
 	@scripts/soak
 
-# Every save-file reader and the robot-script parser under clang's libFuzzer, a minute each.
+# Every save-file reader, the robot-script parser and the PNG decoder under clang's libFuzzer,
+# a minute each.
 fuzz: setup
 	@scripts/fuzz
 
@@ -40,6 +41,11 @@ install: setup
 	cmake -S . -B build -DCMAKE_INSTALL_PREFIX="$(PREFIX)" >/dev/null
 	cmake --build build -j "$$(nproc 2>/dev/null || echo 2)"
 	DESTDIR="$(DESTDIR)" cmake --install build
+
+# A Debian package of what `make install` installs, for /usr, checked by lintian (which it
+# installs when missing): build-deb/quarn_VERSION_ARCH.deb.
+deb: setup
+	@scripts/deb
 
 uninstall:
 	rm -f "$(DESTDIR)$(PREFIX)/bin/quarn" \

@@ -69,15 +69,14 @@ bool copyInto(int fd, const fs::path& source) {
     return ok;
 }
 
-// Makes the rename itself survive a power loss.
+}  // namespace
+
 void syncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
-
-}  // namespace
 
 std::optional<std::string> readCapped(const fs::path& file, std::size_t cap, bool tail) {
     struct stat info {};

@@ -27,4 +27,7 @@ std::optional<std::string> writeAtomically(const std::filesystem::path& file,
                                            const std::filesystem::path* copyFirst = nullptr,
                                            Flush flush = Flush::ToDisk);
 
+// Makes the renames and removals in `folder` survive a power loss.
+void syncFolder(const std::filesystem::path& folder);
+
 }  // namespace engine

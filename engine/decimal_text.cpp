@@ -1,10 +1,48 @@
 #include "engine/decimal_text.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
 namespace engine {
+
+namespace portable {
+
+// Emscripten's C library has only the C locale, so the decimal point is always a point.
+std::optional<double> parseDecimal(std::string_view text) {
+    if (text.empty() || text.front() == '+' ||
+        text.find_first_of("xX \t\n\v\f\r") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &end);
+    // Out of range is no number, as for std::from_chars.
+    if (end != copy.c_str() + copy.size() || errno == ERANGE) return std::nullopt;
+    return value;
+}
+
+std::string decimalText(double value, int significant) {
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*g", significant, value);
+    return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+std::string decimalText(double value) {
+    if (value < 1e15 && value > -1e15 &&
+        value == static_cast<double>(static_cast<long long>(value))) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    for (int digits = 1; digits < 17; ++digits) {
+        const std::string text = decimalText(value, digits);
+        if (std::strtod(text.c_str(), nullptr) == value) return text;
+    }
+    return decimalText(value, 17);
+}
+
+}  // namespace portable
 
 #if defined(__cpp_lib_to_chars)
 
@@ -32,36 +70,16 @@ std::string decimalText(double value, int significant) {
 
 #else
 
-// strtod, held to what std::from_chars takes. Emscripten's C library has only the C locale, so
-// the decimal point is always a point.
 std::optional<double> parseDecimal(std::string_view text) {
-    if (text.empty() || text.front() == '+' || text.front() == ' ' ||
-        text.find_first_of("xX \t\n") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string copy(text);
-    char* end = nullptr;
-    const double value = std::strtod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size()) return std::nullopt;
-    return value;
-}
-
-std::string decimalText(double value, int significant) {
-    char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*g", significant, value);
-    return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+    return portable::parseDecimal(text);
 }
 
 std::string decimalText(double value) {
-    if (value < 1e15 && value > -1e15 &&
-        value == static_cast<double>(static_cast<long long>(value))) {
-        return std::to_string(static_cast<long long>(value));
-    }
-    for (int digits = 1; digits < 17; ++digits) {
-        const std::string text = decimalText(value, digits);
-        if (std::strtod(text.c_str(), nullptr) == value) return text;
-    }
-    return decimalText(value, 17);
+    return portable::decimalText(value);
+}
+
+std::string decimalText(double value, int significant) {
+    return portable::decimalText(value, significant);
 }
 
 #endif

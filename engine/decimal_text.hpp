@@ -20,4 +20,12 @@ std::string decimalText(double value);
 // would choose.
 std::string decimalText(double value, int significant);
 
+// The same on strtod and snprintf, which the three above are where the C++ library lacks
+// std::from_chars for decimals (the web's); here so that the desktop's tests hold them to it.
+namespace portable {
+std::optional<double> parseDecimal(std::string_view text);
+std::string decimalText(double value);
+std::string decimalText(double value, int significant);
+}  // namespace portable
+
 }  // namespace engine

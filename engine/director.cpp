@@ -134,6 +134,7 @@ void Director::gotoScene(const std::string& target, Transition transition, Param
     enterParams_ = params;
     built->create(params);
     if (onScreen_.get() != built) return;  // create itself went elsewhere
+    if (sceneChanged_) sceneChanged_(target);
 
     if (transition == Transition::Instant) {
         finishTransition();

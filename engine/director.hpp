@@ -90,6 +90,10 @@ class Director {
                    Params params = {});
     // Empty until the first go-to.
     const std::string& currentName() const { return currentName_; }
+    // Hears the name of every scene once it is built and on its way onto the screen.
+    void setSceneChangeListener(std::function<void(const std::string&)> listener) {
+        sceneChanged_ = std::move(listener);
+    }
     Scene* current() { return onScreen_.get(); }
     // The scene fading out during a transition; null at other times.
     Scene* leaving() { return leaving_.get(); }
@@ -109,6 +113,7 @@ class Director {
     Engine& engine_;
     std::map<std::string, SceneFactory> registry_;
     std::string currentName_;
+    std::function<void(const std::string&)> sceneChanged_;
     std::unique_ptr<Scene> onScreen_;
     std::unique_ptr<Scene> leaving_;
     Params enterParams_;

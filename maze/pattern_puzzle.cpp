@@ -36,7 +36,9 @@ shell::SceneInfo declarationOf(const PatternRow& row) {
         .targets = {row.allRight, row.oneWrong},
         .assets = {kStartPicture, kBoardPicture, kMarkerPicture, kWrongPicture, kCorrectPicture,
                    kRedPickedPicture, kGreenPickedPicture, kRedPicture, kGreenPicture, kNextPicture,
-                   kBackPicture, kDonePicture}};
+                   kBackPicture, kDonePicture},
+        // The story hides the briefcase before each test: its strip would cover Back and Done.
+        .briefcaseHidden = true};
     if (row.more != row.oneWrong) info.targets.push_back(row.more);
     for (int row = 1; row <= kRows; ++row) {
         for (std::string& frame : framesOf(row)) info.assets.push_back(std::move(frame));

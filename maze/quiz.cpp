@@ -20,7 +20,7 @@ constexpr const char* kWrongPicture = "Maze/wrongPuzzle.png";
 }  // namespace
 
 shell::SceneInfo declarationOf(const QuizRow& row) {
-    shell::SceneInfo info{.name = row.scene, .kind = "quiz"};
+    shell::SceneInfo info{.name = row.scene, .kind = "quiz", .briefcaseHidden = true};
     for (const PassRoute& route : row.routes) info.targets.push_back(route.target);
     info.targets.push_back(row.pass);
     info.targets.push_back(row.fail);

@@ -10,6 +10,7 @@ using shell::Op;
 using Rows = std::vector<rooms::RoomRow>;
 
 // Every room closes the briefcase as it comes in and on every touch, whether it leads on or not.
+// The story hides it before the maze, and nothing in the maze shows it again.
 const shell::Acts kShutOnEnter = {{Op::ShutInventory}};
 
 rooms::RoomRow walk(const char* scene, const char* picture, const char* target,
@@ -18,7 +19,8 @@ rooms::RoomRow walk(const char* scene, const char* picture, const char* target,
             .picture = picture,
             .hotspots = {{way, target}},
             .onEnter = kShutOnEnter,
-            .onTouch = {{Op::ShutInventory}}};
+            .onTouch = {{Op::ShutInventory}},
+            .briefcaseHidden = true};
 }
 
 ForkRow fork(const char* scene, const char* picture, const char* text, PoorGuess poorGuess,
@@ -27,7 +29,8 @@ ForkRow fork(const char* scene, const char* picture, const char* text, PoorGuess
              .picture = picture,
              .hotspots = {},
              .onCreate = {{Op::DisplayTextFadeOn, text}},
-             .onEnter = kShutOnEnter},
+             .onEnter = kShutOnEnter,
+             .briefcaseHidden = true},
             poorGuess,
             variable};
 }
@@ -78,7 +81,8 @@ const rooms::RoomRow& deadEnd() {
         .picture = "Maze/WilliamDeadA.jpg",
         .hotspots = {},
         .onCreate = {{Op::DisplayTalkingText, "Ohhh...I'm so lost...need water soon...."}},
-        .onEnter = kShutOnEnter};
+        .onEnter = kShutOnEnter,
+        .briefcaseHidden = true};
     return row;
 }
 

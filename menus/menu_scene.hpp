@@ -19,6 +19,11 @@ class MenuScene : public shell::GameScene {
     // Binds `action` to the beginning of a touch on `node`; the other phases pass by.
     void onTap(engine::Node& node, Report report,
                std::function<void(const engine::TouchEvent&)> action);
+
+    // Empties the saved game (New Game, a confirmed reset); when it cannot be (a full disk, a
+    // save file that cannot be read), nothing is erased and the player is told, on the overlay
+    // above the menu. Whether it was erased.
+    bool eraseSavedGame();
 };
 
 // The factory of a scene kind that takes only the services.

@@ -17,7 +17,7 @@ class PassThrough : public MenuScene {
 
     // The switch back to the start menu is instant.
     void enter(const engine::Params&) override {
-        if (erasesGame_) services.store.resetVariables();
+        if (erasesGame_) eraseSavedGame();
         go(kStartMenu);
     }
 

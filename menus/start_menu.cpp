@@ -9,6 +9,7 @@
 #include "menus/menu_scene.hpp"
 #include "menus/registration.hpp"
 #include "menus/scene_names.hpp"
+#include "shell/resumed_briefcase.hpp"
 
 namespace menus {
 namespace {
@@ -99,6 +100,9 @@ class StartMenu : public MenuScene {
         slideIn(*options_, 470, 1500);
     }
 
+    // A word the menu left on the overlay (that the game cannot be saved) stays with the menu.
+    void exit() override { services.text.fadeOutText(); }
+
   private:
     engine::Image& hidden(const char* path, double left, double top) {
         engine::Image& picture = image(path, left, top);
@@ -145,7 +149,7 @@ class StartMenu : public MenuScene {
             music(shell::kStopMyMusic);
             music(event);
         }
-        services.inventory.displayInventory();
+        shell::showBriefcaseForResumedVisit(services, resumePoint);
         services.text.fadeOutText();
         resume(resumePoint);
     }
@@ -153,7 +157,7 @@ class StartMenu : public MenuScene {
     void newGame() {
         playSound(services.sounds.beep3SFX);
         services.text.fadeOutText();
-        services.store.resetVariables();
+        if (!eraseSavedGame()) return;
         services.inventory.displayInventory();
         music(shell::kStopMyMusic);
         go(kFirstScene);
@@ -208,7 +212,8 @@ class StartMenu : public MenuScene {
         fade(*otherGames_, 0, 400);
         fade(*volumeLine_, 1, 0);
         fade(*knob_, 1, 300);
-        for (engine::Node* button : {resetGame_, credits_, otherGames_}) button->setListening(false);
+        for (engine::Node* button : {resetGame_, credits_, otherGames_})
+            button->setListening(false);
     }
 
     void followFinger(double x) {

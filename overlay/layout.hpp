@@ -22,6 +22,8 @@ inline constexpr engine::Vec2 kClosedCase{60, 490};
 inline constexpr engine::Vec2 kOpenCase{60, 460};
 // The selection line's main text; its shadow is one point right and down.
 inline constexpr engine::Vec2 kSelectionLine{20, 550};
+// The word that says the voice is on or off, in the top right corner.
+inline constexpr engine::Vec2 kVoiceWord{890, 10};
 
 constexpr engine::Vec2 boxAt(int slot) {
     return {kFirstBox.x + kSlotStep * (slot - 1), kFirstBox.y};

@@ -6,7 +6,6 @@ namespace {
 
 constexpr double kFadeInDelay = 350;
 constexpr double kReplacedFadeOut = 150;
-constexpr double kTalkingX = 200;
 
 }  // namespace
 
@@ -16,9 +15,9 @@ TextOverlay::~TextOverlay() = default;
 
 double TextOverlay::talkingY(const std::string& text) {
     // Longer lines need more rows, so they start higher up.
-    if (text.size() < kTalkingLongFrom) return 470;
-    if (text.size() < kTalkingLongestFrom) return 410;
-    return 370;
+    if (text.size() < places::kTalkingLongFrom) return places::kTalkingShortY;
+    if (text.size() < places::kTalkingLongestFrom) return places::kTalkingLongY;
+    return places::kTalkingLongestY;
 }
 
 void TextOverlay::show(const std::string& text, engine::Vec2 topLeft, double fadeInMs) {
@@ -32,7 +31,7 @@ void TextOverlay::showTalking(const std::string& text, double fadeInMs) {
     const double y = talkingY(text);
     engine_.console().diagnostic("text length " + std::to_string(text.size()) + " y " +
                                  std::to_string(static_cast<int>(y)));
-    show(text, {kTalkingX, y}, fadeInMs);
+    show(text, {places::kTalkingX, y}, fadeInMs);
 }
 
 void TextOverlay::displayTalkingText(const std::string& text) {
@@ -44,19 +43,19 @@ void TextOverlay::displayTalkingTextSlow(const std::string& text) {
 }
 
 void TextOverlay::displayTextFadeOn(const std::string& text) {
-    show(text, {50, 140}, 500);
+    show(text, {places::kFadeOn.x, places::kFadeOn.y}, 500);
 }
 
 void TextOverlay::displayTextFadeOnR(const std::string& text) {
-    show(text, {550, 150}, 500);
+    show(text, {places::kFadeOnR.x, places::kFadeOnR.y}, 500);
 }
 
 void TextOverlay::displayTextFadeOnRight(const std::string& text) {
-    show(text, {450, 150}, 500);
+    show(text, {places::kFadeOnRight.x, places::kFadeOnRight.y}, 500);
 }
 
 void TextOverlay::displayTextFadeTextMiddle(const std::string& text) {
-    show(text, {20, 10}, 1000);
+    show(text, {places::kMiddle.x, places::kMiddle.y}, 1000);
     // A passing remark: it fades by itself, the shadow half a second ahead of the text.
     pair_->fade(0, 1000, 3500, 3000);
 }

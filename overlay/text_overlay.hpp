@@ -9,13 +9,14 @@
 
 #include "engine/engine.hpp"
 #include "overlay/text_pair.hpp"
+#include "overlay/text_places.hpp"
 
 namespace overlay {
 
 // The talking calls start a text higher the longer it is, in bytes: a second height from this
 // length, a third from the next.
-inline constexpr std::size_t kTalkingLongFrom = 180;
-inline constexpr std::size_t kTalkingLongestFrom = 350;
+using places::kTalkingLongestFrom;
+using places::kTalkingLongFrom;
 
 class TextOverlay {
   public:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "overlay/voice_word.hpp"
+
 namespace overlay {
 
 namespace {
@@ -17,10 +19,14 @@ std::string spoken(std::string words) {
 void Voice::setOn(bool on) {
     if (on == on_) return;
     on_ = on;
+    // The switch is heard as well as seen: turned on, it says so and reads the words on screen;
+    // turned off, it says so in place of what it was reading.
+    const std::string& words = words_[static_cast<std::size_t>(newest_)];
     if (on) {
-        speak(newest_);
-    } else if (speaking_) {
-        speech_.stop();
+        speech_.say(std::string(kVoiceOnWord) + (words.empty() ? "" : ". " + spoken(words)));
+        speaking_ = !words.empty();
+    } else {
+        speech_.say(kVoiceOffWord);
         speaking_ = false;
     }
 }

@@ -25,7 +25,9 @@ rooms::RoomRow room(const char* scene, const char* picture,
     return {.scene = scene,
             .picture = picture,
             .hotspots = std::move(hotspots),
-            .onEnter = {{Op::Music, shell::kPlayMyMusicD}}};
+            .onEnter = {{Op::Music, shell::kPlayMyMusicD}},
+            // Past the doors the briefcase stays hidden.
+            .briefcaseHidden = true};
 }
 
 std::string leftPoolWords() {
@@ -47,7 +49,8 @@ const std::vector<ChoiceRow>& choiceRooms() {
             {kRedLadderArrow, 360, 270, "PitBCGood"}},
            {{kBlueLadderPlaque,
              kRightMs,
-             {Op::DisplayTextFadeOn, "The plaque says:\n \"Your father cheated on your mother.\""}},
+             {Op::DisplayTextFadeOnR,
+              "The plaque says:\n \"Your father cheated on your mother.\""}},
             {kBlueLadderArrow, -360, -270, "PitBCBad"}}}}},
         {room("PitD", "Pit/PitD.jpg"),
          {{{{kLeftPlankPlaque,

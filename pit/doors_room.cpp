@@ -16,7 +16,7 @@ constexpr const char* kLocked =
 }  // namespace
 
 const rooms::RoomRow& doorsRow() {
-    static const rooms::RoomRow row{.scene = "PitAB", .picture = "Pit/PitABOn.jpg"};
+    static const rooms::RoomRow row{.scene = kDoorsRoom, .picture = "Pit/PitABOn.jpg"};
     return row;
 }
 

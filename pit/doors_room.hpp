@@ -47,6 +47,7 @@ class DoorsRoom : public rooms::Room {
 // The room's row and what it declares beyond it.
 const rooms::RoomRow& doorsRow();
 const std::array<Door, 2>& doors();
+inline constexpr const char* kDoorsRoom = "PitAB";
 inline constexpr const char* kKeyGonePicture = "Pit/PitABOff.jpg";
 
 }  // namespace pit

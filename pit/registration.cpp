@@ -17,7 +17,7 @@ const rooms::RoomRow& floorRow() {
     static const rooms::RoomRow row{
         .scene = "PitA",
         .picture = "Pit/PitA.jpg",
-        .hotspots = {{kWayToTheDoors, "PitAB"}},
+        .hotspots = {{kWayToTheDoors, kDoorsRoom}},
         .onEnter = {{shell::Op::ShowSmooth}},
     };
     return row;
@@ -37,7 +37,12 @@ shell::SceneInfo declarationOf(const ChoiceRow& row) {
 }
 
 shell::SceneInfo declarationOf(const StagedRow& row) {
-    shell::SceneInfo info{.name = row.scene, .kind = row.kind, .targets = {row.next}};
+    // Past the doors the briefcase stays hidden; the one way back to the doors, the spikes'
+    // death, comes from the doors' room as it was left.
+    shell::SceneInfo info{.name = row.scene,
+                          .kind = row.kind,
+                          .targets = {row.next},
+                          .briefcaseHidden = row.next != kDoorsRoom};
     if (row.outOfTheDark) info.assets.push_back(kBlackFrame);
     for (const std::string& picture : {row.first, row.second}) {
         if (std::find(info.assets.begin(), info.assets.end(), picture) == info.assets.end())

@@ -14,7 +14,7 @@ void addOnce(std::vector<std::string>& names, const std::string& name) {
 }  // namespace
 
 shell::SceneInfo declarationOf(const RoomRow& row, const std::string& kind, const Extra& extra) {
-    shell::SceneInfo info{.name = row.scene, .kind = kind};
+    shell::SceneInfo info{.name = row.scene, .kind = kind, .briefcaseHidden = row.briefcaseHidden};
     for (const Hotspot& hotspot : row.hotspots) addOnce(info.targets, hotspot.target);
     for (const std::string& target : extra.targets) addOnce(info.targets, target);
     addOnce(info.assets, row.picture);

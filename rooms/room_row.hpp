@@ -56,7 +56,8 @@ struct RoomRow {
     std::vector<Pickup> pickups = {};
     shell::Acts onCreate = {};
     shell::Acts onEnter = {};
-    shell::Acts onTouch = {};  // on every touch that begins on the picture, before the regions
+    shell::Acts onTouch = {};      // on every touch that begins on the picture, before the regions
+    bool briefcaseHidden = false;  // as shell::SceneInfo's
 };
 
 }  // namespace rooms

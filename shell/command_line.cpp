@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "shell/sound_bank.hpp"
+#include "shell/text_escape.hpp"
 
 namespace shell {
 
@@ -77,7 +78,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
     ParsedCommandLine parsed;
     Options& options = parsed.options;
     auto fail = [&](const std::string& error) {
-        parsed.error = "quarn: " + error + " (see quarn --help)";
+        parsed.error = "quarn: " + printableText(error) + " (see quarn --help)";
         return parsed;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -111,6 +112,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
             return fail("unexpected argument " + option);
         }
     }
+    // Each of these is a run of its own: asked for together, one would be silently left out.
+    std::vector<std::string> runs;
+    if (options.restorePrevious) runs.emplace_back("--restore-previous");
+    if (options.listScenes) runs.emplace_back("--list-scenes");
+    if (options.lint) runs.emplace_back("--lint");
+    if (options.monkey) runs.emplace_back("--monkey");
+    if (options.script) runs.emplace_back("--script");
+    if (!options.extraCommand.empty()) runs.push_back(options.extraCommand);
+    if (runs.size() > 1) return fail(runs[0] + " and " + runs[1] + " cannot be used together");
+    if (options.shots && !options.script) return fail("--shots needs --script");
     return parsed;
 }
 

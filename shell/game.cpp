@@ -1,5 +1,10 @@
 #include "shell/game.hpp"
 
+#include <algorithm>
+
+#include "overlay/items.hpp"
+#include "shell/resumed_briefcase.hpp"
+
 namespace shell {
 
 Game::Game(engine::Engine& engine, std::filesystem::path documents,
@@ -12,6 +17,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
       music_(engine, store_),
       settings_(store_.documents(), engine.console()),
       voice_(speech != nullptr ? *speech : silence_, settings_.voice()),
+      voiceWord_(engine),
       services_{engine, store_, sounds_, music_, text_, inventory_, registry_},
       registry_(engine.director()) {
     store_.setResetHook([this] { inventory_.reset(); });
@@ -20,6 +26,11 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     inventory_.setWordsListener(
         [this](const std::string& words) { voice_.shown(overlay::WordsFrom::Briefcase, words); });
     store_.setSceneValidator([this](const std::string& scene) { return registry_.has(scene); });
+    store_.setItemValidator([](const std::string& item) {
+        const auto& items = overlay::knownItems();
+        return std::any_of(items.begin(), items.end(),
+                           [&](const overlay::ItemInfo& known) { return known.name == item; });
+    });
     engine_.setKeyHandler(
         [this](engine::Key key, engine::KeyPhase phase) { return onKey(key, phase); });
     registerScenes(registry_, services_);
@@ -30,13 +41,21 @@ Game::~Game() {
     inventory_.setWordsListener(nullptr);
     engine_.setAppEventHandler(nullptr);
     engine_.setKeyHandler(nullptr);
+    engine_.director().setSceneChangeListener(nullptr);
     // The scenes hold the services: they go first.
     engine_.director().clear();
 }
 
 void Game::boot(const std::string& firstScene) {
-    store_.removeLeftovers();
+    store_.recover();
+    // The resume point is kept as play goes, so that a crash or a power cut still leaves a game
+    // to continue; a save that changes nothing writes nothing.
+    engine_.director().setSceneChangeListener(
+        [this](const std::string& scene) { saveResumePoint(scene); });
     if (registry_.has(firstScene)) {
+        // A game started on one of its scenes holds what it saved from the first frame on, as
+        // Continue would give it; the start menu builds the briefcase itself.
+        if (firstScene != kStartMenu) showBriefcaseForResumedVisit(services_, firstScene);
         engine_.director().gotoScene(firstScene, engine::Transition::Instant);
     } else {
         engine_.console().diagnostic("no scene named \"" + firstScene + "\" to start on");
@@ -54,6 +73,7 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
             if (phase == engine::KeyPhase::Down) {
                 settings_.setVoice(!voice_.isOn());
                 voice_.setOn(settings_.voice());
+                voiceWord_.show(voice_.isOn());
             }
             return true;
         default:
@@ -62,9 +82,11 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
 }
 
 void Game::onAppEvent(engine::AppEvent event) {
-    // The resume point is written only here, when the game is put away or closed.
     if (event != engine::AppEvent::Suspend && event != engine::AppEvent::Exit) return;
-    const std::string scene = engine_.director().currentName();
+    saveResumePoint(engine_.director().currentName());
+}
+
+void Game::saveResumePoint(const std::string& scene) {
     if (!scene.empty() && scene != kStartMenu) store_.saveCurrentLocation(scene);
 }
 

@@ -10,6 +10,7 @@
 #include "overlay/inventory.hpp"
 #include "overlay/text_overlay.hpp"
 #include "overlay/voice.hpp"
+#include "overlay/voice_word.hpp"
 #include "shell/music_player.hpp"
 #include "shell/scene_names.hpp"
 #include "shell/scene_registry.hpp"
@@ -42,6 +43,8 @@ class Game {
 
   private:
     void onAppEvent(engine::AppEvent event);
+    // Menus and pass-through scenes are passed over: they are never a game to continue.
+    void saveResumePoint(const std::string& scene);
     // The game's own keys: H held shows where a touch would be taken; V turns the voice on or
     // off, and the settings keep it.
     bool onKey(engine::Key key, engine::KeyPhase phase);
@@ -55,6 +58,7 @@ class Game {
     engine::Silence silence_;
     Settings settings_;
     overlay::Voice voice_;
+    overlay::VoiceWord voiceWord_;
     Services services_;
     SceneRegistry registry_;
 };

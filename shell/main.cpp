@@ -1,6 +1,7 @@
 // The `quarn` program: the command line, then the game on the desktop platform (or a robot
 // script driving it).
 
+#include <signal.h>
 #include <stdlib.h>
 
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "game/all_scenes.hpp"
 #include "game/lint.hpp"
 #include "game/picture_sizes.hpp"
+#include "menus/scene_names.hpp"
 #include "shell/audio_tap.hpp"
 #include "shell/command_line.hpp"
 #include "shell/game.hpp"
@@ -21,6 +23,8 @@
 #include "shell/record.hpp"
 #include "shell/script.hpp"
 #include "shell/session.hpp"
+#include "shell/text_escape.hpp"
+#include "store/folder_lock.hpp"
 
 namespace {
 
@@ -42,9 +46,21 @@ int runOffline(const shell::Options& options, const std::filesystem::path& asset
     return 0;
 }
 
+// The save folder for this run, or none (said in one line) when another game plays in it.
+std::unique_ptr<store::FolderLock> lockSaveFolder(const std::filesystem::path& saveDir) {
+    std::string inUse;
+    auto lock = store::FolderLock::take(saveDir, inUse);
+    if (!lock) std::cerr << "quarn: " << inUse << '\n';
+    return lock;
+}
+
 // The previous game back in the save folder, and the one it replaced kept in its place.
 int restorePrevious(const shell::Options& options, engine::Console& console) {
     store::Store store(options.saveDir.value_or(store::defaultDocumentsDir()), console);
+    // A game playing there would write over the restored one.
+    const auto lock = lockSaveFolder(store.documents());
+    if (!lock) return 1;
+    store.recover();
     if (const auto error = store.restorePrevious()) {
         std::cerr << "quarn: nothing restored: " << *error << '\n';
         return 1;
@@ -74,7 +90,7 @@ shell::ScriptContext scriptContext(const shell::Options& options, engine::sdl::P
 
 int runScript(const shell::Options& options, engine::sdl::Platform& platform,
               shell::Session& session, const shell::AudioTap& tap) {
-    const std::string name = options.script->string();
+    const std::string name = shell::printableText(options.script->string());
     std::error_code ec;
     if (std::filesystem::is_directory(*options.script, ec)) {
         std::cerr << "quarn: cannot read the script " << name << ": it is a folder\n";
@@ -169,6 +185,8 @@ int main(int argc, char** argv) {
         if (extra.option == options.extraCommand) return extra.run(std::cout);
     }
 
+    // A save that meets a file-size limit is a failed write, said and survived, not the end.
+    ::signal(SIGXFSZ, SIG_IGN);
     engine::Console console(options.verbose);
     if (options.restorePrevious) return restorePrevious(options, console);
     const std::filesystem::path assets = shell::findAssets(options);
@@ -189,6 +207,12 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
+    if (options.scene == menus::kResetGame) {
+        std::cerr << "quarn: --scene " << options.scene
+                  << " would erase the saved game without asking; choose Options & Extras, Reset"
+                     " Game on the start menu instead\n";
+        return kUsageError;
+    }
     shell::AudioTap tap(platform->audio());
     const std::uint64_t seed = options.seed.value_or(std::random_device()());
     std::filesystem::path saveDir = options.saveDir.value_or(store::defaultDocumentsDir());
@@ -203,11 +227,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         saveDir = *monkeyFolder;
-    } else if (options.monkey) {
-        if (auto error = shell::keepStartingSave(saveDir, monkeyScript)) {
-            std::cerr << "quarn: the monkey cannot keep the saved game: " << *error << '\n';
-            return 1;
-        }
     }
     struct RemovedAfter {
         std::optional<std::filesystem::path> folder;
@@ -216,6 +235,17 @@ int main(int argc, char** argv) {
             if (folder) std::filesystem::remove_all(*folder, ec);
         }
     } removedAfter{monkeyFolder};
+    // Before anything is written: a second game on the folder writes nothing at all. A reset or
+    // restore that a crash cut short is finished before the saved game is kept for a replay.
+    const auto lock = lockSaveFolder(saveDir);
+    if (!lock) return 1;
+    store::Store(saveDir, console).recover();
+    if (options.monkey && options.saveDir) {
+        if (auto error = shell::keepStartingSave(saveDir, monkeyScript)) {
+            std::cerr << "quarn: the monkey cannot keep the saved game: " << *error << '\n';
+            return 1;
+        }
+    }
     if (options.record) {
         if (auto error = shell::keepStartingSave(saveDir, *options.record)) {
             std::cerr << "quarn: cannot record: " << *error << '\n';
@@ -235,25 +265,43 @@ int main(int argc, char** argv) {
     engine::Engine& engine = session.engine();
     shell::Game& game = session.game();
     if (!options.scene.empty() && !game.registry().has(options.scene)) {
-        std::cerr << "quarn: no scene named " << options.scene << " (see quarn --list-scenes)\n";
+        std::cerr << "quarn: no scene named " << shell::printableText(options.scene)
+                  << " (see quarn --list-scenes)\n";
         return kUsageError;
     }
     std::unique_ptr<shell::Recorder> recorder;
+    const std::string recording =
+        options.record ? shell::printableText(options.record->string()) : "";
     if (options.record) {
         recorder = std::make_unique<shell::Recorder>(*options.record, engine, game.services(),
                                                      shell::RecordingStart{seed, options.scene});
         if (!recorder->isOpen()) {
-            std::cerr << "quarn: cannot write the recording " << options.record->string() << '\n';
+            std::cerr << "quarn: cannot write the recording " << recording << " ("
+                      << recorder->whyNotOpen() << ")\n";
             return 1;
         }
     }
     game.boot(options.scene.empty() ? shell::kStartMenu : options.scene);
 
-    if (options.monkey) return runMonkey(options, *platform, session, tap, monkeyScript, seed);
-    if (options.script) return runScript(options, *platform, session, tap);
-    while (platform->pumpEvents(engine)) {
-        engine.advanceFrame();
-        platform->present(engine, engine::Pacing::SleepWhileIdle);
+    int code = 0;
+    if (options.monkey) {
+        code = runMonkey(options, *platform, session, tap, monkeyScript, seed);
+    } else if (options.script) {
+        code = runScript(options, *platform, session, tap);
+    } else {
+        while (platform->pumpEvents(engine)) {
+            engine.advanceFrame();
+            platform->present(engine, engine::Pacing::SleepWhileIdle);
+        }
+        // Put away like a closed window, but ended by a signal, as the shell says of one.
+        if (const int signal = platform->quitSignal(); signal != 0) code = 128 + signal;
     }
-    return 0;
+    if (recorder) {
+        if (const auto failure = recorder->finish()) {
+            std::cerr << "quarn: the recording " << recording << " is cut short (" << *failure
+                      << "): it replays only as far as it goes\n";
+            if (code == 0) code = 1;
+        }
+    }
+    return code;
 }

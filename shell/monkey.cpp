@@ -12,15 +12,15 @@ namespace shell {
 
 namespace {
 
-// A visit this long (in events) is probed for its way out, in rounds: every place that takes a
-// touch touched and every such object dragged (twice, for what comes in steps), a grid of
-// touches over the stage, each item chosen and used on every place of the scene that takes a
-// touch, and the first kind again.
-constexpr std::uint64_t kPatience = 600;
+// A visit that lasts long (MonkeyOptions::patience) is probed for its way out, in rounds: every
+// place that takes a touch touched and every such object dragged (twice, for what comes in
+// steps), a grid of touches over the stage, each item chosen and used on every place of the
+// scene that takes a touch, and the first kind again.
 enum class Probe { Touches, Grid, WithItems };
 constexpr Probe kProbes[] = {Probe::Touches, Probe::Touches, Probe::Grid, Probe::WithItems,
                              Probe::Touches};
 constexpr std::size_t kMostProbed = 24;
+constexpr double kProbeShift = 260;
 constexpr int kGridColumns = 12, kGridRows = 8;
 // Open the briefcase, let it open, choose the item, touch the place, let it act.
 constexpr std::size_t kStepsAPlace = 5;
@@ -115,12 +115,13 @@ std::string Monkey::nextEvent() {
         probeRound_ = 0;
         withItems_ = false;
         stuck_ = false;
+        probeShifts_.clear();
     }
     ++eventsThisVisit_;
     if (withItems_) {
         if (auto step = itemStep()) return *step;
     }
-    if (queued_.empty() && eventsThisVisit_ > kPatience && !onMenu()) startProbe();
+    if (queued_.empty() && eventsThisVisit_ > options_.patience && !onMenu()) startProbe();
     if (withItems_) {
         if (auto step = itemStep()) return *step;
     }
@@ -184,9 +185,14 @@ void Monkey::startProbe() {
     if (nodes.size() > kMostProbed) nodes.resize(kMostProbed);
     for (const engine::Node* node : nodes) {
         const engine::Vec2 at{node->x, node->y};
-        // Sideways, as cards and pieces are dragged, to whichever side has room.
-        const double to = at.x > engine::kStageWidth / 2 ? at.x - 260 : at.x + 260;
-        queued_.push_back("drag " + point(at.x, at.y) + " " + point(to, at.y) + " 300");
+        // Sideways, as cards and pieces are dragged, to whichever side had room when the object
+        // was first dragged on this visit: a later round pushes it on the same way, and never
+        // pulls back what an earlier one put in place.
+        const double shift =
+            probeShifts_
+                .try_emplace(node, at.x > engine::kStageWidth / 2 ? -kProbeShift : kProbeShift)
+                .first->second;
+        queued_.push_back("drag " + point(at.x, at.y) + " " + point(at.x + shift, at.y) + " 300");
         queued_.push_back("wait 300");
     }
     queued_.push_back("key space");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -24,6 +25,8 @@ struct MonkeyOptions {
     std::uint64_t seed = 0;
     std::filesystem::path script;  // the events, written as they are made
     std::string replay;            // the command line that replays the script, for its header
+    // A visit of this many events is probed on purpose for its way on (see monkey.cpp).
+    std::uint64_t patience = 600;
 };
 
 struct MonkeyReport {
@@ -68,6 +71,8 @@ class Monkey {
     bool withItems_ = false;
     std::size_t itemStep_ = 0;
     std::vector<engine::Vec2> places_;  // where the round with items touches
+    // Which way each object the probe dragged on this visit goes, the first time and after.
+    std::map<const engine::Node*, double> probeShifts_;
     bool stuck_ = false;
     // The visit on screen: its scene object, and the events since it came.
     const void* visit_ = nullptr;

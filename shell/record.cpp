@@ -1,5 +1,10 @@
 #include "shell/record.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "engine/atomic_file.hpp"
@@ -59,14 +64,18 @@ std::optional<std::string> keepStartingSave(const std::filesystem::path& saveDir
                                             const std::filesystem::path& script) {
     const std::filesystem::path kept = startingSaveOf(script);
     std::error_code ec;
-    std::filesystem::remove_all(kept, ec);
-    std::filesystem::create_directories(kept, ec);
-    if (ec) return "cannot make " + kept.string() + ": " + ec.message();
+    if (std::filesystem::symlink_status(kept, ec).type() != std::filesystem::file_type::not_found) {
+        return kept.string() + " is there already: move it away first";
+    }
+    if (!std::filesystem::create_directory(kept, ec)) {
+        return "cannot make " + kept.string() + ": " + ec.message();
+    }
     for (const auto& entry : std::filesystem::directory_iterator(saveDir, ec)) {
         if (!entry.is_regular_file()) continue;
         const auto content = engine::readCapped(entry.path(), store::kMaxReadBytes, false);
         if (!content) continue;
         if (auto error = engine::writeAtomically(kept / entry.path().filename(), *content)) {
+            std::filesystem::remove_all(kept, ec);  // made just now: half a saved game is none
             return *error;
         }
     }
@@ -75,7 +84,11 @@ std::optional<std::string> keepStartingSave(const std::filesystem::path& saveDir
 
 Recorder::Recorder(const std::filesystem::path& script, engine::Engine& engine, Services& services,
                    const RecordingStart& start)
-    : engine_(engine), services_(services), out_(script), lastFrame_(engine.frameCount()) {
+    : engine_(engine),
+      services_(services),
+      fd_(open(script.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
+      openError_(errno),
+      lastFrame_(engine.frameCount()) {
     const std::string name = script.filename().string();
     std::ostringstream options;
     options << "--seed " << start.seed;
@@ -89,13 +102,33 @@ Recorder::Recorder(const std::filesystem::path& script, engine::Engine& engine, 
 }
 
 Recorder::~Recorder() {
+    finish();
+}
+
+std::optional<std::string> Recorder::finish() {
     engine_.setInputObserver(nullptr);
     if (!ended_) writeEnd();
+    if (fd_ >= 0 && close(fd_) != 0 && !failure_) failure_ = std::strerror(errno);
+    fd_ = -1;
+    return failure_;
 }
 
 void Recorder::line(const std::string& text) {
-    // Flushed at once: a session that crashes leaves its script up to the crash.
-    out_ << text << std::endl;
+    if (fd_ < 0 || failure_) return;
+    // Written at once, unbuffered: a session that crashes leaves its script up to the crash.
+    const std::string whole = text + "\n";
+    for (std::size_t done = 0; done < whole.size();) {
+        const ssize_t n = write(fd_, whole.data() + done, whole.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failure_ = std::strerror(n < 0 ? errno : ENOSPC);
+            // Back to the last whole line, so that what is there still replays as far as it goes.
+            [[maybe_unused]] const int cut = ftruncate(fd_, written_);
+            return;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    written_ += static_cast<off_t>(whole.size());
 }
 
 void Recorder::waitSinceLast() {

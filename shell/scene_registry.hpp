@@ -15,6 +15,9 @@ struct SceneInfo {
     std::string kind;                  // "slide", "cut-scene", "menu", ...
     std::vector<std::string> targets;  // scenes it can go to
     std::vector<std::string> assets;   // asset files it uses, relative to the assets folder
+    // Every way into it in play leaves the briefcase hidden, so a visit resumed there hides it
+    // too (see shell/resumed_briefcase.hpp).
+    bool briefcaseHidden = false;
 };
 
 class SceneRegistry {

@@ -9,6 +9,7 @@
 
 #include "engine/atomic_file.hpp"
 #include "engine/decimal_text.hpp"
+#include "overlay/items.hpp"
 #include "shell/text_escape.hpp"
 #include "store/store.hpp"
 
@@ -66,6 +67,20 @@ Read readLine(std::istream& in, std::string& text) {
     }
     if (in.bad()) return Read::Failed;
     return text.empty() ? Read::End : Read::Line;
+}
+
+// A file name with no folder in it, so that what a script names stays in the folder it is meant
+// for, and no control character, so that the console lines that name the file print as they are.
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           std::none_of(name.begin(), name.end(), [](char c) {
+               return c == '/' || std::iscntrl(static_cast<unsigned char>(c));
+           });
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 std::optional<std::string> expectEqual(const std::string& what, const std::string& expected,
@@ -145,8 +160,12 @@ ScriptRunner::ScriptRunner(ScriptContext context)
     : context_(std::move(context)), engine_(&context_.engine), services_(&context_.services) {}
 
 ScriptResult ScriptRunner::run(std::istream& script) {
-    const ScriptResult result = runNested(script, 0);
-    engine_->renderer().finishScreenshots();
+    ScriptResult result = runNested(script, 0);
+    // Shots are written while the script plays on: one that could not be (the renderer has said
+    // which, and why) fails the run at its end, at the line of the first shot.
+    if (!engine_->renderer().finishScreenshots() && result.passed) {
+        result = {false, firstShotLine_, "not every screenshot could be written"};
+    }
     return result;
 }
 
@@ -162,6 +181,7 @@ ScriptResult ScriptRunner::runNested(std::istream& script, int depth) {
         if (read == Read::Failed) return {false, number, "the file cannot be read", true};
         Line line(withoutComment(text));
         if (line.atEnd()) continue;
+        if (depth == 0) line_ = number;
         std::optional<std::string> failure = command(line, depth);
         engine::Random& random = engine_->random();
         if (!failure && !random.forceError().empty()) {
@@ -183,12 +203,22 @@ std::optional<std::string> ScriptRunner::runLine(const std::string& text) {
 
 std::optional<std::string> ScriptRunner::include(const std::string& file, int depth) {
     if (file.empty()) return "include needs a file name";
+    if (!isPlainName(file)) {
+        return "include needs the name of a script beside this one, not " + shown(file);
+    }
     if (depth + 1 >= kDeepestInclude) {
         return "include goes deeper than " + std::to_string(kDeepestInclude) + " scripts";
     }
     const std::filesystem::path path = context_.folder / file;
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return "cannot include " + file + ": a folder";
+    // Only a file of its own: a link may lead anywhere, and a pipe or a device never ends.
+    const auto type = std::filesystem::symlink_status(path, ec).type();
+    if (type == std::filesystem::file_type::directory)
+        return "cannot include " + file + ": a folder";
+    if (type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::not_found) {
+        return "cannot include " + file + ": not a plain file";
+    }
     std::ifstream in(path);
     if (!in) return "cannot include " + file;
     const ScriptResult result = runNested(in, depth + 1);
@@ -300,7 +330,10 @@ std::optional<std::string> ScriptRunner::command(Line& line, int depth) {
     }
     if (name == "shot") {
         const std::string file = line.rest();
-        if (file.empty()) return "shot needs a file name";
+        if (!isPlainName(file) || !endsWith(file, ".png")) {
+            return "shot needs a file name ending in .png, with no folder in it";
+        }
+        if (firstShotLine_ == 0) firstShotLine_ = line_;
         shot(file);
         return std::nullopt;
     }
@@ -324,9 +357,18 @@ std::optional<std::string> ScriptRunner::setUp(const std::string& command,
     if (name.empty()) return command + " needs a name";
     if (command == "record") {
         services.store.addVariable(name);
-    } else {
-        services.inventory.addObject(name);
+        return std::nullopt;
     }
+    // An item's name becomes the path of its picture: only the game's own are held.
+    const std::vector<overlay::ItemInfo>& items = overlay::knownItems();
+    if (std::none_of(items.begin(), items.end(),
+                     [&](const overlay::ItemInfo& item) { return item.name == name; })) {
+        std::string known;
+        for (const overlay::ItemInfo& item : items)
+            known += (known.empty() ? "" : ", ") + item.name;
+        return "give needs one of the game's items (" + known + "), not " + shown(name);
+    }
+    services.inventory.addObject(name);
     return std::nullopt;
 }
 
@@ -434,10 +476,9 @@ void ScriptRunner::drag(engine::Vec2 from, engine::Vec2 to, double ms) {
 
 void ScriptRunner::shot(const std::string& file) {
     engine::Engine& engine = *engine_;
-    std::filesystem::path path = file;
-    if (!context_.shotsDir.empty() && path.is_relative()) path = context_.shotsDir / path;
     std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (!context_.shotsDir.empty()) std::filesystem::create_directories(context_.shotsDir, ec);
+    const std::filesystem::path path = context_.shotsDir / file;
     // Written while the script plays on; each one that cannot be is reported by its end.
     engine.renderer().startScreenshot(engine.stage(), path);
 }
@@ -445,7 +486,7 @@ void ScriptRunner::shot(const std::string& file) {
 std::string describeFailure(const std::string& file, const ScriptResult& result) {
     std::ostringstream out;
     out << file << ':' << result.line << ": " << result.message;
-    return out.str();
+    return printableText(out.str());
 }
 
 }  // namespace shell

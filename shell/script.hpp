@@ -10,12 +10,15 @@
 //   suspend | resume | quit      application events (quit also ends the script)
 //   restart                      quit, then start the game again from its save files, on the
 //                                start menu, as the next launch of the program would
-//   include FILE                 the commands of another script (beside this one), in place
+//   include FILE                 the commands of another script beside this one (FILE a plain
+//                                name, no folder in it), in place
 //   random N                     the next random draw returns N
-//   shot FILE.png                a screenshot (under the shots folder when one is given)
+//   shot FILE.png                a screenshot into the shots folder, or the working folder when
+//                                none is given (FILE.png a plain name, no folder in it)
 //   go NAME                      an instant switch to a scene, as --scene starts there
 //   record NAME                  saves the variable, as a scene records a fact of the story
-//   give ITEM                    adds the item to the briefcase, as a scene hands one over
+//   give ITEM                    adds the item (one of the game's) to the briefcase, as a scene
+//                                hands one over
 // (the last three set a script up where the scenes that lead there are not played)
 //   expect scene NAME
 //   expect text "TEXT" | none    the text overlay ("\n" a line break, "\"" a quote)
@@ -69,7 +72,7 @@ struct ScriptContext {
     Services& services;
     // The effects played since start-up, by file (the recording audio's, or the audio tap's).
     const std::vector<std::string>& effectsPlayed;
-    std::filesystem::path shotsDir;      // empty: shots go where their names say
+    std::filesystem::path shotsDir;      // empty: shots go into the working folder
     std::function<void()> afterFrame{};  // runs after every display frame (a window presents it)
     // The signal that asks the run to stop (SIGINT, SIGTERM), or 0; asked between commands and
     // during waits.
@@ -86,7 +89,7 @@ class ScriptRunner {
     explicit ScriptRunner(ScriptContext context);
 
     // Runs the commands in order up to the first failure, `quit`, a line that cannot be read
-    // or a stop signal.
+    // or a stop signal; a screenshot that could not be written fails it at the end.
     ScriptResult run(std::istream& script);
     // One command line (a comment or a blank line does nothing): the failure, or nothing when
     // it passed. For drivers that make their commands as they go.
@@ -114,9 +117,11 @@ class ScriptRunner {
     std::size_t soundsSeen_ = 0;  // effects before this one were looked at by `expect sound`
     bool quit_ = false;
     int signal_ = 0;
+    int line_ = 0;           // the line of the outermost script being run
+    int firstShotLine_ = 0;  // where the first shot was taken (its include's line, in one)
 };
 
-// "FILE:LINE: MESSAGE", the line a failed script prints.
+// "FILE:LINE: MESSAGE", the line a failed script prints, its control characters escaped.
 std::string describeFailure(const std::string& file, const ScriptResult& result);
 
 }  // namespace shell

@@ -1,6 +1,5 @@
 #include "store/previous_game.hpp"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -21,70 +20,77 @@ using engine::writeAtomically;
 
 namespace {
 
-// The previous game's copy before it takes its place ("gathering") and the copy it replaces on
-// a file system that cannot swap two folders in one step ("outgoing"). The process id keeps two
-// running games apart, as the temporary files of single writes do.
-constexpr const char* kGathering = "previous";
-constexpr const char* kOutgoing = "previous-old";
+// A change being staged (".change.PID.tmp", a leftover once its process is gone), and one
+// committed: from then on it is carried to its end, by the next start if need be. Inside, the
+// game that becomes the current one and, when it changes too, the one that becomes the previous.
+constexpr const char* kStaging = "change";
+constexpr const char* kCommitted = ".committed-change";
+constexpr const char* kNewGame = "game";
+constexpr const char* kNewPrevious = "previous";
+constexpr const char* kOldPrevious = "old-previous";
 
-fs::path temporaryFolder(const fs::path& folder, const char* role) {
-    return folder / ("." + std::string(role) + "." + std::to_string(::getpid()) + ".tmp");
-}
-
-bool isRegularFile(const fs::path& file) {
-    return readCapped(file, 0, false).has_value();
-}
-
-std::optional<std::string> copyFiles(const fs::path& from, const fs::path& to,
-                                     std::span<const char* const> names) {
+bool isThere(const fs::path& path) {
     std::error_code ec;
-    fs::remove_all(to, ec);
-    fs::create_directories(to, ec);
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+std::string failure(const std::string& what, const fs::path& path) {
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// The named files of `from` copied into `to` (a file missing from `from` is left out, or made
+// empty when `allNames` is set), each flushed to the disk.
+std::optional<std::string> stage(const fs::path& from, const fs::path& to,
+                                 std::span<const char* const> names, bool allNames) {
+    std::error_code ec;
+    fs::create_directories(to, ec);  // even for a game of no files
     if (ec) return "cannot create " + to.string() + ": " + ec.message();
     for (const char* name : names) {
         const fs::path source = from / name;
-        if (!isRegularFile(source)) continue;
-        if (auto error = writeAtomically(to / name, "", &source)) return error;
+        const bool there = !from.empty() && isThere(source);
+        if (!there && !allNames) continue;
+        if (auto error = writeAtomically(to / name, "", there ? &source : nullptr)) return error;
     }
     return std::nullopt;
 }
 
-// Swaps two paths in one step where the system can (Linux's renameat2); -1 with ENOSYS where it
-// cannot (the web's file system), which the caller answers with two renames.
-int exchangePaths([[maybe_unused]] const fs::path& a, [[maybe_unused]] const fs::path& b) {
-#ifdef RENAME_EXCHANGE
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
-#else
-    errno = ENOSYS;
-    return -1;
-#endif
-}
-
-// Puts `gathered` in the place of `target` in one step, then removes what was there.
-std::optional<std::string> replaceFolder(const fs::path& gathered, const fs::path& target) {
-    std::error_code ec;
-    const bool exchange = fs::symlink_status(target, ec).type() != fs::file_type::not_found;
-    int moved =
-        exchange ? exchangePaths(gathered, target) : std::rename(gathered.c_str(), target.c_str());
-    if (moved != 0 && exchange && (errno == EINVAL || errno == ENOSYS)) {
-        const fs::path outgoing = temporaryFolder(target.parent_path(), kOutgoing);
-        fs::remove_all(outgoing, ec);
-        moved = std::rename(target.c_str(), outgoing.c_str());
-        if (moved == 0) {
-            moved = std::rename(gathered.c_str(), target.c_str());
-            if (moved == 0) {
-                fs::remove_all(outgoing, ec);
-            } else {
-                std::rename(outgoing.c_str(), target.c_str());  // the old copy goes back
-            }
-        }
-    }
-    if (moved != 0) {
-        const std::string error = "cannot replace " + target.string() + ": " + std::strerror(errno);
-        fs::remove_all(gathered, ec);
+// The staged change made the one to carry out, in one step.
+std::optional<std::string> commit(const fs::path& folder, const fs::path& staging,
+                                  std::span<const char* const> names) {
+    engine::syncFolder(staging);
+    if (std::rename(staging.c_str(), (folder / kCommitted).c_str()) != 0) {
+        const std::string error = failure("cannot move into place", staging);
+        std::error_code ec;
+        fs::remove_all(staging, ec);
         return error;
     }
-    fs::remove_all(gathered, ec);  // after an exchange, the old copy
+    engine::syncFolder(folder);
+    return finishInterruptedChange(folder, names);
+}
+
+// Stages a change with `fill`, then commits it; nothing has changed when it fails.
+template <typename Fill>
+std::optional<std::string> change(const fs::path& folder, std::span<const char* const> names,
+                                  Fill fill) {
+    if (auto error = finishInterruptedChange(folder, names)) return error;
+    const fs::path staging =
+        folder / ("." + std::string(kStaging) + "." + std::to_string(::getpid()) + ".tmp");
+    std::error_code ec;
+    fs::remove_all(staging, ec);
+    if (auto error = fill(staging)) {
+        fs::remove_all(staging, ec);
+        return error;
+    }
+    return commit(folder, staging, names);
+}
+
+std::optional<std::string> refuseUnreadable(const fs::path& folder,
+                                            std::span<const char* const> names) {
+    for (const char* name : names) {
+        if (isUnreadable(folder / name)) {
+            return (folder / name).string() + " cannot be read, so it is left as it is";
+        }
+    }
     return std::nullopt;
 }
 
@@ -98,7 +104,7 @@ bool processIsGone(std::string_view digits) {
     return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
 }
 
-// ".NAME.PID.tmp" for one of `names` or the previous game's folder, of a process that is gone.
+// ".NAME.PID.tmp" for one of `names` or a staged change, of a process that is gone.
 bool isLeftover(const std::string& entry, std::span<const char* const> names) {
     constexpr std::string_view kSuffix = ".tmp";
     if (!entry.ends_with(kSuffix)) return false;
@@ -113,38 +119,82 @@ bool isLeftover(const std::string& entry, std::span<const char* const> names) {
     for (const char* name : names) {
         if (leftoverOf(name)) return true;
     }
-    return leftoverOf(kGathering) || leftoverOf(kOutgoing);
+    return leftoverOf(kStaging);
 }
 
 }  // namespace
 
-std::optional<std::string> keepPrevious(const fs::path& folder,
-                                        std::span<const char* const> names) {
-    const fs::path gathered = temporaryFolder(folder, kGathering);
-    if (auto error = copyFiles(folder, gathered, names)) {
-        std::error_code ec;
-        fs::remove_all(gathered, ec);
-        return error;
+bool isUnreadable(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_type type = fs::status(file, ec).type();
+    // A FIFO, a device or a link to nothing holds no game: replacing it loses nothing.
+    if (type == fs::file_type::directory) return true;
+    return type == fs::file_type::regular && !readCapped(file, 0, false);
+}
+
+std::optional<std::string> emptyGame(const fs::path& folder, std::span<const char* const> names,
+                                     bool keepAsPrevious) {
+    // A file that cannot be read cannot be kept either: replacing it would lose it for good.
+    if (auto error = refuseUnreadable(folder, names)) return error;
+    auto error = change(folder, names, [&](const fs::path& staging) -> std::optional<std::string> {
+        if (auto error = stage({}, staging / kNewGame, names, true)) return error;
+        if (!keepAsPrevious) return std::nullopt;
+        return stage(folder, staging / kNewPrevious, names, false);
+    });
+    // Where nothing can be written and nothing was saved, there is nothing to erase either.
+    bool nothingSaved = !keepAsPrevious;
+    for (const char* name : names) {
+        nothingSaved = nothingSaved && readCapped(folder / name, 1, false).value_or("").empty();
     }
-    return replaceFolder(gathered, folder / kPreviousFolder);
+    return nothingSaved ? std::nullopt : error;
 }
 
 std::optional<std::string> swapWithPrevious(const fs::path& folder,
                                             std::span<const char* const> names) {
     const fs::path previous = folder / kPreviousFolder;
     std::error_code ec;
-    if (!fs::is_directory(previous, ec)) return "there is no previous game in " + previous.string();
-    const fs::path gathered = temporaryFolder(folder, kGathering);
-    if (auto error = copyFiles(folder, gathered, names)) {
-        fs::remove_all(gathered, ec);
-        return error;
+    if (!fs::is_directory(fs::symlink_status(previous, ec))) {
+        return "there is no previous game in " + previous.string();
     }
+    if (auto error = refuseUnreadable(folder, names)) return error;
+    if (auto error = refuseUnreadable(previous, names)) return error;
+    return change(folder, names, [&](const fs::path& staging) -> std::optional<std::string> {
+        if (auto error = stage(previous, staging / kNewGame, names, true)) return error;
+        return stage(folder, staging / kNewPrevious, names, false);
+    });
+}
+
+std::optional<std::string> finishInterruptedChange(const fs::path& folder,
+                                                   std::span<const char* const> names) {
+    const fs::path committed = folder / kCommitted;
+    if (!isThere(committed)) return std::nullopt;
+    // Each step is a rename of something still waiting in the committed folder, so a start
+    // after a cut picks up where it stopped. The resume point goes first.
     for (const char* name : names) {
-        const fs::path kept = previous / name;
-        const bool has = isRegularFile(kept);
-        if (auto error = writeAtomically(folder / name, "", has ? &kept : nullptr)) return error;
+        const fs::path staged = committed / kNewGame / name;
+        if (isThere(staged) && std::rename(staged.c_str(), (folder / name).c_str()) != 0) {
+            return failure("cannot put back", folder / name);
+        }
     }
-    return replaceFolder(gathered, previous);
+    const fs::path newPrevious = committed / kNewPrevious;
+    if (isThere(newPrevious)) {
+        const fs::path previous = folder / kPreviousFolder;
+        const fs::path oldPrevious = committed / kOldPrevious;
+        if (isThere(previous)) {
+            std::error_code ec;
+            fs::remove_all(oldPrevious, ec);
+            if (std::rename(previous.c_str(), oldPrevious.c_str()) != 0) {
+                return failure("cannot replace", previous);
+            }
+        }
+        if (std::rename(newPrevious.c_str(), previous.c_str()) != 0) {
+            return failure("cannot move into place", previous);
+        }
+    }
+    engine::syncFolder(folder);
+    std::error_code ec;
+    fs::remove_all(committed, ec);
+    return std::nullopt;
 }
 
 void removeLeftovers(const fs::path& folder, std::span<const char* const> names) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "engine/atomic_file.hpp"
 #include "engine/decimal_text.hpp"
@@ -28,21 +29,34 @@ std::string trimmed(const std::string& text) {
 }
 
 // The values of the lines, without line feeds, carriage returns and blanks around them; a last
-// line without a line feed still counts. When the read was cut at the cap, the cut line is
-// dropped rather than read as something it is not.
-std::vector<std::string> splitLines(const std::string& bytes, bool cut) {
+// line without a line feed still counts. A line longer than any name is junk and left out whole.
+std::vector<std::string> splitLines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            if (!cut) lines.push_back(trimmed(bytes.substr(start)));
-            break;
-        }
-        lines.push_back(trimmed(bytes.substr(start, end - start)));
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        if (end - start <= kLongestValue)
+            lines.push_back(trimmed(bytes.substr(start, end - start)));
         start = end + 1;
     }
     return lines;
+}
+
+// Up to `cap` bytes of whole lines from the head of the file (or its tail), read one byte
+// further to know whether the file goes on: a line the cap cuts is left out, never read as the
+// shorter name it begins (or ends) with. Whether the cap cut the file, in `cut`.
+std::optional<std::string> readWholeLines(const fs::path& file, std::size_t cap, bool tail,
+                                          bool& cut) {
+    auto bytes = readCapped(file, cap + 1, tail);
+    cut = bytes && bytes->size() > cap;
+    if (!cut) return bytes;
+    if (tail) {
+        const std::size_t feed = bytes->find('\n');
+        return feed == std::string::npos ? "" : bytes->substr(feed + 1);
+    }
+    const std::size_t feed = bytes->rfind('\n', cap - 1);
+    return feed == std::string::npos ? "" : bytes->substr(0, feed + 1);
 }
 
 // Junk from a damaged file: control characters (a NUL byte included) never belong to a scene
@@ -52,13 +66,6 @@ bool isPlainText(const std::string& line) {
         const auto u = static_cast<unsigned char>(c);
         return u < 0x20 || u == 0x7f;
     });
-}
-
-// There, but not a regular file that can be read (a folder, a FIFO, no permission).
-bool isUnreadable(const fs::path& file) {
-    if (readCapped(file, 0, false)) return false;
-    std::error_code error;
-    return fs::symlink_status(file, error).type() != fs::file_type::not_found;
 }
 
 // The menus and pass-through scenes: never stored, so never a game to continue.
@@ -99,17 +106,19 @@ fs::path defaultDocumentsDir() {
 Store::Store(fs::path documents, engine::Console& console)
     : documents_(std::move(documents)), console_(console) {}
 
-std::vector<std::string> Store::readLines(const char* name) const {
-    const auto bytes = readCapped(file(name), kMaxReadBytes, false);
-    if (!bytes) return {};
-    return splitLines(*bytes, bytes->size() == kMaxReadBytes);
+Store::ListFile Store::readList(const char* name) const {
+    ListFile list;
+    const auto bytes = readWholeLines(file(name), kMaxListBytes, false, list.cut);
+    if (bytes) list.lines = splitLines(*bytes);
+    return list;
 }
 
 std::string Store::readLastLine(const char* name) const {
-    const auto bytes = readCapped(file(name), kMaxReadBytes, true);
+    bool cut = false;
+    const auto bytes = readWholeLines(file(name), kMaxReadBytes, true, cut);
     if (!bytes) return "";
     // Blank lines after the value, as an editor may leave them, are not the value.
-    const std::vector<std::string> lines = splitLines(*bytes, false);
+    const std::vector<std::string> lines = splitLines(*bytes);
     const auto last = std::find_if(lines.rbegin(), lines.rend(),
                                    [](const std::string& line) { return !line.empty(); });
     return last == lines.rend() ? "" : *last;
@@ -120,14 +129,21 @@ bool Store::write(const char* name, const std::string& content, bool keepOld) {
     // Most saves repeat what is there (the same song at every touch): no need to wear the disk.
     if (!keepOld && readCapped(path, content.size() + 1, false) == content) return true;
     if (!keepOld) moveAsideFolderAt(path);
+    if (isUnreadable(path)) {
+        // Someone else's file, or one without permission: replacing it would lose it for good.
+        warnOnce(path.string(), "quarn: cannot read " + path.string() +
+                                    "; it is left as it is, and not saved over");
+        return false;
+    }
     const auto error = writeAtomically(path, content, keepOld ? &path : nullptr);
     if (!error) return true;
-    if (!warnedUnwritable_) {
-        warnedUnwritable_ = true;
-        console_.warn("quarn: the game cannot be saved (" + *error +
-                      "); playing on without saving");
-    }
+    warnOnce("unwritable",
+             "quarn: the game cannot be saved (" + *error + "); playing on without saving");
     return false;
+}
+
+void Store::warnOnce(const std::string& key, const std::string& warning) const {
+    if (warned_.insert(key).second) console_.warn(warning);
 }
 
 void Store::moveAsideFolderAt(const fs::path& path) {
@@ -148,27 +164,29 @@ void Store::moveAsideFolderAt(const fs::path& path) {
 
 void Store::addVariable(const std::string& name) {
     const fs::path path = file(kVariablesFile);
-    const auto head = readCapped(path, kMaxReadBytes, false);
-    if (!head) {
-        if (isUnreadable(path)) {
-            // A new file would replace every fact saved so far.
-            console_.warn("quarn: cannot read " + path.string() + "; \"" + name +
-                          "\" is not saved");
-            return;
-        }
-        write(kVariablesFile, name + "\n", false);
+    if (isUnreadable(path)) {
+        // A new file would replace every fact saved so far.
+        console_.warn("quarn: cannot read " + path.string() + "; \"" + name + "\" is not saved");
         return;
     }
-    const std::vector<std::string> lines = splitLines(*head, head->size() == kMaxReadBytes);
-    if (std::find(lines.begin(), lines.end(), name) != lines.end()) return;
-    // Appending: the old lines are copied as they are, even past the read cap.
+    const ListFile facts = readList(kVariablesFile);
+    if (std::find(facts.lines.begin(), facts.lines.end(), name) != facts.lines.end()) return;
+    if (facts.cut) {
+        std::error_code ignored;
+        // Past the cap it would never be read back: a fact lost without a word.
+        warnOnce(kVariablesFile, "quarn: " + path.string() + " is larger than a save can be (" +
+                                     std::to_string(fs::file_size(path, ignored) >> 20) +
+                                     " MB, damaged?); facts are not saved in it any more");
+        return;
+    }
+    // Appending: the old lines are copied as they are.
     const auto last = readCapped(path, 1, true);
     const bool unterminated = last && !last->empty() && last->back() != '\n';
     write(kVariablesFile, (unterminated ? "\n" : "") + name + "\n", true);
 }
 
 bool Store::findVariable(const std::string& name) const {
-    for (const std::string& line : readLines(kVariablesFile)) {
+    for (const std::string& line : readList(kVariablesFile).lines) {
         console_.diagnostic("var =" + line);
         if (line == name) return true;
     }
@@ -176,7 +194,7 @@ bool Store::findVariable(const std::string& name) const {
 }
 
 int Store::getMapCount() const {
-    const std::vector<std::string> lines = readLines(kVariablesFile);
+    const std::vector<std::string> lines = readList(kVariablesFile).lines;
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
         return l.compare(0, 4, "MapA") == 0;
     }));
@@ -189,9 +207,25 @@ void Store::saveInventory(const std::vector<std::string>& items) {
 }
 
 void Store::getInventoryData(std::vector<std::string>& items) const {
-    for (const std::string& line : readLines(kInventoryFile)) {
-        if (!line.empty() && isPlainText(line)) items.push_back(line);
+    std::unordered_set<std::string> seen(items.begin(), items.end());
+    std::vector<std::string> strangers;
+    for (const std::string& line : readList(kInventoryFile).lines) {
+        if (line.empty() || seen.count(line) > 0) continue;  // a damaged file may repeat lines
+        if (!isPlainText(line) || (knownItem_ && !knownItem_(line))) {
+            strangers.push_back(line);
+            continue;
+        }
+        seen.insert(line);
+        items.push_back(line);
     }
+    if (strangers.empty()) return;
+    std::string named;
+    for (std::size_t i = 0; i < std::min<std::size_t>(strangers.size(), 3); ++i) {
+        named += (i == 0 ? "\"" : ", \"") + printable(strangers[i]) + "\"";
+    }
+    console_.warn("quarn: " + file(kInventoryFile).string() + " names " +
+                  std::to_string(strangers.size()) + " thing(s) the game has no item for (" +
+                  named + (strangers.size() > 3 ? ", ..." : "") + "); they are left out");
 }
 
 bool Store::checkForValidSaveLocation(const std::string& scene) const {
@@ -222,11 +256,10 @@ std::string Store::getCurrentLocation() const {
 }
 
 void Store::reportUnusableResumePoint(const std::string& why) const {
-    if (warnedUnusable_) return;
-    warnedUnusable_ = true;
-    console_.warn("quarn: the saved game cannot be continued (" + why + "); New Game keeps it in " +
-                  (documents_ / kPreviousFolder).string() +
-                  " and quarn --restore-previous brings it back");
+    warnOnce("resume point", "quarn: the saved game cannot be continued (" + why +
+                                 "); New Game keeps it in " +
+                                 (documents_ / kPreviousFolder).string() +
+                                 " and quarn --restore-previous brings it back");
 }
 
 void Store::saveCurrentSong(const std::string& song) {
@@ -258,26 +291,27 @@ bool Store::holdsAGame() const {
     return false;
 }
 
-void Store::resetVariables() {
-    if (holdsAGame()) {
-        if (const auto error = keepPrevious(documents_, kSaveFiles)) {
-            console_.warn("quarn: the saved game is not erased: it could not be kept first (" +
-                          *error + ")");
-            return;
-        }
-    }
-    for (const char* name : kSaveFiles) {
-        if (!write(name, "", false)) return;
+std::optional<std::string> Store::resetVariables() {
+    for (const char* name : kSaveFiles) moveAsideFolderAt(file(name));
+    if (const auto error = emptyGame(documents_, kSaveFiles, holdsAGame())) {
+        console_.warn("quarn: the saved game is not erased, and a new one could not be saved (" +
+                      *error + ")");
+        return error;
     }
     if (resetHook_) resetHook_();
+    return std::nullopt;
 }
 
 std::optional<std::string> Store::restorePrevious() {
     return swapWithPrevious(documents_, kSaveFiles);
 }
 
-void Store::removeLeftovers() {
-    store::removeLeftovers(documents_, kSaveFiles);
+void Store::recover() {
+    if (const auto error = finishInterruptedChange(documents_, kSaveFiles)) {
+        console_.warn("quarn: a reset or restore cut short could not be finished (" + *error +
+                      "); the next start tries again");
+    }
+    removeLeftovers(documents_, kSaveFiles);
 }
 
 }  // namespace store

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,15 @@ inline constexpr std::array<const char*, 5> kSaveFiles = {kLocationFile, kVariab
                                                           kInventoryFile, kVolumeFile, kSongFile};
 
 // The save files stay tiny; anything bigger than this is damage, and only this much of it is
-// read (the head of a list file, the tail of a single-value file).
+// read: the tail of a single-value file, whose value is its last line.
 inline constexpr std::size_t kMaxReadBytes = 1 << 20;
+// The list files (facts, items) are read from their start up to this much, so that facts
+// recorded after a damaged stretch are still found; a fact that could not be read back is not
+// recorded.
+inline constexpr std::size_t kMaxListBytes = 16 << 20;
+// No name of the game is anywhere near this long: a longer line is junk, skipped whole (never
+// read as a shorter name it begins or ends with).
+inline constexpr std::size_t kLongestValue = 1024;
 
 // $XDG_DATA_HOME/quarn, or ~/.local/share/quarn when that is unset.
 std::filesystem::path defaultDocumentsDir();
@@ -58,14 +66,16 @@ class Store {
     double getVolumeSong() const;
 
     // Keeps the saved game as the previous one when it holds facts, items or a resume point,
-    // empties all five files (the resume point first), then runs the reset hook (the
-    // inventory's reset). Stops where a step fails, the saved game left as whole as it can be.
-    void resetVariables();
+    // empties all five files, then runs the reset hook (the inventory's reset). All of it or
+    // nothing: when it fails (a full disk, a save file that cannot be read) the game is left as
+    // it was and the reason is returned, after it is said on the console.
+    std::optional<std::string> resetVariables();
     // Puts the previous game back, keeping the one it replaces in its place; the reason when
-    // it cannot.
+    // it cannot (nothing has changed then).
     std::optional<std::string> restorePrevious();
-    // Start-up's sweep of the temporary files that killed writes left behind.
-    void removeLeftovers();
+    // Start-up's mending, before anything is read: a reset or restore cut short is carried to
+    // its end, and the temporary files that killed writes left behind are removed.
+    void recover();
 
     void setResetHook(std::function<void()> hook) { resetHook_ = std::move(hook); }
     // Answers whether a scene name is one the game can go to; a stored resume point that fails
@@ -74,16 +84,27 @@ class Store {
         knownScene_ = std::move(known);
     }
 
+    // Answers whether an item name is one of the game's; the others in the inventory file are
+    // left out (said on the console), since a name becomes a picture's path.
+    void setItemValidator(std::function<bool(const std::string&)> known) {
+        knownItem_ = std::move(known);
+    }
+
     const std::filesystem::path& documents() const { return documents_; }
 
   private:
     std::filesystem::path file(const char* name) const { return documents_ / name; }
-    std::vector<std::string> readLines(const char* name) const;
+    struct ListFile {
+        std::vector<std::string> lines;
+        bool cut = false;  // longer than the list files' cap: its end is not read
+    };
+    ListFile readList(const char* name) const;
     std::string readLastLine(const char* name) const;
     // Rewrites the file with `content`, after its old bytes when `keepOld` is set (an append);
     // a file that already holds `content` is left alone. False when it could not be written.
     bool write(const char* name, const std::string& content, bool keepOld);
     void moveAsideFolderAt(const std::filesystem::path& path);
+    void warnOnce(const std::string& key, const std::string& warning) const;
     bool holdsAGame() const;
     void reportUnusableResumePoint(const std::string& why) const;
 
@@ -91,8 +112,10 @@ class Store {
     engine::Console& console_;
     std::function<void()> resetHook_;
     std::function<bool(const std::string&)> knownScene_;
-    bool warnedUnwritable_ = false;  // an unwritable folder is reported once, then play goes on
-    mutable bool warnedUnusable_ = false;  // so is a resume point that cannot be used
+    std::function<bool(const std::string&)> knownItem_;
+    // Each trouble (an unwritable folder, an unreadable file, a resume point that cannot be
+    // used) is reported once a run, then play goes on.
+    mutable std::set<std::string> warned_;
 };
 
 }  // namespace store

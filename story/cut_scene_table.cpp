@@ -17,20 +17,26 @@ CutSceneRow automatic(const char* scene, const char* video, const char* next,
     return {scene, CutSceneKind::Automatic, kBlackFrame, video, next, std::move(extras)};
 }
 
+// Entered with the briefcase hidden: after the dunes' crossing and past the pit's doors.
+CutSceneRow briefcaseHidden(CutSceneRow row) {
+    row.briefcaseHidden = true;
+    return row;
+}
+
 }  // namespace
 
 const std::vector<CutSceneRow>& cutSceneTable() {
     static const std::vector<CutSceneRow> table = {
         automatic("morningHomeStart", "MorningShot.mp4", "morningHome1"),
-        automatic("PathBCDig", "DiggingFall.mp4", "pitConversation1"),
+        briefcaseHidden(automatic("PathBCDig", "DiggingFall.mp4", "pitConversation1")),
         automatic("PitACBad", "WilliamHitSpikes.mp4", "PitDeadA"),
-        automatic("PitBCBad", "LadderFall.mp4", "PitDeadB"),
-        automatic("PitDCBad", "WalkingPlankB.mp4", "PitDeadC"),
-        automatic("PitDCGood", "WalkingPlankA.mp4", "PitE", {kShutOnFinish}),
-        automatic("PitECBad", "IntoPool.mp4", "PitEBBad", {kShutOnFinish}),
-        automatic("PitECGood", "IntoPool.mp4", "PitEBGood", {kShutOnFinish}),
-        automatic("PitEDBad", "SnakeAttack.mp4", "PitDeadD", {kShutOnFinish}),
-        automatic("PitF", "MazeIntro.mp4", "mazeConversation1"),
+        briefcaseHidden(automatic("PitBCBad", "LadderFall.mp4", "PitDeadB")),
+        briefcaseHidden(automatic("PitDCBad", "WalkingPlankB.mp4", "PitDeadC")),
+        briefcaseHidden(automatic("PitDCGood", "WalkingPlankA.mp4", "PitE", {kShutOnFinish})),
+        briefcaseHidden(automatic("PitECBad", "IntoPool.mp4", "PitEBBad", {kShutOnFinish})),
+        briefcaseHidden(automatic("PitECGood", "IntoPool.mp4", "PitEBGood", {kShutOnFinish})),
+        briefcaseHidden(automatic("PitEDBad", "SnakeAttack.mp4", "PitDeadD", {kShutOnFinish})),
+        briefcaseHidden(automatic("PitF", "MazeIntro.mp4", "mazeConversation1")),
         // The caption and the closing video are watched in silence.
         {"morningHomeEnd",
          CutSceneKind::TouchStarted,
@@ -48,7 +54,10 @@ const std::vector<CutSceneRow>& cutSceneTable() {
          {{Moment::Enter, Op::ShutInventory, ""},
           {Moment::Touch, Op::ShutInventory, ""},
           kShutOnFinish,
-          {Moment::Finish, Op::ResetVariables, ""}}},
+          {Moment::Finish, Op::ResetVariables, ""}},
+         false,
+         {},
+         true},
         // The door opens on the hallway, which stays until the player walks into it.
         {"PitACGood",
          CutSceneKind::Revealing,
@@ -57,7 +66,8 @@ const std::vector<CutSceneRow>& cutSceneTable() {
          "PitACA",
          {{Moment::Touch, Op::FootStep, ""}, {Moment::Touch, Op::ShutInventory, ""}},
          false,
-         "Pit/PitACHallway.jpg"},
+         "Pit/PitACHallway.jpg",
+         true},
     };
     return table;
 }

@@ -27,15 +27,16 @@ void registerScenes(shell::SceneRegistry& registry, shell::Services& services) {
     // The tables live for the whole run, so each scene can hold its row.
     for (const SlideRow& row : slideTable()) {
         if (row.kind == SlideKind::Choice) {
-            registry.add({row.scene, "choice slide", {row.next}, choiceAssets(row)},
-                         [&] { return std::make_unique<ChoiceSlide>(services, row); });
+            registry.add(
+                {row.scene, "choice slide", {row.next}, choiceAssets(row), row.briefcaseHidden},
+                [&] { return std::make_unique<ChoiceSlide>(services, row); });
         } else {
-            registry.add({row.scene, "slide", {row.next}, {row.picture}},
+            registry.add({row.scene, "slide", {row.next}, {row.picture}, row.briefcaseHidden},
                          [&] { return std::make_unique<Slide>(services, row); });
         }
     }
     for (const CutSceneRow& row : cutSceneTable()) {
-        registry.add({row.scene, "cut-scene", {row.next}, cutSceneAssets(row)},
+        registry.add({row.scene, "cut-scene", {row.next}, cutSceneAssets(row), row.briefcaseHidden},
                      [&] { return std::make_unique<CutScene>(services, row); });
     }
 }

@@ -18,6 +18,12 @@ Action onEnter(const char* event) {
     return {Moment::Enter, Op::Music, event};
 }
 
+// A chain that begins by hiding the briefcase, or is entered with it hidden, and never shows it.
+std::vector<SlideRow> briefcaseHidden(std::vector<SlideRow> rows) {
+    for (SlideRow& row : rows) row.briefcaseHidden = true;
+    return rows;
+}
+
 // The full-screen pictures are JPEGs in one folder per chapter.
 std::string jpg(const char* folder, const char* picture) {
     return std::string(folder) + "/" + picture + ".jpg";
@@ -82,8 +88,8 @@ std::vector<SlideRow> morningChain() {
 std::vector<SlideRow> trailChains() {
     const std::string neutral = trail("NessaPathNeutral"), smile = trail("NessaPathSmile");
     const std::string william = trail("WilliamPathA");
-    std::vector<SlideRow> rows = {
-        // Trail chain A.
+    // Trail chain A begins by hiding the briefcase.
+    std::vector<SlideRow> rows = briefcaseHidden({
         {"pathConversation1", neutral, "pathConversation2", S3, {kHideOnLeaving}},
         {"pathConversation2", william, "pathConversation3", S1, {}},
         {"pathConversation3", smile, "pathConversation4", S2, {}},
@@ -103,7 +109,9 @@ std::vector<SlideRow> trailChains() {
         {"pathConversation17", smile, "pathConversation18", L5, {}},
         {"pathConversation18", william, "pathConversation19", S1, {}},
         {"pathConversation19", smile, "PathAMoney", S2, {}},
-        // Trail chain B, after the first map piece.
+    });
+    // Trail chain B, after the first map piece: the jigsaw's way out shows the briefcase.
+    const std::vector<SlideRow> chainB = {
         {"pathConversation22", william, "pathConversation23", S1, {}},
         {"pathConversation23", smile, "pathConversation24", L4, {}},
         {"pathConversation24", william, "pathConversation25", S1, {}},
@@ -111,17 +119,20 @@ std::vector<SlideRow> trailChains() {
         {"pathConversation26", william, "pathConversation27", S1, {}},
         {"pathConversation27", neutral, "PathA", S1, {}},
     };
-    // The hints, each a single slide from the hub and back.
+    rows.insert(rows.end(), chainB.begin(), chainB.end());
+    // The hints, each a single slide from the hub, which hides the briefcase, and back.
     const LineForm hintForms[] = {S1, S1, S1, S1, S2, S1, S2};
     for (int hint = 1; hint <= 7; ++hint) {
         rows.push_back({"pathConversationHint" + std::to_string(hint),
                         neutral,
                         "PathA",
                         hintForms[hint - 1],
-                        {kShowOnLeaving}});
+                        {kShowOnLeaving},
+                        SlideKind::Plain,
+                        true});
     }
     // The place the map marks, at the end of the dunes.
-    rows.push_back({"PathBC", trail("PathBC"), "PathBCDig", S1, {}});
+    rows.push_back({"PathBC", trail("PathBC"), "PathBCDig", S1, {}, SlideKind::Plain, true});
     return rows;
 }
 
@@ -263,7 +274,11 @@ std::vector<SlideRow> mazeChains() {
 const std::vector<SlideRow>& slideTable() {
     static const std::vector<SlideRow> table = [] {
         std::vector<SlideRow> rows;
-        for (auto chain : {morningChain, trailChains, ianTalks, pitChain, mazeChains}) {
+        // Ian's talks, the pit's and the maze's chains are entered with the briefcase hidden.
+        const auto ian = [] { return briefcaseHidden(ianTalks()); };
+        const auto pit = [] { return briefcaseHidden(pitChain()); };
+        const auto maze = [] { return briefcaseHidden(mazeChains()); };
+        for (auto chain : {morningChain, trailChains, +ian, +pit, +maze}) {
             for (SlideRow& row : chain()) rows.push_back(std::move(row));
         }
         return rows;

@@ -57,6 +57,7 @@ struct SlideRow {
     LineForm form;
     std::vector<Action> extras;  // run at their moments, in this order
     SlideKind kind = SlideKind::Plain;
+    bool briefcaseHidden = false;  // as shell::SceneInfo's
 };
 
 // Every conversation slide of the game, chain by chain, in story order.
@@ -85,8 +86,9 @@ struct CutSceneRow {
     std::string video;
     std::string next;
     std::vector<Action> extras;
-    bool caption = false;       // shows its line from the lines file
-    std::string revealed = {};  // Revealing: the picture uncovered after the video
+    bool caption = false;          // shows its line from the lines file
+    std::string revealed = {};     // Revealing: the picture uncovered after the video
+    bool briefcaseHidden = false;  // as shell::SceneInfo's
 };
 
 const std::vector<CutSceneRow>& cutSceneTable();

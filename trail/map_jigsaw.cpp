@@ -8,8 +8,12 @@ namespace trail {
 
 namespace {
 
-// With no scene to return to (the game was continued in the jigsaw), the way out is the hub.
+// With no scene to return to (the game was continued in the jigsaw), the way out is the hub;
+// or, while the butterfly's piece is the only one found, the talk that follows finding it,
+// which leaving the jigsaw would otherwise have skipped for good.
 constexpr const char* kHub = "PathA";
+constexpr const char* kAfterTheFirstPiece = "pathConversation22";
+constexpr int kButterflysPiece = 4;
 constexpr const char* kOnePieceText =
     "(If you had more pieces, you could arrange them to make a map.)";
 constexpr const char* kFinishedMapItem = "MapComplete";
@@ -42,8 +46,12 @@ void MapJigsaw::create(const engine::Params&) {
         engine::FrameAnimation& p = engine().newFrameAnimation(
             *tray_, {pieceImage(n), heldPieceImage(n)}, {spotOf(n).startX, kTrayY});
         p.xScale = p.yScale = kTrayScale;
-        draggable(p, {.onPress = [this, n](engine::Node&) { press(n); },
-                      .onRelease = [this, n](engine::Node&) { release(n); }});
+        // Held at full size, the whole piece stays on the stage.
+        draggable(p,
+                  {.bounds = {kPieceWidth / 2, kPieceHeight / 2, engine::kStageWidth - kPieceWidth,
+                              engine::kStageHeight - kPieceHeight},
+                   .onPress = [this, n](engine::Node&) { press(n); },
+                   .onRelease = [this, n](engine::Node&) { release(n); }});
         const bool found = services.store.findVariable(foundVariable(n));
         p.alpha = found ? 1 : 0;
         available_ += found ? 1 : 0;
@@ -51,8 +59,8 @@ void MapJigsaw::create(const engine::Params&) {
     }
     finishedMap_ = &image(*tray_, kFinishedMap, 0, 0);
     finishedMap_->alpha = 0;
-    engine::Image& exitButton = image(kExitButton, kExitLeft, kExitTop);
-    bind(exitButton, [this](const engine::TouchEvent& event) {
+    exitButton_ = &image(kExitButton, kExitLeft, kExitTop);
+    bind(*exitButton_, [this](const engine::TouchEvent& event) {
         if (!began(event)) return false;
         services.text.fadeOutText();
         services.inventory.showInventory();
@@ -61,13 +69,21 @@ void MapJigsaw::create(const engine::Params&) {
         resume(returnScene_);
         return true;
     });
+    // The pieces laid on an earlier visit lie in place from the first frame on, silently.
+    for (int n = 1; n <= kPieces; ++n) {
+        if (services.store.findVariable(laidVariable(n))) snap(n);
+    }
 }
 
 void MapJigsaw::enter(const engine::Params& params) {
     const auto back = params.find("returnVar");
-    returnScene_ = back != params.end() && !back->second.empty() ? back->second : kHub;
-    // Every piece is in the tray now: those laid on an earlier visit snap back into place.
-    for (int n = 1; n <= kPieces; ++n) release(n);
+    if (back != params.end() && !back->second.empty()) {
+        returnScene_ = back->second;
+    } else {
+        const bool onlyTheFirstPiece =
+            available_ == 1 && services.store.findVariable(foundVariable(kButterflysPiece));
+        returnScene_ = onlyTheFirstPiece ? kAfterTheFirstPiece : kHub;
+    }
     if (available_ == 1) services.text.displayTextFadeOn(kOnePieceText);
     restoring_ = false;
 }
@@ -91,9 +107,18 @@ void MapJigsaw::release(int n) {
 }
 
 void MapJigsaw::backToTray(int n) {
-    // It stays where it was let go, small again, whether in the tray strip or on the map.
-    piece(n).setFrame(1);
-    piece(n).xScale = piece(n).yScale = kTrayScale;
+    // It stays where it was let go, small again, whether in the tray strip or on the map; but
+    // never under the exit button, where it could not be found again.
+    engine::FrameAnimation& p = piece(n);
+    p.setFrame(1);
+    p.xScale = p.yScale = kTrayScale;
+    const double halfWidth = kPieceWidth * kTrayScale / 2;
+    const double halfHeight = kPieceHeight * kTrayScale / 2;
+    const engine::Size exitSize = exitButton_->size();
+    if (p.x + halfWidth > kExitLeft && p.x - halfWidth < kExitLeft + exitSize.width &&
+        p.y + halfHeight > kExitTop && p.y - halfHeight < kExitTop + exitSize.height) {
+        p.x = kExitLeft - halfWidth;
+    }
 }
 
 void MapJigsaw::snap(int n) {

@@ -35,11 +35,12 @@ class MapJigsaw : public shell::GameScene {
     engine::Group* board_ = nullptr;
     engine::Group* tray_ = nullptr;
     engine::Image* finishedMap_ = nullptr;
+    engine::Image* exitButton_ = nullptr;
     std::array<engine::FrameAnimation*, kPieces> pieces_{};
     std::array<bool, kPieces> laid_{};
     std::string returnScene_;
     int available_ = 0;
-    bool restoring_ = true;  // no sound while the pieces laid before are put back
+    bool restoring_ = true;  // no sound while the pieces laid before are put back (until enter)
 };
 
 // Whether a piece let go with its centre at (x, y) snaps into place: in the tray strip only one

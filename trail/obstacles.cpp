@@ -124,7 +124,8 @@ void registerObstacles(shell::SceneRegistry& registry, shell::Services& services
                                {.targets = {"PathBAPool"}, .assets = {kPoolPiece}});
     rooms::registerRoom<Pool>(registry, services, pool(), "room",
                               {.assets = {kPoolShovelPicture, kPoolMapPicture}});
-    registry.add({"PathBB", "crossing", {"PathBC"}, crossingAssets()},
+    // The dunes hide the briefcase as the crossing starts.
+    registry.add({"PathBB", "crossing", {"PathBC"}, crossingAssets(), true},
                  [&services] { return std::make_unique<Crossing>(services); });
     rooms::registerRoom<Shed>(registry, services, shed(), "room",
                               {.assets = {kShedBreakPictures[0], kShedBreakPictures[1],

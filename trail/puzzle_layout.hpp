@@ -21,28 +21,42 @@ struct PieceSpot {
     double targetX, targetY;
 };
 
-// Piece n is kPieceSpots[n - 1].
+// Every piece is cut as a box of this size around its target, then torn to its own outline.
+inline constexpr double kPieceWidth = 196;
+inline constexpr double kPieceHeight = 144;
+
+// The board's nine places: three rows of three boxes, clear of each other and of the tray
+// below them.
+inline constexpr double kBoardColumns[3] = {207, 512, 817};
+inline constexpr double kBoardRows[3] = {84, 240, 396};
+
+// The tray: nine places in a row along the bottom, each piece at half size in its own, all
+// left of the exit button.
+inline constexpr double kTrayY = 532;
+inline constexpr double kTrayScale = 0.5;
+inline constexpr double kTrayFirstX = 54;
+inline constexpr double kTrayStep = 102;
+constexpr double trayX(int place) {
+    return kTrayFirstX + kTrayStep * place;
+}
+
+// Piece n is kPieceSpots[n - 1]; the tray's order does not give the board's away.
 inline constexpr std::array<PieceSpot, kPieces> kPieceSpots = {{
-    {600, 129, 137},
-    {400, 160, 423},
-    {500, 457, 466},
-    {700, 385, 267},
-    {300, 350, 119},
-    {400, 624, 203},
-    {500, 720, 446},
-    {700, 869, 427},
-    {400, 861, 154},
+    {trayX(5), kBoardColumns[0], kBoardRows[0]},
+    {trayX(1), kBoardColumns[0], kBoardRows[2]},
+    {trayX(7), kBoardColumns[1], kBoardRows[2]},
+    {trayX(3), kBoardColumns[0], kBoardRows[1]},
+    {trayX(0), kBoardColumns[1], kBoardRows[0]},
+    {trayX(8), kBoardColumns[1], kBoardRows[1]},
+    {trayX(4), kBoardColumns[2], kBoardRows[1]},
+    {trayX(2), kBoardColumns[2], kBoardRows[2]},
+    {trayX(6), kBoardColumns[2], kBoardRows[0]},
 }};
 
-inline constexpr double kTrayY = 532;
 // A piece let go below this line is back in the tray.
 inline constexpr double kTrayStripTop = 500;
 // A piece let go closer than this to its target, in x and in y, snaps into place.
 inline constexpr double kSnapReach = 50;
-inline constexpr double kTrayScale = 0.5;
-// Every piece is cut as a box of this size around its target, then torn to its own outline.
-inline constexpr double kPieceWidth = 236;
-inline constexpr double kPieceHeight = 214;
 
 inline constexpr const char* kMapBackground = "MapPuzzleA/MapBG.jpg";
 inline constexpr const char* kFinishedMap = "MapPuzzleA/MapComplete.jpg";

@@ -25,7 +25,8 @@ std::vector<std::string> jigsawAssets() {
 void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services) {
     // The jigsaw goes back to whichever scene opened it; these are the two it names itself: the
     // trail's second chain after the hand butterfly, and the hub when it was continued into.
-    registry.add({kMapJigsaw, "map jigsaw", {"pathConversation22", "PathA"}, jigsawAssets()},
+    // The briefcase opens it and hides itself for as long as the pieces are on the board.
+    registry.add({kMapJigsaw, "map jigsaw", {"pathConversation22", "PathA"}, jigsawAssets(), true},
                  [&services] { return std::make_unique<MapJigsaw>(services); });
     registry.add({kWheelPuzzle,
                   "wheel puzzle",

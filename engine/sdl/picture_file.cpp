@@ -1,7 +1,5 @@
 #include "engine/sdl/picture_file.hpp"
 
-#include <SDL_image.h>
-
 #include <cstdio>  // jpeglib.h needs FILE
 
 #include <jpeglib.h>
@@ -9,6 +7,8 @@
 #include <csetjmp>
 #include <fstream>
 #include <vector>
+
+#include "engine/sdl/png_decoder.hpp"
 
 namespace engine::sdl {
 
@@ -68,11 +68,14 @@ bool isJpeg(const std::vector<unsigned char>& bytes) {
     return bytes.size() > 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
+// No picture of the game's comes near this; a larger file is not read into memory at all.
+constexpr std::uintmax_t kLargestPictureFile = 256 * 1024 * 1024;
+
 bool readFile(const std::filesystem::path& file, std::vector<unsigned char>& bytes) {
     std::error_code failed;
     const auto size = std::filesystem::file_size(file, failed);
     std::ifstream in(file, std::ios::binary);
-    if (failed || !in) return false;
+    if (failed || !in || size > kLargestPictureFile) return false;
     bytes.resize(size);
     return static_cast<bool>(
         in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)));
@@ -86,10 +89,9 @@ SurfacePtr PictureLoader::load(const std::filesystem::path& file, std::string& e
         return nullptr;
     }
     if (isJpeg(bytes_)) return SurfacePtr(decodeJpeg(bytes_, pixels_, error));
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    SurfacePtr surface(rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr);
-    if (!surface) error = IMG_GetError();
-    return surface;
+    if (isPng(bytes_)) return SurfacePtr(decodePng(bytes_, pixels_, error));
+    error = "neither a PNG nor a JPEG picture";
+    return nullptr;
 }
 
 }  // namespace engine::sdl

@@ -17,10 +17,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 class PictureLoader {
   public:
-    // Null, with `error` set, when the file cannot be read. JPEG goes straight from libjpeg
-    // into 32-bit pixels that every renderer takes without converting, in memory this loader
-    // reuses: such a surface is good until the next load. Everything else goes through
-    // SDL_image.
+    // Null, with `error` set, when the file cannot be read or is neither a PNG nor a JPEG.
+    // Both go straight from their library (libjpeg, libpng: png_decoder.hpp) into 32-bit
+    // pixels that every renderer takes without converting, in memory this loader reuses: such
+    // a surface is good until the next load.
     SurfacePtr load(const std::filesystem::path& file, std::string& error);
 
   private:

@@ -17,6 +17,7 @@
 #include "engine/sdl/quit_signals.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/touch_input.hpp"
+#include "engine/sdl/window_manager.hpp"
 
 namespace engine::sdl {
 
@@ -99,8 +100,8 @@ struct Platform::Impl : engine::FrameWaits {
     bool openWindow(std::string& error);
     bool openCanvas(std::string& error);
     void handleWindowEvent(const SDL_WindowEvent& event, engine::Engine& engine);
-    void toggleFullscreen();
-    void leaveFullscreen();
+    bool isFullscreen() const;
+    void setFullscreen(bool full);
     void handleKey(const SDL_KeyboardEvent& event, engine::Engine& engine);
     void suspend(engine::Engine& engine);
     void resume(engine::Engine& engine);
@@ -114,6 +115,8 @@ struct Platform::Impl : engine::FrameWaits {
     engine::Console& console;
     bool started = false;
     SDL_Window* window = nullptr;
+    bool coversTheScreen = false;  // fullscreen without a window manager: see setFullscreen
+    SDL_Rect windowed{};           // where the window was before it covered the screen
     SurfacePtr canvas;
     std::shared_ptr<RenderDevice> device = std::make_shared<RenderDevice>();
     std::unique_ptr<SdlRenderer> renderer;
@@ -236,15 +239,30 @@ void Platform::Impl::resume(engine::Engine& engine) {
     engine.appEvent(AppEvent::Resume);
 }
 
-void Platform::Impl::toggleFullscreen() {
-    if (window == nullptr) return;
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool Platform::Impl::isFullscreen() const {
+    return window != nullptr &&
+           (coversTheScreen || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
-void Platform::Impl::leaveFullscreen() {
-    if (window == nullptr || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) return;
-    SDL_SetWindowFullscreen(window, 0);
+void Platform::Impl::setFullscreen(bool full) {
+    if (window == nullptr || full == isFullscreen()) return;
+    if (hasWindowManager(window)) {
+        SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+    }
+    // Nobody would answer SDL's request: the window itself goes to cover the screen, and back.
+    if (full) {
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) != 0) return;
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+    } else {
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window, windowed.x, windowed.y);
+    }
+    coversTheScreen = full;
 }
 
 void Platform::Impl::handleKey(const SDL_KeyboardEvent& event, engine::Engine& engine) {
@@ -253,9 +271,9 @@ void Platform::Impl::handleKey(const SDL_KeyboardEvent& event, engine::Engine& e
         const SDL_Keycode key = event.keysym.sym;
         const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
         if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
-            toggleFullscreen();
+            setFullscreen(!isFullscreen());
         }
-        if (key == SDLK_ESCAPE) leaveFullscreen();
+        if (key == SDLK_ESCAPE) setFullscreen(false);
     }
     if (const auto key = gameKey(event)) {
         engine.key(*key, down ? engine::KeyPhase::Down : engine::KeyPhase::Up);
@@ -388,6 +406,10 @@ int Platform::quitSignal() const {
 
 std::int64_t Platform::framesDrawn() const {
     return impl_->renderer->framesDrawn();
+}
+
+bool Platform::isFullscreen() const {
+    return impl_->isFullscreen();
 }
 
 bool Platform::showsHandCursor() const {

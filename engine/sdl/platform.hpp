@@ -54,6 +54,8 @@ class Platform {
     std::int64_t framesDrawn() const;
     // Whether the window's mouse pointer is now the hand (over something a touch would take).
     bool showsHandCursor() const;
+    // Whether the window fills the screen (F11, Alt+Enter; Escape leaves).
+    bool isFullscreen() const;
 
     struct Impl;
 

@@ -10,8 +10,9 @@ EM_JS(void, setDocumentTitle, (const char* title), { document.title = UTF8ToStri
 
 EM_JS(void, setModuleScene, (const char* scene), { Module.quarnScene = UTF8ToString(scene); });
 
-EM_JS(void, setModuleFrame, (double frame, int drawn), {
+EM_JS(void, setModuleFrame, (double frame, int drawn, double ms), {
     Module.quarnFrame = frame;
+    if (Module.quarnFrameTimes) Module.quarnFrameTimes.push(ms);
     if (drawn && Module.quarnFirstFrameMs === undefined) {
         Module.quarnFirstFrameMs = performance.now();
     }
@@ -30,8 +31,8 @@ void tellPageScene(const std::string& scene) {
     setModuleScene(scene.c_str());
 }
 
-void tellPageFrame(std::int64_t frame, bool drawn) {
-    setModuleFrame(static_cast<double>(frame), drawn ? 1 : 0);
+void tellPageFrame(std::int64_t frame, bool drawn, double ms) {
+    setModuleFrame(static_cast<double>(frame), drawn ? 1 : 0, ms);
 }
 
 }  // namespace engine::web

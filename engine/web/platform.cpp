@@ -159,7 +159,8 @@ void Platform::Impl::frame() {
     noteScene();
     const std::int64_t drawnBefore = renderer->framesDrawn();
     renderer->present(engine->stage());
-    tellPageFrame(engine->frameCount(), renderer->framesDrawn() != drawnBefore);
+    tellPageFrame(engine->frameCount(), renderer->framesDrawn() != drawnBefore,
+                  emscripten_get_now() - now);
 }
 
 Platform::Platform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

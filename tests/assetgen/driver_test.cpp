@@ -1,6 +1,8 @@
 // The generator's driver re-makes exactly what is stale, never leaves a half-written file, and
 // the picture table sizes the menu's buttons so they centre where the menu places them.
 
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,10 +25,10 @@ namespace fs = std::filesystem;
 class DriverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("assetgen_test_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        // A folder of its own: two runs of the suite at once (two builds' tests) never share it.
+        std::string pattern = (fs::temp_directory_path() / "assetgen_test_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
     }
     void TearDown() override { fs::remove_all(dir_); }
 

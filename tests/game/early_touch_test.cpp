@@ -39,10 +39,12 @@ void secondLevel(GameHarness& game) {
     game.tap(options.x, options.y);
 }
 
-// A bare room under the briefcase, with these items saved and the briefcase built.
+// A bare room under the briefcase, with these items saved and the briefcase built (stand-ins
+// beyond the game's six items let it page).
 void briefcaseWith(GameHarness& game, const std::vector<std::string>& items) {
     game.standIn(kRoom);
     game.gotoScene(kRoom);
+    game.services().store.setItemValidator(nullptr);
     game.services().store.saveInventory(items);
     game.services().inventory.displayInventory();
 }

@@ -1,6 +1,9 @@
 // The start menu over a saved game that was damaged outside the game: what can still be read is
 // offered to continue, and what cannot is never erased for good by one touch of New Game.
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -56,6 +59,60 @@ TEST_F(MenuTest, NewGameOverASaveThatCannotBeContinuedKeepsItAsThePreviousGame) 
     ASSERT_EQ(store().restorePrevious(), std::nullopt);
     EXPECT_TRUE(store().findVariable("MazeA"));
     EXPECT_EQ(store().getMapCount(), 1);
+}
+
+// A file-size limit stands in for a full disk while it lives: no save file can grow past a few
+// bytes, and a write that tries fails as it would on a full disk.
+class FullDisk {
+  public:
+    FullDisk() {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &kept_);
+        rlimit tight = kept_;
+        tight.rlim_cur = 4;
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &kept_); }
+
+  private:
+    rlimit kept_{};
+};
+
+TEST_F(MenuTest, NewGameOrAResetThatCannotBeSavedStaysOnTheMenuAndSaysSo) {
+    const std::filesystem::path save = game.saveDir();
+    writeText(save / store::kVariablesFile, "MapAPiece1\nMazeA\n");
+    openMenu();
+    advance(3000);
+    ASSERT_TRUE(shown(kNewGame));
+    {
+        const FullDisk full;
+        tapOn(kNewGame);
+        advance(600);
+    }
+    EXPECT_EQ(game.scene(), "StartMenu");
+    EXPECT_NE(game.services().text.currentText().find("cannot be saved"), std::string::npos);
+    EXPECT_TRUE(store().findVariable("MazeA"));  // nothing erased, and no new run begun on it
+    tapOn(kNewGame);                             // once it can save, the game starts afresh
+    EXPECT_EQ(game.scene(), kFirstScene);
+    EXPECT_FALSE(store().findVariable("MazeA"));
+    EXPECT_EQ(game.services().text.currentText(), "");
+
+    saveGame();
+    store().addVariable("MazeA");
+    openSecondLevel();
+    advance(800);
+    tapOn(kResetGame);
+    advance(1000);
+    {
+        const FullDisk full;
+        tapOn(kYes);
+        advance(600);
+    }
+    EXPECT_EQ(game.scene(), "StartMenu");
+    EXPECT_NE(game.services().text.currentText().find("cannot be saved"), std::string::npos);
+    advance(3000);
+    EXPECT_TRUE(shown(kContinue));
+    EXPECT_TRUE(store().findVariable("MazeA"));
 }
 
 TEST(BrokenPictures, NewGameIsTouchedWhereItStandsThoughItsPictureIsBroken) {

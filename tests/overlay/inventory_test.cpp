@@ -26,8 +26,10 @@ double itemLeft(int slot) {
 
 class InventoryTest : public OverlayTest {
   protected:
-    // A game continued with these items saved.
+    // A game continued with these items saved. The game has six items: stand-ins beyond them
+    // (which a save file could not bring in) page the strip further.
     void continueWith(const std::vector<std::string>& items) {
+        store().setItemValidator(nullptr);
         store().saveInventory(items);
         inventory().displayInventory();
     }
@@ -184,6 +186,7 @@ TEST_F(InventoryTest, TheRightArrowComesUp550MsIntoTheOpeningOnlyWithSixItemsOrM
     for (int count : {5, 6}) {
         SCOPED_TRACE(count);
         shell::testing::GameHarness fresh(unbooted());
+        fresh.services().store.setItemValidator(nullptr);  // "extraA", a stand-in
         fresh.services().store.saveInventory(
             std::vector<std::string>(kSeven.begin(), kSeven.begin() + count));
         fresh.services().inventory.displayInventory();

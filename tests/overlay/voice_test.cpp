@@ -7,6 +7,7 @@
 
 #include "fixture.hpp"
 #include "overlay/layout.hpp"
+#include "overlay/voice_word.hpp"
 #include "shell/settings.hpp"
 
 namespace overlay_test {
@@ -44,7 +45,37 @@ TEST_F(VoiceTest, SilentUntilVTurnsItOnThenTheWordsAreReadAsTheyComeAndGo) {
     text().fadeOutText();  // nothing shown: nothing to stop
     pressV();
     text().displayTalkingText("Not read.");
-    EXPECT_EQ(said(), (Log{"say:A first line.", "say:The door is locked.", "stop"}));
+    EXPECT_EQ(said(), (Log{"say:Voice on. A first line.", "say:The door is locked.", "stop",
+                           "say:Voice off"}));
+}
+
+// V answers on screen as well as aloud, in the overlay's look, for a moment; a second press
+// puts its own word in place of the first.
+TEST_F(VoiceTest, VShowsAndSaysWhetherTheVoiceIsNowOnOrOff) {
+    const auto shown = [&](const std::string& word) {
+        double alpha = 0;
+        for (const engine::Node* n : h().findAll(word)) alpha = std::max(alpha, n->alpha);
+        return alpha;
+    };
+    pressV();
+    advance(200);
+    EXPECT_EQ(shown(overlay::kVoiceOnWord), 1);
+    EXPECT_EQ(said(), (Log{"say:Voice on"}));
+    advance(2000);
+    EXPECT_EQ(shown(overlay::kVoiceOnWord), 0);
+    pressV();
+    advance(200);
+    EXPECT_EQ(shown(overlay::kVoiceOffWord), 1);
+    pressV();
+    advance(200);
+    EXPECT_EQ(shown(overlay::kVoiceOffWord), 0);
+    EXPECT_EQ(shown(overlay::kVoiceOnWord), 1);
+    EXPECT_EQ(said(), (Log{"say:Voice on", "say:Voice off", "say:Voice on"}));
+    // Where no caption, item message or the briefcase is drawn.
+    const engine::Node& word = *h().findAll(overlay::kVoiceOnWord).front();
+    EXPECT_GT(word.x - word.size().width / 2, 512);
+    EXPECT_LT(word.x + word.size().width / 2, 1024);
+    EXPECT_LT(word.y + word.size().height / 2, 100);
 }
 
 TEST_F(VoiceTest, ItemMessagesAreReadAndStopOnlyWhenTheirOwnLineClears) {
@@ -57,7 +88,8 @@ TEST_F(VoiceTest, ItemMessagesAreReadAndStopOnlyWhenTheirOwnLineClears) {
     openBriefcaseWith("shovel");
     touchSlot(1);
     inventory().shutInventory();
-    EXPECT_EQ(said(), (Log{"say:Shovel selected", "say:Mud.", "say:Shovel selected", "stop"}));
+    EXPECT_EQ(said(), (Log{"say:Voice on", "say:Shovel selected", "say:Mud.", "say:Shovel selected",
+                           "stop"}));
 }
 
 TEST_F(VoiceTest, TheSettingIsKeptInAFileOfItsOwnThatAResetLeavesAlone) {

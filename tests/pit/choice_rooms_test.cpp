@@ -103,6 +103,26 @@ TEST_F(ChoiceRooms, TheWaysThemselvesOnlyTalk) {
     }
 }
 
+// A plaque's words read as its own only beside it: on the left half for the left plaque, on the
+// right half for the right one. The planks' claims are single lines as wide as the stage, so
+// they keep one place.
+TEST_F(ChoiceRooms, APlaquesWordsShowOnItsOwnSide) {
+    for (const ChoiceRow& row : pit::choiceRooms()) {
+        if (row.room.scene == "PitD") continue;
+        for (std::size_t way = 0; way < 2; ++way) {
+            SCOPED_TRACE(row.room.scene + " " + arrowName(way));
+            enter(row.room.scene);
+            tapIn(row.ways[way].plaque.region);
+            game.advance(1000);
+            const std::vector<engine::Node*> shown = game.harness().findAll(text());
+            ASSERT_FALSE(shown.empty());
+            const engine::Node& words = *shown.front();
+            const double left = words.x - words.size().width / 2;
+            EXPECT_EQ(left > 1024 / 2, way == 1) << "words start at x " << left;
+        }
+    }
+}
+
 TEST_F(ChoiceRooms, TheLeftPoolsPlaqueQuotesItsClaim) {
     enter("PitE");
     tapIn(pit::kLeftPoolPlaque);

@@ -2,9 +2,10 @@
 // plug would end it: the trail played by its robot script on a fresh save folder, and the
 // monkey on one folder kept from kill to kill. After every kill each save file is whole and of
 // its form, no saved variable seen on disk before the kill is gone (a reset that came in
-// between keeps them as the previous game), and the trail's facts are a prefix of the order in
-// which it records them. QUARN_KILLS sets how many (a few here; `make soak` asks for 1000),
-// QUARN_KILL_JOBS how many games are killed side by side.
+// between keeps them as the previous game), the trail's facts are a prefix of the order in
+// which it records them, and once it has saved a fact it can be continued. QUARN_KILLS sets how
+// many (a few here; `make soak` asks for 1000), QUARN_KILL_JOBS how many games are killed side by
+// side.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -25,6 +26,8 @@
 
 #include "engine/atomic_file.hpp"
 #include "engine/testing/temp_folder.hpp"
+#include "game_process.hpp"
+#include "save_rules.hpp"
 #include "store/save_check.hpp"
 #include "store/store.hpp"
 
@@ -45,23 +48,6 @@ std::vector<std::string> linesOf(const fs::path& file) {
     return lines;
 }
 
-// The game, started in `folder` (where the monkey writes its script) with its output dropped.
-pid_t start(const std::vector<std::string>& args, const fs::path& folder) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        if (chdir(folder.c_str()) != 0) _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
 struct Player {
     std::vector<std::string> args;
     fs::path saves;
@@ -71,7 +57,7 @@ struct Player {
 // Plays the run until it ends or `lifeMs` have passed, watching data.txt as it goes; kills it
 // then. What data.txt held when it was last seen before the kill.
 std::vector<std::string> killAfter(const Player& run, double lifeMs, bool& ended) {
-    const pid_t pid = start(run.args, run.folder);
+    const pid_t pid = reliability::startGame({.args = run.args, .folder = run.folder});
     const auto deadline =
         Clock::now() + std::chrono::microseconds(static_cast<long>(lifeMs * 1000));
     std::vector<std::string> seen = linesOf(run.saves / store::kVariablesFile);
@@ -90,21 +76,11 @@ std::vector<std::string> killAfter(const Player& run, double lifeMs, bool& ended
     return seen;
 }
 
-const store::SaveRules& rules() {
-    // Any name stands for a scene here: the game itself holds the resume point to the scenes it
-    // has (the monkey checks that after every event).
-    static const store::SaveRules rules{
-        [](const std::string& scene) { return !scene.empty() && scene != "NA"; },
-        {"HidingAttic.mp3", "GraveRobberA.mp3", "forest.mp3", "ambiencedramahorror.mp3",
-         "Demons.mp3"}};
-    return rules;
-}
-
 // The trail from its head to the fall, by its robot script.
 std::vector<std::string> trailArgs(const fs::path& saves) {
-    return {
-        QUARN_BINARY, "--headless", "--save-dir", saves.string(), "--seed",
-        "1",          "--scene",    "PathANessa", "--script",     QUARN_SCRIPTS "/trail.script"};
+    return {"--headless", "--save-dir", saves.string(),
+            "--seed",     "1",          "--scene",
+            "PathANessa", "--script",   QUARN_SCRIPTS "/trail.script"};
 }
 
 class Killer {
@@ -134,7 +110,8 @@ class Killer {
         const std::string where = "kill " + std::to_string(kill) + " of worker " +
                                   std::to_string(worker_) + " (" + (trail ? "trail" : "monkey") +
                                   ", " + std::to_string(static_cast<int>(lifeMs)) + " ms): ";
-        for (const std::string& fault : store::saveFolderFaults(run.saves, rules())) {
+        for (const std::string& fault :
+             store::saveFolderFaults(run.saves, reliability::anySceneRules())) {
             faults.push_back(where + fault);
         }
         const std::vector<std::string> after = linesOf(run.saves / store::kVariablesFile);
@@ -145,6 +122,10 @@ class Killer {
                 return std::find(lines.begin(), lines.end(), variable) != lines.end();
             };
             if (!in(after) && !in(previous)) faults.push_back(where + "lost " + variable);
+        }
+        // The resume point is kept as play goes: a game with facts saved can be continued.
+        if (trail && !after.empty() && linesOf(run.saves / store::kLocationFile).empty()) {
+            faults.push_back(where + "facts saved, but no game to continue");
         }
         if (trail &&
             !std::equal(after.begin(), after.end(), trailOrder_.begin(),
@@ -159,10 +140,13 @@ class Killer {
 
   private:
     std::vector<std::string> monkeyArgs(int kill) const {
-        return {QUARN_BINARY, "--headless",
-                "--save-dir", (monkeyFolder_.path() / "saves").string(),
-                "--seed",     std::to_string(worker_ * 100003 + kill),
-                "--monkey",   "10000000"};
+        return {"--headless",
+                "--save-dir",
+                (monkeyFolder_.path() / "saves").string(),
+                "--seed",
+                std::to_string(worker_ * 100003 + kill),
+                "--monkey",
+                "10000000"};
     }
 
     std::mt19937_64 random_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,10 @@
 #include <numbers>
 #include <stdexcept>
 #include <vector>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 namespace sdltest {
 
@@ -125,6 +130,20 @@ void pushKey(SDL_Window* window, std::uint32_t type, std::int32_t key, std::uint
     event.key.keysym.mod = mod;
     event.key.repeat = repeat;
     SDL_PushEvent(&event);
+}
+
+void windowSizeOnScreen(SDL_Window* window, int& width, int& height) {
+    SDL_GetWindowSize(window, &width, &height);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
+        width = attributes.width;
+        height = attributes.height;
+    }
+#endif
 }
 
 }  // namespace sdltest

@@ -53,4 +53,8 @@ bool runFfmpeg(const std::string& arguments);
 void pushKey(SDL_Window* window, std::uint32_t type, std::int32_t key, std::uint16_t mod = 0,
              std::uint8_t repeat = 0);
 
+// The window's size as the X server has it, which SDL may believe otherwise (SDL's own idea
+// elsewhere than under X).
+void windowSizeOnScreen(SDL_Window* window, int& width, int& height);
+
 }  // namespace sdltest

@@ -16,6 +16,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/sdl/platform.hpp"
+#include "engine/sdl/window_manager.hpp"
 #include "fixtures.hpp"
 #include "own_xvfb.hpp"
 
@@ -125,13 +126,37 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
     auto press = [&](SDL_Keycode key, Uint16 mod) {
         sdltest::pushKey(window, SDL_KEYDOWN, key, mod);
         platform->pumpEvents(*e);
-        return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+        return platform->isFullscreen();
     };
     EXPECT_TRUE(press(SDLK_F11, KMOD_NONE));
     EXPECT_FALSE(press(SDLK_F11, KMOD_NONE));
     EXPECT_FALSE(press(SDLK_RETURN, KMOD_NONE));  // Enter alone does nothing
     EXPECT_TRUE(press(SDLK_RETURN, KMOD_LALT));
     EXPECT_FALSE(press(SDLK_RETURN, KMOD_RALT));
+}
+
+// Fullscreen fills the screen, and the game draws for the size the screen shows: also without a
+// window manager (the test's own Xvfb), where nobody answers SDL's fullscreen request.
+TEST_F(WindowTest, FullscreenDrawsForTheSizeTheWindowHasOnTheScreen) {
+    SDL_Rect screen;
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen), 0);
+    const auto settlesAt = [&](int w, int h) {
+        for (int i = 0; i < 200; ++i) {
+            platform->pumpEvents(*e);
+            int sw = 0, sh = 0, ow = 0, oh = 0;
+            sdltest::windowSizeOnScreen(window, sw, sh);
+            SDL_GetRendererOutputSize(SDL_GetRenderer(window), &ow, &oh);
+            if (sw == w && sh == h && ow == w && oh == h) return true;
+            SDL_Delay(5);
+        }
+        return false;
+    };
+    sdltest::pushKey(window, SDL_KEYDOWN, SDLK_F11, KMOD_NONE);
+    platform->pumpEvents(*e);
+    EXPECT_TRUE(settlesAt(screen.w, screen.h));
+    sdltest::pushKey(window, SDL_KEYDOWN, SDLK_ESCAPE, KMOD_NONE);
+    platform->pumpEvents(*e);
+    EXPECT_TRUE(settlesAt(1024, 600));
 }
 
 // The mouse moving over the window, as SDL reports it, turns the pointer into a hand exactly
@@ -188,11 +213,11 @@ TEST_F(WindowTest, KeysReachTheEngineAndEscapeLeavesFullscreen) {
     send(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);  // fullscreen, not the game's Enter
     EXPECT_EQ(heard,
               (std::vector<std::string>{"space+", "space-", "right+", "enter+", "h+", "h-", "v+"}));
-    EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+    EXPECT_TRUE(platform->isFullscreen());
     send(SDL_KEYDOWN, SDLK_ESCAPE);
-    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+    EXPECT_FALSE(platform->isFullscreen());
     send(SDL_KEYDOWN, SDLK_ESCAPE);  // and only leaves it
-    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+    EXPECT_FALSE(platform->isFullscreen());
 }
 
 TEST_F(WindowTest, TheRevealDrawsALightOutlineRoundWhatTakesTouches) {

@@ -128,15 +128,16 @@ TEST(Navigation, AGoToTheSceneNeverDeclaredIsAFault) {
     EXPECT_EQ(game.scene(), "PathB");
 }
 
-TEST(AppEvents, SuspendAndExitWriteTheResumePointOutsideTheMenus) {
+TEST(AppEvents, EveryStorableSceneAndSuspendAndExitWriteTheResumePointOutsideTheMenus) {
     GameHarness game;
     testing::addPads(game, {"StartMenu", "PathBA", "MapForPit", "gameMOR1", "creditsMenu"});
     store::Store& store = game.services().store;
     const std::vector<std::tuple<std::string, engine::AppEvent, std::string>> cases = {
         {"PathBA", engine::AppEvent::Suspend, "PathBA"},
         {"StartMenu", engine::AppEvent::Suspend, "PathBA"},
-        {"MapForPit", engine::AppEvent::Resume, "PathBA"},
-        {"MapForPit", engine::AppEvent::Start, "PathBA"},
+        // The scene change itself keeps it, so a crash leaves a game to continue.
+        {"MapForPit", engine::AppEvent::Resume, "MapForPit"},
+        {"MapForPit", engine::AppEvent::Start, "MapForPit"},
         {"MapForPit", engine::AppEvent::Exit, "MapForPit"},
         {"gameMOR1", engine::AppEvent::Exit, "MapForPit"},
         {"creditsMenu", engine::AppEvent::Suspend, "MapForPit"},

@@ -18,23 +18,27 @@ ParsedCommandLine parse(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const ParsedCommandLine parsed = parse(
-        {"--headless", "--verbose", "--save-dir", "/tmp/saves", "--assets=/opt/art", "--seed", "42",
-         "--script", "menu.script", "--shots", "out", "--scene", "PathBA", "--list-scenes",
-         "--lint", "--restore-previous", "--dump-slides", "--monkey", "5000"});
+    const ParsedCommandLine parsed =
+        parse({"--headless", "--verbose", "--save-dir", "/tmp/saves", "--assets=/opt/art", "--seed",
+               "42", "--script", "menu.script", "--shots", "out", "--scene", "PathBA"});
     ASSERT_EQ(parsed.error, "");
     const Options& o = parsed.options;
-    EXPECT_TRUE(o.headless && o.verbose && o.listScenes && o.lint && o.restorePrevious);
-    EXPECT_FALSE(o.help || o.version);
+    EXPECT_TRUE(o.headless && o.verbose);
+    EXPECT_FALSE(o.help || o.version || o.listScenes || o.lint || o.restorePrevious);
     EXPECT_EQ(o.saveDir, std::filesystem::path("/tmp/saves"));
     EXPECT_EQ(o.assets, std::filesystem::path("/opt/art"));
     EXPECT_EQ(o.seed, 42u);
-    EXPECT_EQ(o.monkey, 5000u);
     EXPECT_EQ(o.script, std::filesystem::path("menu.script"));
     EXPECT_EQ(o.shots, std::filesystem::path("out"));
     EXPECT_EQ(o.scene, "PathBA");
-    EXPECT_EQ(o.extraCommand, "--dump-slides");
     EXPECT_EQ(findAssets(o), "/opt/art");
+
+    const Options runs[] = {parse({"--list-scenes"}).options, parse({"--lint"}).options,
+                            parse({"--restore-previous"}).options, parse({"--dump-slides"}).options,
+                            parse({"--monkey", "5000"}).options};
+    EXPECT_TRUE(runs[0].listScenes && runs[1].lint && runs[2].restorePrevious);
+    EXPECT_EQ(runs[3].extraCommand, "--dump-slides");
+    EXPECT_EQ(runs[4].monkey, 5000u);
 }
 
 TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
@@ -48,6 +52,17 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
         {{"--seed", "-3"}, "--seed needs a whole number, not \"-3\""},
         {{"--monkey", "many"}, "--monkey needs a whole number, not \"many\""},
         {{"--headless=yes"}, "--headless takes no value"},
+        // Runs of their own, asked for together.
+        {{"--monkey", "9", "--script", "a.script"},
+         "--monkey and --script cannot be used together"},
+        {{"--script", "a.script", "--restore-previous"},
+         "--restore-previous and --script cannot be used together"},
+        {{"--lint", "--list-scenes"}, "--list-scenes and --lint cannot be used together"},
+        {{"--dump-slides", "--monkey", "9"}, "--monkey and --dump-slides cannot be used together"},
+        {{"--shots", "out"}, "--shots needs --script"},
+        {{"--monkey", "9", "--shots", "out"}, "--shots needs --script"},
+        // What is echoed cannot work the terminal.
+        {{"--\x1b[2J"}, "unknown option --\\x1b[2J"},
     };
     for (const auto& [args, problem] : cases) {
         const std::string error = parse(args).error;

@@ -115,7 +115,7 @@ TEST_F(ScriptTest, ExpectationsPassOrSayWhatWasFound) {
         {"expect colour red", "1: unknown expectation \"colour\""},
         {"expect text \"open", "1: expect text needs \"TEXT\" or none"},
         {"expect scene", "1: expect scene needs a name"},
-        {"expect file data.txt \"MazeA\\n\"\nexpect file currentLocation.txt none", ""},
+        {"expect file data.txt \"MazeA\\n\"\nexpect file inventorydata.txt none", ""},
         {"expect file data.txt \"\"", "1: expected file data.txt \"\", found \"MazeA\\n\""},
         {"expect file data.txt none", "1: expected file data.txt none, found \"MazeA\\n\""},
         {"expect file volumeData.txt \"1\\n\"",
@@ -232,17 +232,85 @@ TEST_F(ScriptTest, SetUpCommandsRecordGiveAndGo) {
     EXPECT_FALSE(game.run("give").passed);
 }
 
-TEST_F(ScriptTest, ShotWithoutARendererOnlyWarns) {
+TEST_F(ScriptTest, AShotThatCannotBeWrittenFailsTheScriptAtItsEnd) {
     ::testing::internal::CaptureStderr();
-    const ScriptResult result = game.run("shot shots/menu.png");
+    const ScriptResult result = game.run("wait 10\nshot menu.png\nexpect scene PathA");
     const std::string warning = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(result.passed);
+    EXPECT_FALSE(result.passed);
+    EXPECT_EQ(result.line, 2);
+    EXPECT_EQ(result.message, "not every screenshot could be written");
     EXPECT_NE(warning.find("menu.png"), std::string::npos);
 }
 
-TEST(ScriptFailure, NamesTheFileAndLine) {
+// A script sent by someone else is replayed by a maintainer: what it names stays in the shots
+// folder, beside the script, or among the game's own items.
+TEST_F(ScriptTest, NamesInAScriptReachNothingOutsideItsFolders) {
+    const engine::testing::TempFolder folder("quarn-script-names");
+    std::ofstream(folder / "beside.script") << "expect scene PathA\n";
+    std::filesystem::create_directory(folder / "sub");
+    std::ofstream(folder / "sub" / "below.script") << "expect scene PathA\n";
+    std::filesystem::create_symlink(folder / "sub" / "below.script", folder / "link.script");
+    const std::string shot = "1: shot needs a file name ending in .png, with no folder in it";
+    auto include = [](const std::string& name) {
+        return "1: include needs the name of a script beside this one, not \"" + name + "\"";
+    };
+    struct Case {
+        std::string script;
+        std::string failure;  // "" when it passes
+    };
+    const std::vector<Case> cases = {
+        // The renderer draws nothing, so the one shot taken fails at the end.
+        {"shot menu.png", "1: not every screenshot could be written"},
+        {"shot /tmp/quarn-escaped.png", shot},
+        {"shot ../quarn-escaped.png", shot},
+        {"shot sub/menu.png", shot},
+        {"shot menu.txt", shot},
+        {"shot .png/..", shot},
+        {"shot \x1b[2J.png", shot},
+        {"include beside.script", ""},
+        {"include /etc/passwd", include("/etc/passwd")},
+        {"include ../beside.script", include("../beside.script")},
+        {"include sub/below.script", include("sub/below.script")},
+        {"include ..", include("..")},
+        {"include link.script", "1: cannot include link.script: not a plain file"},
+        {"give shovel", ""},
+        {"give ../../../tmp/picture",
+         "1: give needs one of the game's items (PuzzleA, PuzzleAs, MapComplete, shovel, "
+         "screwDriver, I_PitKeyA), not \"../../../tmp/picture\""},
+    };
+    ::testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        ScriptRunner runner({game.engine(),
+                             services(),
+                             game.harness().audio().effectsPlayed(),
+                             folder / "shots",
+                             {},
+                             {},
+                             {},
+                             folder.path()});
+        std::istringstream in(c.script);
+        const ScriptResult result = runner.run(in);
+        const std::string found =
+            result.passed ? "" : std::to_string(result.line) + ": " + result.message;
+        EXPECT_EQ(found, c.failure) << c.script;
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    // The one shot taken is in the shots folder; nothing else was asked of the renderer.
+    EXPECT_NE(warnings.find((folder / "shots" / "menu.png").string()), std::string::npos)
+        << warnings;
+    EXPECT_EQ(warnings.find("escaped"), std::string::npos) << warnings;
+    EXPECT_FALSE(services().inventory.checkForObject("../../../tmp/picture"));
+}
+
+TEST(ScriptFailure, NamesTheFileAndLineWithItsControlCharactersEscaped) {
     EXPECT_EQ(describeFailure("menu.script", {false, 7, "expected scene A, found B"}),
               "menu.script:7: expected scene A, found B");
+    // A terminal's clear-screen, a forged second line, a C1 control and a DEL; the rest, UTF-8
+    // letters among it, as it was.
+    EXPECT_EQ(
+        describeFailure("b\x1b[2J.script",
+                        {false, 1, "unknown command \"\rquarn: passed\n\xc2\x9b\x7f\xc3\xa9\""}),
+        "b\\x1b[2J.script:1: unknown command \"\\rquarn: passed\\n\\xc2\\x9b\\x7f\xc3\xa9\"");
 }
 
 }  // namespace

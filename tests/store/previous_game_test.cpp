@@ -52,7 +52,7 @@ TEST_F(PreviousGameTest, AResetKeepsTheGameAndARestoreSwapsItBack) {
     int resets = 0;
     store.setResetHook([&] { ++resets; });
 
-    store.resetVariables();
+    EXPECT_EQ(store.resetVariables(), std::nullopt);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(filesIn(at("previous")), saved);
     EXPECT_EQ(store.getCurrentLocation(), "");
@@ -96,25 +96,6 @@ TEST_F(PreviousGameTest, RestoringWithoutAPreviousGameChangesNothing) {
     EXPECT_EQ(filesIn(folder.path()), saved);
 }
 
-TEST_F(PreviousGameTest, AResetCutShortLeavesTheResumePointWithItsFacts) {
-    saveAGame();
-    // The resume point's own write fails: a folder where its temporary file would go.
-    std::filesystem::create_directory(
-        at("." + std::string(kLocationFile) + "." + std::to_string(::getpid()) + ".tmp"));
-    bool reset = false;
-    store.setResetHook([&] { reset = true; });
-
-    ::testing::internal::CaptureStderr();
-    store.resetVariables();
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(store.getCurrentLocation(), "PathA");
-    EXPECT_TRUE(store.findVariable("MapAPiece2"));
-    std::vector<std::string> items;
-    store.getInventoryData(items);
-    EXPECT_EQ(items, std::vector<std::string>{"shovel"});
-    EXPECT_FALSE(reset);
-}
-
 // A process id that no process has any more.
 pid_t goneProcess() {
     const pid_t child = ::fork();
@@ -129,7 +110,7 @@ TEST_F(PreviousGameTest, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
     const std::string alive = std::to_string(::getppid());
     const std::vector<std::string> leftovers = {".data.txt." + gone + ".tmp",
                                                 ".currentSong.txt." + gone + ".tmp",
-                                                ".previous." + gone + ".tmp"};
+                                                ".change." + gone + ".tmp"};
     const std::vector<std::string> kept = {".data.txt." + alive + ".tmp",
                                            ".notes.txt." + gone + ".tmp", ".data.txt.x1.tmp",
                                            "data.txt." + gone + ".tmp"};
@@ -140,7 +121,7 @@ TEST_F(PreviousGameTest, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
     for (const std::string& name : kept) writeFile(at(name), "someone's");
     const Files saved = filesIn(folder.path());
 
-    store.removeLeftovers();
+    store.recover();
     for (const std::string& name : leftovers)
         EXPECT_FALSE(std::filesystem::exists(at(name))) << name;
     for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(at(name))) << name;

@@ -138,21 +138,9 @@ TEST_F(StoreTest, SingleValueFilesYieldTheirLastLine) {
 
 TEST_F(StoreTest, DamagedVolumeReadsAsOneAndNumbersAreClamped) {
     const std::vector<std::pair<std::string, double>> cases = {
-        {"", 1},
-        {"\n", 1},
-        {"abc\n", 1},
-        {"nan\n", 1},
-        {"NaN\n", 1},
-        {"inf\n", 1},
-        {"-inf\n", 1},
-        {"0.5abc\n", 1},
-        {"1.5\n", 1},
-        {"-0.2\n", 0},
-        {"1e9\n", 1},
-        {" 0.5\r\n", 0.5},
-        {"0.4", 0.4},
-        {"\x01\x02\xff\n", 1},
-        {"0.3\0x\n"s, 1},
+        {"", 1},      {"\n", 1},         {"abc\n", 1},    {"nan\n", 1},          {"NaN\n", 1},
+        {"inf\n", 1}, {"-inf\n", 1},     {"0.5abc\n", 1}, {"1.5\n", 1},          {"-0.2\n", 0},
+        {"1e9\n", 1}, {" 0.5\r\n", 0.5}, {"0.4", 0.4},    {"\x01\x02\xff\n", 1}, {"0.3\0x\n"s, 1},
     };
     for (const auto& [content, volume] : cases) {
         writeFile(at(kVolumeFile), content);
@@ -194,6 +182,29 @@ TEST_F(StoreTest, HugeFilesAreReadUpToACapAndNeverLost) {
     EXPECT_EQ(store.getCurrentLocation(), "PathC");
     writeFile(at(kVolumeFile), junk);  // one endless line
     EXPECT_EQ(store.getVolumeSong(), 1);
+}
+
+TEST_F(StoreTest, ALineCutByTheReadingCapIsNeverReadAsAFact) {
+    // "MazeAB" straddles the facts' cap right after its "MazeA".
+    std::string facts;
+    while (facts.size() < kMaxListBytes - 5) facts += std::string(999, 'x') + "\n";
+    facts.resize(kMaxListBytes - 5);
+    facts.back() = '\n';
+    writeFile(at(kVariablesFile), facts + "MazeAB\n");
+    EXPECT_FALSE(store.findVariable("MazeA"));
+    EXPECT_FALSE(store.findVariable("MazeAB"));
+    // Past the cap a fact would never be read back: it is not recorded, and that is said.
+    ::testing::internal::CaptureStderr();
+    store.addVariable("MazeC");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not saved"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(at(kVariablesFile)), kMaxListBytes + 2);
+
+    // The tail of a single-value file, cut right before the "PathA" that ends a line of junk.
+    store.setSceneValidator([](const std::string& scene) { return scene == "PathA"; });
+    writeFile(at(kLocationFile), "junkPathA" + std::string(kMaxReadBytes - 5, '\n'));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.getCurrentLocation(), "");
+    ::testing::internal::GetCapturedStderr();
 }
 
 TEST_F(StoreTest, ResetEmptiesEveryFileThenRunsTheHook) {

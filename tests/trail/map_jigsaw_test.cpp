@@ -41,7 +41,8 @@ class MapJigsawTest : public trail_test::TrailTest {
 };
 
 TEST(MapJigsawRelease, SnapsOnlyStrictlyWithinReachAndNeverFromTheTrayStripUnlessLaidBefore) {
-    const trail::PieceSpot& three = kPieceSpots[2];  // target (457, 466)
+    // A place in reach of the tray strip, so that the strip's test is seen to come first.
+    const trail::PieceSpot low{0, 457, 466};
     const struct {
         double x, y;
         bool laidBefore, snaps;
@@ -58,8 +59,43 @@ TEST(MapJigsawRelease, SnapsOnlyStrictlyWithinReachAndNeverFromTheTrayStripUnles
         {100, 300, true, false},  // off the strip, the target window decides
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(trail::snaps(three, c.x, c.y, c.laidBefore), c.snaps)
+        EXPECT_EQ(trail::snaps(low, c.x, c.y, c.laidBefore), c.snaps)
             << c.x << ", " << c.y << (c.laidBefore ? " laid before" : "");
+    }
+}
+
+// Where the pieces lie at half size in the tray and at full size on the board, as boxes.
+struct Box {
+    double left, top, right, bottom;
+    bool overlaps(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+Box boxAround(double x, double y, double scale) {
+    const double w = trail::kPieceWidth * scale / 2, h = trail::kPieceHeight * scale / 2;
+    return {x - w, y - h, x + w, y + h};
+}
+
+TEST(MapJigsawLayout, NoPlaceOrTrayPieceOverlapsAnotherTheTrayOrTheExit) {
+    std::vector<std::pair<std::string, Box>> boxes;
+    for (int n = 1; n <= trail::kPieces; ++n) {
+        const trail::PieceSpot& spot = kPieceSpots[n - 1];
+        boxes.push_back({"place " + std::to_string(n), boxAround(spot.targetX, spot.targetY, 1)});
+        boxes.push_back({"tray " + std::to_string(n),
+                         boxAround(spot.startX, trail::kTrayY, trail::kTrayScale)});
+        // A place reaches no further down than the tray's top, and its reach no further than
+        // the tray strip.
+        EXPECT_LE(boxes[boxes.size() - 2].second.bottom, boxes.back().second.top) << n;
+        EXPECT_LE(spot.targetY + trail::kSnapReach, trail::kTrayStripTop) << n;
+    }
+    boxes.push_back({"exit", {trail::kExitLeft, trail::kExitTop, 1024, 600}});
+    boxes.push_back({"stage's edge", {-1e9, -1e9, 0, 1e9}});
+    boxes.push_back({"stage's right edge", {1024, -1e9, 1e9, 1e9}});
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(boxes[i].second.overlaps(boxes[j].second))
+                << boxes[i].first << " and " << boxes[j].first;
+        }
     }
 }
 
@@ -67,10 +103,14 @@ TEST_F(MapJigsawTest, APieceLetGoIsLaidOrReturnsToHalfSizeWhereItWasDropped) {
     record({"MapAPiece3"});
     open();
     game.advance(600);
+    const engine::Vec2 t = target(3);
     const struct {
         engine::Vec2 to;
         bool laid;
-    } drops[] = {{{457, 510}, false}, {{507, 466}, false}, {{457, 300}, false}, {{457, 500}, true}};
+    } drops[] = {{{t.x, 510}, false},
+                 {{t.x + 50, t.y}, false},
+                 {{t.x, t.y - 100}, false},
+                 {{t.x + 49, t.y - 49}, true}};
     engine::Vec2 at = start(3);
     for (const auto& drop : drops) {
         drag(at, drop.to);
@@ -79,14 +119,14 @@ TEST_F(MapJigsawTest, APieceLetGoIsLaidOrReturnsToHalfSizeWhereItWasDropped) {
         EXPECT_EQ(recorded("MapAPieceF3"), drop.laid) << drop.to.x << ", " << drop.to.y;
         EXPECT_EQ(three.frame(), 1);
         EXPECT_EQ(three.xScale, drop.laid ? 1 : trail::kTrayScale);
-        EXPECT_EQ(three.x, drop.laid ? 457 : drop.to.x);
-        EXPECT_EQ(three.y, drop.laid ? 466 : drop.to.y);
+        EXPECT_EQ(three.x, drop.laid ? t.x : drop.to.x);
+        EXPECT_EQ(three.y, drop.laid ? t.y : drop.to.y);
         EXPECT_EQ(onBoard(3), drop.laid);
     }
     EXPECT_EQ(played(kZing), 1);
     // Laid is final: it no longer follows the finger.
-    drag(target(3), {600, 300});
-    EXPECT_EQ(piece(3).x, 457);
+    drag(t, {600, 300});
+    EXPECT_EQ(piece(3).x, t.x);
 }
 
 TEST_F(MapJigsawTest, APressedPieceShowsItsHeldFrameAtFullSize) {
@@ -94,7 +134,6 @@ TEST_F(MapJigsawTest, APressedPieceShowsItsHeldFrameAtFullSize) {
     open();
     game.advance(600);
     game.touch(engine::TouchPhase::Began, start(9).x, start(9).y);
-    // Of the pieces starting at 400 the highest number lies on top and is the one picked up.
     EXPECT_EQ(piece(9).frame(), 2);
     EXPECT_EQ(piece(9).xScale, 1);
     EXPECT_EQ(piece(6).xScale, trail::kTrayScale);
@@ -103,19 +142,68 @@ TEST_F(MapJigsawTest, APressedPieceShowsItsHeldFrameAtFullSize) {
     EXPECT_EQ(piece(9).xScale, trail::kTrayScale);
 }
 
+TEST_F(MapJigsawTest, AllNinePiecesShowInTheTrayAndEachIsPickedUpWhereItLies) {
+    findAll();
+    open();
+    game.advance(600);
+    for (int n = 1; n <= trail::kPieces; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(piece(n).alpha, 1);
+        drag(start(n), {start(n).x, 300});
+        EXPECT_EQ(piece(n).y, 300);
+    }
+}
+
+// However far off the stage a piece is dragged, it stays whole on the stage, and never lies
+// under the exit button.
+TEST_F(MapJigsawTest, APieceDraggedOffTheStageStaysOnItClearOfTheExit) {
+    findAll();
+    open();
+    game.advance(600);
+    const double halfWidth = trail::kPieceWidth / 2, halfHeight = trail::kPieceHeight / 2;
+    const struct {
+        engine::Vec2 to;
+        engine::Vec2 heldAt;  // where its centre is kept while held at full size
+    } cases[] = {
+        {{-300, 200}, {halfWidth, 200}},
+        {{500, -300}, {500, halfHeight}},
+        {{1400, 300}, {1024 - halfWidth, 300}},
+        {{1400, 900}, {1024 - halfWidth, 600 - halfHeight}},
+    };
+    for (int n = 1; n <= 4; ++n) {
+        const auto& c = cases[n - 1];
+        SCOPED_TRACE(n);
+        game.touch(engine::TouchPhase::Began, start(n).x, start(n).y);
+        game.touch(engine::TouchPhase::Moved, c.to.x, c.to.y);
+        EXPECT_EQ(piece(n).x, c.heldAt.x);
+        EXPECT_EQ(piece(n).y, c.heldAt.y);
+        game.touch(engine::TouchPhase::Ended, c.to.x, c.to.y);
+        const Box lies = boxAround(piece(n).x, piece(n).y, trail::kTrayScale);
+        EXPECT_GE(lies.left, 0);
+        EXPECT_GE(lies.top, 0);
+        EXPECT_LE(lies.right, 1024);
+        EXPECT_LE(lies.bottom, 600);
+        EXPECT_FALSE(lies.overlaps({trail::kExitLeft, trail::kExitTop, 1024, 600}));
+    }
+    // Still there to be picked up again, and the exit still the exit's.
+    drag({piece(1).x, piece(1).y}, target(1));
+    EXPECT_TRUE(recorded("MapAPieceF1"));
+    game.tap(trail::kExitLeft + 30, trail::kExitTop + 30);
+    EXPECT_EQ(game.scene(), "PathB");
+}
+
 TEST_F(MapJigsawTest, OnlyTheFoundPiecesShowAndOneAloneIsToldToWaitForMore) {
     record({"MapAPiece4"});
     open();
     game.advance(600);
     EXPECT_EQ(piece(4).alpha, 1);
-    EXPECT_EQ(piece(4).x, 700);
-    EXPECT_EQ(piece(4).y, 532);
+    EXPECT_EQ(piece(4).x, start(4).x);
+    EXPECT_EQ(piece(4).y, trail::kTrayY);
     EXPECT_EQ(piece(8).alpha, 0);
     EXPECT_EQ(text(), "(If you had more pieces, you could arrange them to make a map.)");
-    // Piece 8 lies beneath piece 4's start, unseen: the touch is piece 4's.
+    // An unseen piece takes no touch.
     drag(start(8), {800, 300});
-    EXPECT_EQ(piece(8).x, 700);
-    EXPECT_EQ(piece(4).x, 800);
+    EXPECT_EQ(piece(8).x, start(8).x);
 
     record({"MapAPiece8"});
     open();
@@ -126,7 +214,17 @@ TEST_F(MapJigsawTest, OnlyTheFoundPiecesShowAndOneAloneIsToldToWaitForMore) {
 TEST_F(MapJigsawTest, PiecesLaidBeforeLieInPlaceAtOnceWithoutASound) {
     findAll();
     record({"MapAPieceF2", "MapAPieceF5"});
-    open();
+    arrive("PathB");
+    choose("PuzzleAs");
+    // From the first frame of the cross-fade on, not only once it is over.
+    game.advance(20);
+    ASSERT_EQ(game.scene(), trail::kMapJigsaw);
+    ASSERT_TRUE(game.engine().director().inTransition());
+    for (const int n : {2, 5}) {
+        EXPECT_EQ(piece(n).x, target(n).x) << n;
+        EXPECT_EQ(piece(n).y, target(n).y) << n;
+    }
+    const int zings = played(kZing);  // the pieces' own, handed over
     game.advance(600);
     for (const int n : {2, 5}) {
         EXPECT_EQ(piece(n).x, target(n).x) << n;
@@ -135,9 +233,9 @@ TEST_F(MapJigsawTest, PiecesLaidBeforeLieInPlaceAtOnceWithoutASound) {
         EXPECT_TRUE(onBoard(n)) << n;
     }
     EXPECT_EQ(piece(6).y, trail::kTrayY);
-    EXPECT_EQ(played(kZing), 0);
+    EXPECT_EQ(played(kZing), zings);
     drag(start(9), target(9));
-    EXPECT_EQ(played(kZing), 1);
+    EXPECT_EQ(played(kZing), zings + 1);
 }
 
 TEST_F(MapJigsawTest, TheNinthPieceShowsTheFinishedMapAndTradesThePiecesForIt) {
@@ -193,11 +291,28 @@ TEST_F(MapJigsawTest, TheExitLeadsBackToWhereTheJigsawWasOpened) {
         EXPECT_NE(text(), "Where does this go?");
         EXPECT_FALSE(services().inventory.isOpen());
     }
-    // Continued into the jigsaw, there is no scene to return to: the hub it is.
-    game.gotoScene(trail::kMapJigsaw);
-    game.advance(600);
-    game.tap(trail::kExitLeft + 30, trail::kExitTop + 30);
-    EXPECT_EQ(game.scene(), "PathA");
+}
+
+// Continued into the jigsaw there is no scene to return to: the hub; but while the butterfly's
+// piece is the only one found, the talk about it, which the first way out of the jigsaw plays.
+TEST_F(MapJigsawTest, ContinuedIntoTheJigsawItsExitLeadsToTheHubOrToTheTalkNotYetHad) {
+    const struct {
+        std::vector<std::string> found;
+        const char* back;
+    } cases[] = {
+        {{"MapAPiece4"}, "pathConversation22"},
+        {{"MapAPiece4", "MapAPiece7"}, "PathA"},
+        {{"MapAPiece7"}, "PathA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.back);
+        store().resetVariables();
+        record(c.found);
+        game.gotoScene(trail::kMapJigsaw);
+        game.advance(600);
+        game.tap(trail::kExitLeft + 30, trail::kExitTop + 30);
+        EXPECT_EQ(game.scene(), c.back);
+    }
 }
 
 // The strip fades out over the jigsaw coming in; an impatient second touch on the piece's slot

@@ -57,6 +57,12 @@ export async function waitForScene(page, scene, settle = 0) {
     { timeout: 60000 });
 }
 
+// Where the stage's point (x, y) is in the page, whose viewport the stage is stretched over.
+export function onPage(page, x, y) {
+  const { width, height } = page.viewportSize();
+  return [(x * width) / 1024, (y * height) / 600];
+}
+
 // Plays a robot script in a fresh page of `context`; resolves to the page's verdict.
 export async function playScript(context, base, script, options = {}) {
   const page = await context.newPage();

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import {
-  decodePng, difference, pageFile, playOnDesktop, playScript, start, waitForScene,
+  decodePng, difference, onPage, pageFile, playOnDesktop, playScript, start, waitForScene,
 } from './browser.mjs';
 
 const shots = new URL('../../build-web/browser-shots/', import.meta.url).pathname;
@@ -38,7 +38,7 @@ test('a phone plays by touch, and a reload offers Continue back to the same slid
     viewport: { width, height }, isMobile: true, hasTouch: true, deviceScaleFactor: 2,
   });
   const page = await context.newPage();
-  const touch = (x, y) => page.touchscreen.tap((x * width) / 1024, (y * height) / 600);
+  const touch = (x, y) => page.touchscreen.tap(...onPage(page, x, y));
   await page.goto(`${chromium.base}index.html`);
   await waitForScene(page, 'StartMenu', 3000);
   await page.screenshot({ path: `${shots}phone-start-menu.png` });
@@ -72,6 +72,44 @@ test('a phone plays by touch, and a reload offers Continue back to the same slid
   await page.screenshot({ path: `${shots}phone-continued.png` });
   await context.close();
 });
+
+test('a phone held upright is asked to turn; on its side the stage fills the screen', async () => {
+  const context = await chromium.browser.newContext({
+    viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  await page.goto(`${chromium.base}index.html`);
+  await waitForScene(page, 'StartMenu');
+  assert.ok(await page.isVisible('#turn'));
+  await page.setViewportSize({ width: 844, height: 390 });
+  assert.ok(!(await page.isVisible('#turn')));
+  const box = await page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height, document.scrollingElement.scrollHeight];
+  });
+  assert.deepEqual(box, [0, 0, 844, 390, 390]);
+  await context.close();
+});
+
+// A private window, a browser without IndexedDB: the game cannot be kept, and says so once.
+for (const [name, refusal] of [
+  ['no IndexedDB at all', () => Object.defineProperty(window, 'indexedDB', { value: undefined })],
+  ['IndexedDB refused', () => {
+    indexedDB.open = () => { throw new DOMException('refused', 'InvalidStateError'); };
+  }],
+]) {
+  test(`with ${name}, the page says it cannot keep the game, and the game plays on`, async () => {
+    const context = await chromium.browser.newContext();
+    await context.addInitScript(refusal);
+    const page = await context.newPage();
+    await page.goto(`${chromium.base}index.html`);
+    await waitForScene(page, 'StartMenu', 3000);
+    assert.match(await page.textContent('#notice'), /does not let the page keep the game/);
+    await page.mouse.click(...onPage(page, 512, 350));  // New Game
+    await waitForScene(page, 'morningHomeStart');
+    await context.close();
+  });
+}
 
 // The page draws through WebGL, the desktop's headless shots through SDL's software renderer:
 // the two stretch and blend with their own rounding, and no more.

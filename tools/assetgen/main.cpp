@@ -1,6 +1,8 @@
 // assetgen OUTDIR: makes every asset of the game that is missing from OUTDIR or out of date.
 // assetgen --picture-sizes FILE: writes the size of every picture as rows for the game's own
 // table (see game/picture_sizes.cpp), so that a missing picture keeps its size.
+// assetgen --contact-sheet SHOTS OUT: tiles the screenshots in SHOTS into OUT-1.png, OUT-2.png, ...
+// (scripts/contact-sheet shoots every scene for it).
 
 #include <sched.h>
 
@@ -14,6 +16,7 @@
 #include "tools/assetgen/catalog.hpp"
 #include "tools/assetgen/driver.hpp"
 #include "tools/assetgen/pictures.hpp"
+#include "tools/assetgen/sheet/contact_sheet.hpp"
 
 namespace {
 
@@ -31,8 +34,12 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--picture-sizes") {
         return assetgen::writePictureSizes(argv[2]) ? 0 : 1;
     }
+    if (argc == 4 && std::string_view(argv[1]) == "--contact-sheet") {
+        return assetgen::sheet::makeContactSheets(argv[2], argv[3]) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::cerr << "usage: assetgen OUTDIR | assetgen --picture-sizes FILE\n";
+        std::cerr << "usage: assetgen OUTDIR | assetgen --picture-sizes FILE | assetgen "
+                     "--contact-sheet SHOTS OUT\n";
         return 2;
     }
     try {

@@ -6,10 +6,24 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "tools/assetgen/catalog.hpp"
+#include "tools/assetgen/paint/noise.hpp"
 
 namespace assetgen {
+
+Picture scenePicture(const std::string& path, const paint::Scene& scene,
+                     std::vector<Caption> captions) {
+    return {path,
+            paint::describe(scene),
+            1024,
+            600,
+            [path, scene](paint::Canvas& canvas) {
+                paint::paintScene(canvas, scene, paint::seedOf(path));
+            },
+            std::move(captions)};
+}
 
 std::vector<Picture> allPictures() {
     std::vector<Picture> all;

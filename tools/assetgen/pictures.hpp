@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/captions.hpp"
 #include "tools/assetgen/paint/canvas.hpp"
+#include "tools/assetgen/paint/scene.hpp"
 
 namespace assetgen {
 
 // Bumped whenever shared painting code changes what any picture or film comes out as.
-inline constexpr const char* kPaintVersion = "paint 7";
+inline constexpr const char* kPaintVersion = "paint 8";
 
 struct Picture {
     std::string path;    // "Images/Continue.png": .png is written with alpha, .jpg as JPEG
@@ -21,7 +23,13 @@ struct Picture {
     int width = 1024;
     int height = 600;
     std::function<void(paint::Canvas&)> draw;
+    // Where the scenes that show it put words: no face, figure, plaque or opening drawn there.
+    std::vector<Caption> captions = {};
 };
+
+// A full-screen picture of a scene, seeded by its path, with the captions its scenes show on it.
+Picture scenePicture(const std::string& path, const paint::Scene& scene,
+                     std::vector<Caption> captions);
 
 std::vector<Picture> menuPictures();           // start menu, credits, showcase
 std::vector<Picture> overlayPictures();        // briefcase, strip, items, choice icons

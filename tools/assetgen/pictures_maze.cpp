@@ -34,25 +34,32 @@ MazeWalk throughTheRegion(double gloom) {
             .gloom = gloom};
 }
 
-// Two ways, left and right of a hedge between them.
+// What a fork says above its ways, one line: "Your life depends on picking the right path."
+constexpr Caption kForkCaption = captionAt(places::kFadeOn, 1, 44);
+// The detour's "You guessed poorly.", beside its way on.
+constexpr Caption kDetourCaption = captionAt(places::kFadeOn, 1, 19);
+
+// Two ways, left and right of a hedge between them, their openings below the fork's words.
 MazeWalk fork(double gloom, bool withered = false) {
     return {.farLeft = 290,
             .farRight = 734,
+            .farTop = kForkCaption.bottom + 8,
             .gaps = {{290, 400}, {624, 734}},
             .gloom = gloom,
             .withered = withered};
 }
 
-// No way on, William fallen at the foot of the hedge.
+// No way on, William fallen at the foot of the hedge, above the line the dead end says.
 MazeWalk deadEnd(double gloom, double veil) {
     const paint::Figure william{.who = paint::Who::William,
                                 .mood = paint::Mood::Pain,
-                                .x = 470,
-                                .y = 430,
-                                .size = 150,
-                                .tilt = -75,
+                                .x = 330,
+                                .y = 300,
+                                .size = 66,
+                                .tilt = -96,
                                 .gazeY = -0.6,
-                                .light = 1};
+                                .light = 1,
+                                .fullLength = true};
     return {.farLeft = 300,
             .farRight = 724,
             .gaps = {},
@@ -65,22 +72,24 @@ MazeWalk deadEnd(double gloom, double veil) {
 struct Walk {
     const char* path;
     MazeWalk walk;
+    std::vector<Caption> captions = {};
 };
 
 std::vector<Walk> walks() {
     return {
         {"Maze/MazeA.jpg", ahead(0)},
-        {"Maze/MazeAB.jpg", fork(0.1)},
+        {"Maze/MazeAB.jpg", fork(0.1), {kForkCaption}},
         {"Maze/MazeB.jpg", throughTheRegion(0.15)},
         {"Maze/MazeBB.jpg", ahead(0.2)},
         {"Maze/MazeC.jpg", throughTheRegion(0.3)},
         {"Maze/MazeCB.jpg", ahead(0.35)},
         {"Maze/MazeD.jpg", throughTheRegion(0.05)},
         {"Maze/MazeDB.jpg", ahead(0)},
-        {"Maze/MazeX.jpg", ahead(0.6, true)},
-        {"Maze/MazeXB.jpg", fork(0.7, true)},
-        {"Maze/WilliamDeadA.jpg", deadEnd(0.5, 0)},
-        {"Maze/WilliamDeadB.jpg", deadEnd(0.9, 0.85)},
+        {"Maze/MazeX.jpg", ahead(0.6, true), {kDetourCaption}},
+        {"Maze/MazeXB.jpg", fork(0.7, true), {kForkCaption}},
+        // "(You have died - again.  Please touch anywhere to restart)"
+        {"Maze/WilliamDeadA.jpg", deadEnd(0.5, 0), {shortTalking(1, 58)}},
+        {"Maze/WilliamDeadB.jpg", deadEnd(0.9, 0.85), {shortTalking(1, 58)}},
     };
 }
 
@@ -91,9 +100,10 @@ std::vector<Picture> mazePictures() {
     for (const Walk& walk : walks()) {
         const std::string path = walk.path;
         const MazeWalk view = walk.walk;
-        pictures.push_back({path, paint::describe(view), 1024, 600, [path, view](paint::Canvas& c) {
-                                paint::paintMazeWalk(c, view, paint::seedOf(path));
-                            }});
+        pictures.push_back(
+            {path, paint::describe(view), 1024, 600,
+             [path, view](paint::Canvas& c) { paint::paintMazeWalk(c, view, paint::seedOf(path)); },
+             walk.captions});
     }
     return pictures;
 }

@@ -28,7 +28,14 @@ constexpr double kHalfCard = kCardWidth / 2;
 // The plate reaches a little beyond a card at either end of its track.
 constexpr double kPlateLeft = kTrackLeft - kHalfCard - 30;
 constexpr double kPlateRight = kTrackRight + kHalfCard + 30;
-constexpr double kPlateTop = kRowY[0] - kCardHeight / 2 - 22;
+// A wrong card's explanation, two lines at the most, stands above the plate: the plate, the
+// top card's face and its mark all begin below it.
+constexpr Caption kExplanation = captionAt(places::kFadeOn, 2, 66);
+// Each card's face stands this far inside its picture, above and below.
+constexpr double kCardInset = 7;
+constexpr double kPlateTop = kExplanation.bottom;
+static_assert(kRowY[0] - kCardHeight / 2 + kCardInset - 3 >= kPlateTop,
+              "the top card's socket lies on the plate, below the explanation");
 constexpr double kPlateBottom = kRowY[kCards - 1] + kCardHeight / 2 + 22;
 constexpr double kMiddle = (kTrackLeft + kTrackRight) / 2;
 
@@ -38,8 +45,8 @@ int px(double size) {
 
 // A socket where a card lies at one end of its track.
 void socket(cairo_t* cr, double cx, double cy, const Colour& colour) {
-    paint::roundedRect(cr, cx - kHalfCard - 4, cy - kCardHeight / 2 - 4, kCardWidth + 8,
-                       kCardHeight + 8, 8);
+    paint::roundedRect(cr, cx - kHalfCard - 3, cy - kCardHeight / 2 + kCardInset - 3,
+                       kCardWidth + 6, kCardHeight - 2 * kCardInset + 6, 8);
     paint::setColour(cr, colour.withAlpha(0.16));
     cairo_fill_preserve(cr);
     const double dash[] = {6, 4};
@@ -78,6 +85,7 @@ void paintPlate(Canvas& canvas) {
     paint::dabs(cr, rng, 0, 0, 1024, 600, 1500, 6, Colour{0.05, 0.08, 0.05, 0.5},
                 Colour{0.2, 0.28, 0.18, 0.3});
     // The stone, split down the middle: skill on the left, chance on the right.
+    paint::noteDrawn(cr, paint::Feature::Plaque, kPlateLeft, kPlateTop, kPlateRight, kPlateBottom);
     paint::roundedRect(cr, kPlateLeft, kPlateTop, kPlateRight - kPlateLeft,
                        kPlateBottom - kPlateTop, 18);
     paint::fillVertical(cr, kPlateTop, kPlateBottom, {0.42, 0.41, 0.38}, {0.26, 0.25, 0.23});
@@ -137,8 +145,9 @@ void paintCompleteGlow(Canvas& canvas) {
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
+    // Over the plate's own words beneath, which it hides once it has come in.
     cairo_rectangle(cr, 0, 560, 1024, 40);
-    paint::setColour(cr, Colour{0, 0, 0, 0.85});
+    paint::setColour(cr, Colour{0, 0, 0, 1});
     cairo_fill(cr);
     paint::drawCentred(
         canvas, {.text = "Touch the plate to see if you were right", .size = 24, .bold = true}, 512,
@@ -149,14 +158,17 @@ void paintMark(Canvas& canvas, bool right) {
     cairo_t* cr = canvas.cr();
     const double c = canvas.width() / 2.0;
     const Colour colour = right ? Colour{0.25, 0.8, 0.35} : Colour{0.85, 0.15, 0.1};
-    paint::fillEllipse(cr, c, c, c - 4, c - 4, Colour{0.03, 0.03, 0.03, 0.85});
-    cairo_arc(cr, c, c, c - 6, 0, 2 * M_PI);
+    // Small enough that the top row's mark stays under a wrong card's explanation.
+    const double r = c - 14;
+    static_assert(kMarkTop[0] + 14 >= kExplanation.bottom);
+    paint::fillEllipse(cr, c, c, r, r, Colour{0.03, 0.03, 0.03, 0.85});
+    cairo_arc(cr, c, c, r - 2, 0, 2 * M_PI);
     paint::setColour(cr, colour);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 10);
-    paint::markPath(cr, right, c, c, 24);
+    paint::markPath(cr, right, c, c, r * 0.6);
     cairo_stroke(cr);
 }
 
@@ -185,21 +197,24 @@ const CardArt kCardArt[] = {
 void paintCard(Canvas& canvas, const CardArt& card) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width();
+    // The face, inset in its picture (see kCardInset); the words centre on the picture.
     const double h = canvas.height();
-    paint::roundedRect(cr, 2, 2, w - 4, h - 4, 8);
-    paint::fillVertical(cr, 0, h, {0.86, 0.82, 0.72}, {0.68, 0.63, 0.52});
-    paint::roundedRect(cr, 2, 2, w - 4, h - 4, 8);
+    const double top = kCardInset;
+    const double face = h - 2 * kCardInset;
+    paint::roundedRect(cr, 2, top, w - 4, face, 8);
+    paint::fillVertical(cr, top, top + face, {0.86, 0.82, 0.72}, {0.68, 0.63, 0.52});
+    paint::roundedRect(cr, 2, top, w - 4, face, 8);
     paint::setColour(cr, Colour{0.2, 0.16, 0.12});
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    paint::roundedRect(cr, 7, 7, h - 14, h - 14, 6);
+    paint::roundedRect(cr, 7, top + 5, face - 10, face - 10, 6);
     paint::setColour(cr, Colour{0.14, 0.14, 0.16});
     cairo_fill(cr);
-    paint::drawQuizIcon(cr, card.icon, 9, 9, h - 18);
+    paint::drawQuizIcon(cr, card.icon, 9, top + 7, face - 14);
     const std::string caption = card.caption;
     const std::size_t cut = caption.find('\n');
-    const double textX = h + (w - h) / 2 - 4;
-    const double maxWidth = w - h - 12;
+    const double textX = face + (w - face) / 2 - 4;
+    const double maxWidth = w - face - 12;
     const paint::Colour ink{0.1, 0.08, 0.06};
     if (cut == std::string::npos) {
         paint::drawCentred(canvas, {.text = caption, .size = 22, .bold = true, .colour = ink},
@@ -218,22 +233,28 @@ void paintCard(Canvas& canvas, const CardArt& card) {
 
 std::vector<Picture> quizPictures() {
     std::vector<Picture> pictures = {
-        {"Maze/Plate.jpg", "quiz plate", 1024, 600, paintPlate},
+        {"Maze/Plate.jpg",
+         "quiz plate below the explanations",
+         1024,
+         600,
+         paintPlate,
+         {kExplanation}},
         {"Maze/flareA.png", "skill socket lit", 1024, 600,
          [](Canvas& canvas) { paintHighlight(canvas, kTrackLeft, kSkill); }},
         {"Maze/flareB.png", "chance socket lit", 1024, 600,
          [](Canvas& canvas) { paintHighlight(canvas, kTrackRight, kChance); }},
-        {"Maze/CompleteGlow.png", "plate glow", 1024, 600, paintCompleteGlow},
-        {"Maze/correctPuzzle.png", "card right, ticked", px(kMarkSize), px(kMarkSize),
+        {"Maze/CompleteGlow.png", "plate glow, its words on black", 1024, 600, paintCompleteGlow},
+        {"Maze/correctPuzzle.png", "card right, ticked, small", px(kMarkSize), px(kMarkSize),
          [](Canvas& canvas) { paintMark(canvas, true); }},
-        {"Maze/wrongPuzzle.png", "card wrong, crossed", px(kMarkSize), px(kMarkSize),
+        {"Maze/wrongPuzzle.png", "card wrong, crossed, small", px(kMarkSize), px(kMarkSize),
          [](Canvas& canvas) { paintMark(canvas, false); }},
     };
     for (const CardArt& card : kCardArt) {
-        pictures.push_back(
-            {card.path,
-             std::string("quiz card ") + paint::nameOf(card.icon) + " '" + card.caption + "'",
-             px(kCardWidth), px(kCardHeight), [card](Canvas& canvas) { paintCard(canvas, card); }});
+        pictures.push_back({card.path,
+                            std::string("quiz card, inset face, ") + paint::nameOf(card.icon) +
+                                " '" + card.caption + "'",
+                            px(kCardWidth), px(kCardHeight),
+                            [card](Canvas& canvas) { paintCard(canvas, card); }});
     }
     return pictures;
 }

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "pit/regions.hpp"
+#include "tools/assetgen/captions.hpp"
+#include "tools/assetgen/paint/drawn.hpp"
 #include "tools/assetgen/paint/figure.hpp"
 #include "tools/assetgen/paint/filters.hpp"
 #include "tools/assetgen/paint/items.hpp"
@@ -28,13 +30,11 @@ using namespace paint;
 using pit::Region;
 
 // Bumped whenever a painter of this file changes what it draws.
-constexpr const char* kPitVersion = "pit 3";
+constexpr const char* kPitVersion = "pit 4";
 
 constexpr Colour kWood{0.3, 0.22, 0.15};
 constexpr Colour kBrass{0.72, 0.58, 0.3};
 constexpr Colour kStone{0.22, 0.2, 0.18};
-constexpr Colour kRedPaint{0.66, 0.07, 0.05};
-constexpr Colour kBluePaint{0.1, 0.24, 0.66};
 constexpr Colour kPoolGlow{0.45, 0.95, 0.85};
 constexpr Colour kWarmLight{1.0, 0.85, 0.6};
 
@@ -81,6 +81,15 @@ const char* nameOf(Light light) {
 }
 
 // A picture of the pit: its setting, what stands in it, a low mist and the finish.
+// A picture shorter than the stage ends in the dark below it: its last rows fade to black, so
+// no edge shows where it meets the stage.
+void fadeToTheDark(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double height = canvas.height();
+    cairo_rectangle(cr, 0, height - 110, kW, 110);
+    fillVertical(cr, height - 110, height, Colour{0, 0, 0, 0}, Colour{0, 0, 0, 1});
+}
+
 void paintPit(Canvas& canvas, Setting setting, std::uint32_t seed, Light light,
               const std::function<void(Canvas&)>& things) {
     paintBehind(canvas, setting, seed);
@@ -91,6 +100,7 @@ void paintPit(Canvas& canvas, Setting setting, std::uint32_t seed, Light light,
 
 // A brass plate with lines of engraving and four screws.
 void plate(cairo_t* cr, const Box& b) {
+    noteDrawn(cr, Feature::Plaque, b.x0, b.y0, b.x1, b.y1);
     glow(cr, b.cx(), b.cy(), b.w() * 0.9, b.h() * 0.9, kBrass.withAlpha(0.25));
     roundedRect(cr, b.x0, b.y0, b.w(), b.h(), 4);
     fillVertical(cr, b.y0, b.y1, kBrass.scaled(1.25), kBrass.scaled(0.7));
@@ -102,16 +112,20 @@ void plate(cairo_t* cr, const Box& b) {
     for (int row = 1; row <= rows; ++row) {
         const double y = b.y0 + b.h() * row / (rows + 1);
         const double end = row == rows ? 0.6 : 1.0;
-        strokeLine(cr, b.x0 + 8, y, b.x0 + 8 + (b.w() - 16) * end, y, 1.6, kBrass.scaled(0.4));
+        // Words too small to read from here, cut deep enough to show there are words.
+        const double right = b.x0 + 8 + (b.w() - 16) * end;
+        for (double x = b.x0 + 8; x < right; x += 7) {
+            strokeLine(cr, x, y, std::min(right, x + 5), y, 2, kBrass.scaled(0.28));
+        }
     }
     for (const double x : {b.x0 + 4, b.x1 - 4}) {
         for (const double y : {b.y0 + 4, b.y1 - 4}) fillEllipse(cr, x, y, 1.8, 1.8, kInk);
     }
 }
 
-// A plaque on a wooden post planted in the ground: the plate takes the top of the box.
-void plaqueOnPost(cairo_t* cr, const Box& b, double plateShare) {
-    const double plateBottom = b.y0 + b.h() * plateShare;
+// A plaque on a wooden post planted in the ground: the plate takes the top of the box, down to
+// `plateBottom`.
+void plaqueOnPost(cairo_t* cr, const Box& b, double plateBottom) {
     cairo_rectangle(cr, b.cx() - 5, plateBottom - 4, 10, b.y1 - plateBottom + 4);
     fillHorizontal(cr, b.cx() - 5, b.cx() + 5, kWood.scaled(1.2), kWood.scaled(0.5));
     plate(cr, {b.x0, b.y0, b.x1, plateBottom});
@@ -210,10 +224,12 @@ void ladder(cairo_t* cr, const Region& region, const Colour& paintColour) {
 
 void ladders(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    ladder(cr, pit::kRedLadder, kRedPaint);
-    ladder(cr, pit::kBlueLadder, kBluePaint);
-    plaqueOnPost(cr, inside(pit::kRedLadderPlaque, 4), 0.5);
-    plaqueOnPost(cr, inside(pit::kBlueLadderPlaque, 4), 0.5);
+    ladder(cr, pit::kRedLadder, kRedLadderPaint);
+    ladder(cr, pit::kBlueLadder, kBlueLadderPaint);
+    for (const Region& plaque : {pit::kRedLadderPlaque, pit::kBlueLadderPlaque}) {
+        const Box b = inside(plaque, 4);
+        plaqueOnPost(cr, b, b.cy());
+    }
 }
 
 // ---- The planks ----
@@ -252,8 +268,10 @@ void planks(Canvas& canvas) {
     const double right = pit::kRightPlankArrow.x + arrowCentre;
     plank(cr, left, pit::kPlanksHeight, 120, left - 30, kFarLedge + 24, 40);
     plank(cr, right, pit::kPlanksHeight, 120, right - 30, kFarLedge + 24, 40);
-    plaqueOnPost(cr, inside(pit::kLeftPlankPlaque, 4), 0.7);
-    plaqueOnPost(cr, inside(pit::kRightPlankPlaque, 4), 0.7);
+    // The claim's second line runs right across the room: both plates end above it.
+    const double plateBottom = places::kFadeOn.y + places::kLineStep - 4;
+    plaqueOnPost(cr, inside(pit::kLeftPlankPlaque, 4), plateBottom);
+    plaqueOnPost(cr, inside(pit::kRightPlankPlaque, 4), plateBottom);
 }
 
 // ---- The pools ----
@@ -273,8 +291,13 @@ void pools(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     pool(cr, pit::kLeftPool, 1);
     pool(cr, pit::kRightPool, 1);
-    plate(cr, inside(pit::kLeftPoolPlaque, 4));
-    plate(cr, inside(pit::kRightPoolPlaque, 4));
+    // Each plate ends above the remark shown on its side.
+    Box left = inside(pit::kLeftPoolPlaque, 4);
+    left.y1 = std::min(left.y1, places::kFadeOn.y - 3);
+    plate(cr, left);
+    Box right = inside(pit::kRightPoolPlaque, 4);
+    right.y1 = std::min(right.y1, places::kFadeOnR.y - 3);
+    plate(cr, right);
 }
 
 // ---- The revelation rooms ----
@@ -311,11 +334,11 @@ void ladderRevelation(Canvas& canvas, Light light) {
     voiceLight(cr, light, kFocusX, 0, kWarmLight);
     const double x0 = kFocusX - 112;
     const double x1 = kFocusX + 112;
-    strokeLine(cr, x0, kH, x0 + 92, 0, 12, kRedPaint);
-    strokeLine(cr, x1, kH, x1 - 92, 0, 12, kRedPaint);
+    strokeLine(cr, x0, kH, x0 + 92, 0, 12, kRedLadderPaint);
+    strokeLine(cr, x1, kH, x1 - 92, 0, 12, kRedLadderPaint);
     for (double t = 0.05; t < 1; t += 0.09 * (1.1 - t)) {
         const double y = kH * (1 - t);
-        strokeLine(cr, x0 + 92 * t, y, x1 - 92 * t, y, 9 * (1.2 - t), kRedPaint.scaled(0.85));
+        strokeLine(cr, x0 + 92 * t, y, x1 - 92 * t, y, 9 * (1.2 - t), kRedLadderPaint.scaled(0.85));
     }
     drawFigure(cr, williamAfar(kFocusX, 170, 30));
 }
@@ -352,21 +375,87 @@ void underWater(Canvas& canvas, Light light) {
 
 // ---- The deaths ----
 
+// Blood as it spreads on stone: overlapping lobes about (cx, cy), the last ones the darkest.
+void bloodPool(cairo_t* cr, Rng& rng, double cx, double cy, double r, const Colour& colour) {
+    for (int lobe = 0; lobe < 9; ++lobe) {
+        const double a = rng.range(0, 2 * M_PI);
+        const double d = r * rng.range(0.1, 0.55);
+        fillEllipse(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.6, r * rng.range(0.4, 0.7),
+                    r * rng.range(0.25, 0.45), colour.scaled(rng.range(0.75, 1.0)));
+    }
+    fillEllipse(cr, cx, cy, r * 0.45, r * 0.28, colour.scaled(0.55));
+}
+
+// William where he fell, seen from above: sprawled full length on the cracked floor, one arm
+// flung over his head, blood spreading from under it, splinters of what gave way about him.
+// Hours later the blood has darkened and spread and the light has gone cold.
 void whereHeFell(Canvas& canvas, bool hoursLater) {
     cairo_t* cr = canvas.cr();
-    if (hoursLater) {
-        glow(cr, 470, 300, 420, 260, kWarmLight.withAlpha(0.3));
-    } else {
-        fillEllipse(cr, 300, 330, 120, 40, kAccent.withAlpha(0.75));
+    Rng rng(hoursLater ? 211 : 210);
+    const double headX = 300, headY = 215, size = 64, tilt = -72;
+    // Cracks running out from where he struck.
+    Rng cracks(7);
+    for (int crack = 0; crack < 7; ++crack) {
+        double x = headX + 60, y = headY + 30;
+        double a = cracks.range(0, 2 * M_PI);
+        cairo_move_to(cr, x, y);
+        for (int step = 0; step < 6; ++step) {
+            a += cracks.range(-0.5, 0.5);
+            x += std::cos(a) * cracks.range(14, 34);
+            y += std::sin(a) * cracks.range(10, 24);
+            cairo_line_to(cr, x, y);
+        }
+        cairo_set_line_width(cr, 2.2);
+        setColour(cr, kInk.withAlpha(0.7));
+        cairo_stroke(cr);
     }
+    // Splinters of a rung or a plank, and the stones that came down with him.
+    Rng debris(9);
+    for (int piece = 0; piece < 9; ++piece) {
+        const double x = debris.range(180, 860), y = debris.range(120, 440);
+        const double a = debris.range(0, M_PI), l = debris.range(20, 60);
+        strokeLine(cr, x, y, x + std::cos(a) * l, y + std::sin(a) * l, debris.range(4, 8),
+                   kWood.scaled(debris.range(0.7, 1.2)));
+    }
+    const Colour blood = hoursLater ? Colour{0.24, 0.04, 0.03} : Colour{0.5, 0.03, 0.02};
+    bloodPool(cr, rng, headX - 20, headY + 10, hoursLater ? 150 : 105, blood);
+    // The arm thrown over his head, in his sleeve, the hand open.
+    cairo_save(cr);
+    cairo_translate(cr, headX, headY);
+    cairo_rotate(cr, tilt * M_PI / 180);
+    cairo_scale(cr, size, size);
+    cairo_move_to(cr, -0.55, 0.9);
+    cairo_curve_to(cr, -1.1, 0.4, -1.3, -0.4, -1.0, -1.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 0.42);
+    setColour(cr, kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 0.34);
+    setColour(cr, clothOf(Who::William).scaled(1.7));
+    cairo_stroke(cr);
+    fillEllipse(cr, -0.98, -1.62, 0.16, 0.22, skinOf(Who::William).scaled(0.75));
+    cairo_restore(cr);
     drawFigure(cr, {.who = Who::William,
-                    .mood = hoursLater ? Mood::Frown : Mood::Pain,
-                    .x = 330,
-                    .y = 300,
-                    .size = 160,
-                    .tilt = -80,
+                    .mood = Mood::Pain,
+                    .x = headX,
+                    .y = headY,
+                    .size = size,
+                    .tilt = tilt,
                     .gazeY = -0.5,
-                    .light = -1});
+                    .light = -1,
+                    .fullLength = true});
+    // Fresh blood still shines; spatter thrown wide by the fall.
+    if (!hoursLater) {
+        fillEllipse(cr, headX - 55, headY + 30, 26, 8, Colour{1, 0.7, 0.7, 0.25});
+    }
+    for (int drop = 0; drop < 24; ++drop) {
+        const double a = rng.range(0, 2 * M_PI), d = rng.range(110, 210);
+        fillEllipse(cr, headX - 20 + std::cos(a) * d, headY + 10 + std::sin(a) * d * 0.55,
+                    rng.range(2, 6), rng.range(2, 5), blood);
+    }
+    // The light from far above: on him at once, colder and fainter hours later.
+    glow(cr, 470, 280, 430, 260,
+         hoursLater ? Colour{0.55, 0.62, 0.7, 0.18} : kWarmLight.withAlpha(0.22));
 }
 
 // ---- The arrow ----
@@ -408,7 +497,38 @@ struct PitPicture {
     // only what differs between them changes.
     std::string seedName;
     int height = 600;
+    std::vector<Caption> captions = {};
 };
+
+// The voice in the revelation rooms: up to eleven lines of up to 39 characters, on the right.
+constexpr Caption kVoiceCaption = captionAt(places::kFadeOnRight, 11, 39);
+
+// The deaths' two lines, one on each picture: "Ahhh...", then "Several hours later...you feel
+// a bit better."
+constexpr Caption kDeathCaption = shortTalking(1, 45);
+
+// The ladders' and the pools' remarks and their plaques' words, left and right: "It is a glowing
+// pool of water.\nThere is a plaque on the left.", "The plaque says:\n \"Your father cheated on
+// your mother.\"", "The plaque says:\n \"Your current wealth is based\n  on skill.\"".
+std::vector<Caption> plaqueCaptions() {
+    std::vector<Caption> all = linesAt(places::kFadeOn, {31, 42});
+    for (const Caption& line : linesAt(places::kFadeOnR, {32, 38, 13})) all.push_back(line);
+    return all;
+}
+
+// A revelation room, dark or lit: the voice speaks on the right, and the room and its seed are
+// the same in both lights.
+PitPicture revelation(const char* path, Setting setting, Light light, const char* room,
+                      void (*paint)(Canvas&, Light)) {
+    return {path,
+            setting,
+            light,
+            room,
+            [light, paint](Canvas& canvas) { paint(canvas, light); },
+            room,
+            600,
+            {kVoiceCaption}};
+}
 
 std::vector<PitPicture> pitRows() {
     const std::string doorsRecipe =
@@ -426,9 +546,6 @@ std::vector<PitPicture> pitRows() {
     const std::string poolsRecipe =
         "pools " + describe(pit::kLeftPool) + " " + describe(pit::kRightPool) + " " +
         describe(pit::kLeftPoolPlaque) + " " + describe(pit::kRightPoolPlaque);
-    const auto in = [](Light light, void (*paint)(Canvas&, Light)) {
-        return [light, paint](Canvas& canvas) { paint(canvas, light); };
-    };
     return {
         {"Pit/PitA.jpg", Setting::PitWalls, Light::Plain, "way " + describe(pit::kWayToTheDoors),
          pitFloorWay, "floor"},
@@ -436,30 +553,41 @@ std::vector<PitPicture> pitRows() {
          [](Canvas& canvas) { doorsAndKey(canvas, true); }, "doors"},
         {"Pit/PitABOff.jpg", Setting::PitWalls, Light::Plain, doorsRecipe + " taken",
          [](Canvas& canvas) { doorsAndKey(canvas, false); }, "doors"},
-        {"Pit/PitB.jpg", Setting::PitWalls, Light::Plain, laddersRecipe, ladders, "ladders"},
+        {"Pit/PitB.jpg", Setting::PitWalls, Light::Plain, laddersRecipe, ladders, "ladders", 600,
+         plaqueCaptions()},
         {"Pit/PitD.jpg", Setting::PitWalls, Light::Plain, planksRecipe, planks, "planks",
-         pit::kPlanksHeight},
-        {"Pit/PitE.jpg", Setting::PitWalls, Light::Plain, poolsRecipe, pools, "pools"},
-        {"Pit/PitACAOff.jpg", Setting::Hallway, Light::Dark, "hallway",
-         in(Light::Dark, hallwayRevelation), "hallway"},
-        {"Pit/PitACAOn.jpg", Setting::Hallway, Light::Lit, "hallway",
-         in(Light::Lit, hallwayRevelation), "hallway"},
-        {"Pit/PitBB.jpg", Setting::PitWalls, Light::Dark, "up the ladder",
-         in(Light::Dark, ladderRevelation), "up the ladder"},
-        {"Pit/PitBBOn.jpg", Setting::PitWalls, Light::Lit, "up the ladder",
-         in(Light::Lit, ladderRevelation), "up the ladder"},
-        {"Pit/PitDBOff.jpg", Setting::PitWalls, Light::Dark, "on the plank",
-         in(Light::Dark, plankRevelation), "on the plank"},
-        {"Pit/PitDBOn.jpg", Setting::PitWalls, Light::Lit, "on the plank",
-         in(Light::Lit, plankRevelation), "on the plank"},
-        {"Pit/PitEOff.jpg", Setting::Black, Light::Dark, "under water", in(Light::Dark, underWater),
-         "under water"},
-        {"Pit/PitEOn.jpg", Setting::Black, Light::Lit, "under water", in(Light::Lit, underWater),
-         "under water"},
-        {"Pit/WilliamDeadA.jpg", Setting::PitFloor, Light::Dark, "where he fell",
-         [](Canvas& canvas) { whereHeFell(canvas, false); }, "where he fell"},
-        {"Pit/WilliamDeadB.jpg", Setting::PitFloor, Light::Plain, "hours later",
-         [](Canvas& canvas) { whereHeFell(canvas, true); }, "where he fell"},
+         pit::kPlanksHeight, linesAt(places::kFadeOn, {17, 73})},
+        {"Pit/PitE.jpg", Setting::PitWalls, Light::Plain, poolsRecipe, pools, "pools", 600,
+         plaqueCaptions()},
+        revelation("Pit/PitACAOff.jpg", Setting::Hallway, Light::Dark, "hallway",
+                   hallwayRevelation),
+        revelation("Pit/PitACAOn.jpg", Setting::Hallway, Light::Lit, "hallway", hallwayRevelation),
+        revelation("Pit/PitBB.jpg", Setting::PitWalls, Light::Dark, "up the ladder",
+                   ladderRevelation),
+        revelation("Pit/PitBBOn.jpg", Setting::PitWalls, Light::Lit, "up the ladder",
+                   ladderRevelation),
+        revelation("Pit/PitDBOff.jpg", Setting::PitWalls, Light::Dark, "on the plank",
+                   plankRevelation),
+        revelation("Pit/PitDBOn.jpg", Setting::PitWalls, Light::Lit, "on the plank",
+                   plankRevelation),
+        revelation("Pit/PitEOff.jpg", Setting::Black, Light::Dark, "under water", underWater),
+        revelation("Pit/PitEOn.jpg", Setting::Black, Light::Lit, "under water", underWater),
+        {"Pit/WilliamDeadA.jpg",
+         Setting::PitFloor,
+         Light::Dark,
+         "where he fell, sprawled, arm flung",
+         [](Canvas& canvas) { whereHeFell(canvas, false); },
+         "where he fell",
+         600,
+         {kDeathCaption}},
+        {"Pit/WilliamDeadB.jpg",
+         Setting::PitFloor,
+         Light::Plain,
+         "hours later, sprawled, arm flung",
+         [](Canvas& canvas) { whereHeFell(canvas, true); },
+         "where he fell",
+         600,
+         {kDeathCaption}},
     };
 }
 
@@ -471,9 +599,12 @@ std::vector<Picture> pitPictures() {
         const std::string recipe = std::string(kPitVersion) + "; " + nameOf(row.setting) + "; " +
                                    nameOf(row.light) + "; " + row.recipe;
         const std::uint32_t seed = seedOf(row.seedName);
-        pictures.push_back({row.path, recipe, 1024, row.height, [row, seed](Canvas& canvas) {
+        pictures.push_back({row.path, recipe, 1024, row.height,
+                            [row, seed](Canvas& canvas) {
                                 paintPit(canvas, row.setting, seed, row.light, row.things);
-                            }});
+                                if (row.height < kH) fadeToTheDark(canvas);
+                            },
+                            row.captions});
     }
     pictures.push_back({"Images/GoUp.png", std::string(kPitVersion) + "; arrow up", pit::kArrowSize,
                         pit::kArrowSize, goUp});

@@ -129,7 +129,7 @@ void gateAhead(cairo_t* cr) {
     paint::fillEllipse(cr, mid, foot - 32, 20, 6, {0.42, 0.4, 0.37});
 }
 
-// The shed up the rise, its door ajar.
+// The shed up the rise, its door shut.
 void shedAbove(cairo_t* cr) {
     const Region& shed = trail::kPathEAShed;
     const double foot = shed.bottom - 10;
@@ -148,8 +148,16 @@ void shedAbove(cairo_t* cr) {
     paint::polygonPath(cr, {{l - 18, foot - 118}, {(l + r) / 2, foot - 175}, {r + 18, foot - 118}});
     paint::setColour(cr, {0.09, 0.08, 0.07});
     cairo_fill(cr);
-    cairo_rectangle(cr, 690, foot - 85, 50, 85);
-    paint::setColour(cr, {0.02, 0.02, 0.02});
+    // The door shut, braced and padlocked, as it is close to.
+    const double doorL = 690, doorR = 740, doorT = foot - 85;
+    cairo_rectangle(cr, doorL, doorT, doorR - doorL, foot - doorT);
+    paint::fillHorizontal(cr, doorL, doorR, {0.3, 0.22, 0.14}, {0.2, 0.14, 0.09});
+    for (double x = doorL + 12; x < doorR; x += 12) {
+        paint::strokeLine(cr, x, doorT + 2, x, foot - 2, 1, Colour{0, 0, 0, 0.5});
+    }
+    paint::strokeLine(cr, doorL + 3, foot - 5, doorR - 3, doorT + 5, 5, {0.16, 0.11, 0.07});
+    cairo_rectangle(cr, doorR - 14, doorT + 38, 7, 9);
+    paint::setColour(cr, {0.45, 0.44, 0.42});
     cairo_fill(cr);
 }
 
@@ -189,6 +197,12 @@ void flowerOnTheLeft(cairo_t* cr) {
     tuft(cr, trail::kPiece2.centreX(), shown.bottom - 2, 40);
 }
 
+// The small flower in the grass of PathCA, which is a map piece too.
+void flowerInTheGrass(cairo_t* cr) {
+    const Region shown = trail::kPiece3.shown();
+    tuft(cr, trail::kPiece3.centreX(), shown.bottom - 1, 26);
+}
+
 // --- The rooms ---------------------------------------------------------------------------
 
 struct RoomArt {
@@ -226,7 +240,10 @@ std::vector<RoomArt> rooms() {
         {"TrailImages/PathC.jpg",
          {{nearEnd(kPathCBack), 330, farEnd(kPathCSide, 0.5), 40, -60},
           {nearEnd(kPathCBack), 250, farEnd(kPathCAhead, 0.5), 44, 40}}},
-        {"TrailImages/PathCA.jpg", {{foot, 400, farEnd(kPathCAAhead, 0.55, 30), 50, -60}}},
+        {"TrailImages/PathCA.jpg",
+         {{foot, 400, farEnd(kPathCAAhead, 0.55, 30), 50, -60}},
+         flowerInTheGrass,
+         "a flower in the grass"},
         {"TrailImages/PathCB.jpg",
          {{nearEnd(kPathCBBack),
            330,
@@ -251,7 +268,7 @@ std::vector<RoomArt> rooms() {
              shedAbove(cr);
              flowerOnTheLeft(cr);
          },
-         "the shed up the rise, grass by the flower"},
+         "the shed up the rise, shut, grass by the flower"},
         {"TrailImages/PathG.jpg", {{foot, 420, farEnd(kPathGAhead, 0.5, 22), 55, -50}}},
         {"TrailImages/PathH.jpg", {{{460, kH}, 420, farEnd(kPathHAhead, 0.5), 48, -50}}},
     };
@@ -285,41 +302,92 @@ paint::Scene sceneOf(const RoomArt& room, std::uint32_t seed) {
 
 // --- William's hand ----------------------------------------------------------------------
 
-// His open right hand seen from above, fingers up, the palm where the butterfly rests.
+// A finger (or the thumb) from its base at (x, y), leaning `lean` radians from straight up:
+// a tapering round-tipped shape, the creases of its joints and the pad of its tip.
+void finger(cairo_t* cr, double x, double y, double lean, double length, double width,
+            const Colour& skin, const Colour& shade) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, lean);
+    const double base = width / 2, tip = width * 0.4;
+    const auto outline = [&] {
+        cairo_move_to(cr, -base, 0);
+        cairo_curve_to(cr, -base, -length * 0.5, -tip, -length * 0.8, -tip, -length + tip);
+        cairo_arc(cr, 0, -length + tip, tip, M_PI, 2 * M_PI);
+        cairo_curve_to(cr, tip, -length * 0.8, base, -length * 0.5, base, 0);
+        cairo_close_path(cr);
+    };
+    outline();
+    cairo_set_line_width(cr, 5);
+    paint::setColour(cr, shade.scaled(0.7));
+    cairo_stroke_preserve(cr);
+    paint::fillHorizontal(cr, -base, base, skin.mix({1, 1, 1}, 0.08), skin.scaled(0.82));
+    // The joints' creases, and the tip's pad a shade lighter.
+    for (const double at : {0.3, 0.62}) {
+        const double half = base - (base - tip) * at - 4;
+        cairo_move_to(cr, -half, -length * at);
+        cairo_curve_to(cr, -half * 0.3, -length * at + 5, half * 0.3, -length * at + 5, half,
+                       -length * at);
+        cairo_set_line_width(cr, 2);
+        paint::setColour(cr, shade.withAlpha(0.8));
+        cairo_stroke(cr);
+    }
+    paint::fillEllipse(cr, 0, -length + tip * 1.2, tip * 0.7, tip * 0.9,
+                       skin.mix({1, 1, 1}, 0.12).withAlpha(0.6));
+    cairo_restore(cr);
+}
+
+// His open right hand seen from above, palm up, fingers up and a little apart: the palm where
+// the butterfly rests, and later the piece of the map.
 void openHand(cairo_t* cr) {
     const Colour skin = paint::skinOf(paint::Who::William);
     const Colour shade = skin.scaled(0.62);
-    const double cx = trail::kHandButterflyX, palmY = trail::kHandButterflyY + 100;
-    // The sleeve and the shirt's cuff.
-    cairo_rectangle(cr, cx - 120, palmY + 120, 240, kH);
-    paint::setColour(cr, paint::clothOf(paint::Who::William));
-    cairo_fill(cr);
-    cairo_rectangle(cr, cx - 100, palmY + 100, 200, 40);
-    paint::setColour(cr, paint::shirtOf(paint::Who::William));
-    cairo_fill(cr);
-    const auto limb = [&](double x0, double y0, double x1, double y1, double width) {
-        paint::strokeLine(cr, x0, y0, x1, y1, width + 6, shade.scaled(0.7));
-        paint::strokeLine(cr, x0, y0, x1, y1, width, skin);
+    // The palm's middle under the butterfly and the piece it turns into.
+    const double cx = trail::kPiece4.centreX(), palmY = trail::kPiece4.centreY() + 12;
+    // The sleeve and the shirt's cuff, at the wrist.
+    cairo_rectangle(cr, cx - 130, palmY + 150, 260, kH);
+    paint::fillHorizontal(cr, cx - 130, cx + 130, paint::clothOf(paint::Who::William).scaled(1.3),
+                          paint::clothOf(paint::Who::William).scaled(0.6));
+    cairo_rectangle(cr, cx - 108, palmY + 122, 216, 40);
+    paint::fillHorizontal(cr, cx - 108, cx + 108, paint::shirtOf(paint::Who::William),
+                          paint::shirtOf(paint::Who::William).scaled(0.7));
+    fillEllipse(cr, cx + 70, palmY + 142, 6, 6, Colour{0.7, 0.6, 0.35});  // a cufflink
+    // The fingers, little finger to index, from the knuckles along the palm's top edge.
+    struct Finger {
+        double dx, dy, lean, length, width;
     };
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    limb(cx - 150, palmY + 40, cx - 250, palmY - 90, 60);  // the thumb
-    const double fingerX[] = {-112, -40, 32, 102};
-    const double fingerTop[] = {130, 85, 95, 150};
-    for (int f = 0; f < 4; ++f) {
-        limb(cx + fingerX[f], palmY - 60, cx + fingerX[f] * 1.15, fingerTop[f], 58);
+    const Finger fingers[] = {{112, -62, 0.28, 128, 46},
+                              {52, -92, 0.1, 172, 52},
+                              {-14, -100, -0.04, 190, 54},
+                              {-82, -90, -0.18, 172, 52}};
+    for (const Finger& f : fingers) {
+        finger(cr, cx + f.dx, palmY + f.dy + 22, f.lean, f.length, f.width, skin, shade);
     }
-    paint::fillEllipse(cr, cx, palmY, 175, 145, shade.scaled(0.75));
-    paint::fillEllipse(cr, cx, palmY, 168, 138, skin);
-    paint::glow(cr, cx + 10, palmY + 10, 120, 90, shade.withAlpha(0.6));
-    // The lines of the palm.
-    cairo_move_to(cr, cx - 140, palmY - 40);
-    cairo_curve_to(cr, cx - 60, palmY - 20, cx + 40, palmY - 50, cx + 130, palmY - 70);
-    cairo_move_to(cr, cx - 130, palmY + 10);
-    cairo_curve_to(cr, cx - 40, palmY + 20, cx + 30, palmY, cx + 90, palmY - 20);
-    cairo_move_to(cr, cx - 100, palmY - 50);
-    cairo_curve_to(cr, cx - 120, palmY + 30, cx - 80, palmY + 90, cx - 30, palmY + 120);
-    cairo_set_line_width(cr, 3);
-    paint::setColour(cr, shade.withAlpha(0.7));
+    // The thumb, out to the left from the heel of the hand.
+    finger(cr, cx - 110, palmY + 70, -1.05, 150, 60, skin, shade);
+    // The palm: broad at the knuckles, narrowing to the wrist.
+    cairo_move_to(cr, cx - 122, palmY - 70);
+    cairo_curve_to(cr, cx - 60, palmY - 112, cx + 80, palmY - 106, cx + 138, palmY - 48);
+    cairo_curve_to(cr, cx + 150, palmY + 20, cx + 125, palmY + 110, cx + 100, palmY + 140);
+    cairo_line_to(cr, cx - 92, palmY + 140);
+    cairo_curve_to(cr, cx - 140, palmY + 90, cx - 150, palmY - 10, cx - 122, palmY - 70);
+    cairo_close_path(cr);
+    cairo_set_line_width(cr, 5);
+    paint::setColour(cr, shade.scaled(0.7));
+    cairo_stroke_preserve(cr);
+    paint::fillHorizontal(cr, cx - 150, cx + 150, skin.mix({1, 1, 1}, 0.06), skin.scaled(0.8));
+    // The hollow of the palm, and the heel below the thumb catching the light.
+    paint::glow(cr, cx + 15, palmY - 5, 110, 80, shade.withAlpha(0.45));
+    paint::glow(cr, cx - 80, palmY + 80, 70, 60, skin.mix({1, 1, 1}, 0.15).withAlpha(0.5));
+    // The lines of the palm: heart, head and life.
+    cairo_move_to(cr, cx + 135, palmY - 50);
+    cairo_curve_to(cr, cx + 60, palmY - 40, cx - 10, palmY - 70, cx - 70, palmY - 80);
+    cairo_move_to(cr, cx + 120, palmY + 5);
+    cairo_curve_to(cr, cx + 40, palmY - 5, cx - 40, palmY - 20, cx - 115, palmY - 50);
+    cairo_move_to(cr, cx - 100, palmY - 55);
+    cairo_curve_to(cr, cx - 60, palmY + 10, cx - 50, palmY + 80, cx - 30, palmY + 135);
+    cairo_set_line_width(cr, 2.5);
+    paint::setColour(cr, shade.scaled(0.85).withAlpha(0.75));
     cairo_stroke(cr);
 }
 
@@ -350,10 +418,14 @@ void pieceLyingFlat(paint::Canvas& canvas, bool onTheGround) {
     }
 }
 
-// The blossom is five scraps of the map folded into petals.
+// The blossom is five scraps of the map folded into petals. Drawn at its own size, standing at
+// the bottom of a picture of any size, as large as it fits.
 void moneyFlower(paint::Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    const double w = canvas.width(), h = canvas.height();
+    const double w = trail::kMoneyFlowerWidth, h = trail::kMoneyFlowerHeight;
+    const double scale = std::min(canvas.width() / w, canvas.height() / h);
+    cairo_translate(cr, (canvas.width() - w * scale) / 2, canvas.height() - h * scale);
+    cairo_scale(cr, scale, scale);
     const double cx = w / 2, cy = h * 0.3;
     paint::strokeLine(cr, cx, h, cx + 4, cy, 5, kLeaf);
     for (const double side : {-1.0, 1.0}) {
@@ -430,19 +502,18 @@ Picture pieceOf(const std::string& path, const trail::PieceLie& lie, void (*draw
 std::vector<Picture> trailPictures() {
     std::vector<Picture> pictures;
     for (const RoomArt& room : rooms()) {
-        const std::string path = room.path;
-        const paint::Scene scene = sceneOf(room, paint::seedOf(path));
-        pictures.push_back(
-            {path, paint::describe(scene), 1024, 600, [path, scene](paint::Canvas& canvas) {
-                 paint::paintScene(canvas, scene, paint::seedOf(path));
-             }});
+        // A room's passing remarks ("Cool - Another map piece!") stand at the top left.
+        pictures.push_back(scenePicture(room.path, sceneOf(room, paint::seedOf(room.path)),
+                                        {captionAt(places::kMiddle, 1, 60)}));
     }
 
-    const paint::Scene hand{.setting = paint::Setting::Woods,
-                            .focus = 9,
-                            .mist = 0.15,
-                            .inFront = openHand,
-                            .sceneryRecipe = std::string(kTrailArt) + "; William's open hand"};
+    const paint::Scene hand{
+        .setting = paint::Setting::Woods,
+        .focus = 9,
+        .mist = 0.15,
+        .inFront = openHand,
+        .sceneryRecipe =
+            std::string(kTrailArt) + "; William's open hand, jointed, palm under the piece"};
     pictures.push_back({"TrailImages/WilliamHandOpen.jpg", paint::describe(hand), 1024, 600,
                         [hand](paint::Canvas& canvas) {
                             paint::paintScene(canvas, hand, paint::seedOf("WilliamHandOpen"));
@@ -471,8 +542,9 @@ std::vector<Picture> trailPictures() {
     }
 
     // The first piece, in the hand butterfly's place, is the jigsaw's own piece 4.
+    // PathCA's piece is a flower at first sight ("That is not a flower - ...").
     pictures.push_back(
-        pieceOf("TrailImages/MapPuzzleA/Piece3.png", trail::kPiece3, mapPiece, "map piece"));
+        pieceOf("TrailImages/MapPuzzleA/Piece3.png", trail::kPiece3, moneyFlower, "money flower"));
     pictures.push_back(pieceOf("TrailImages/MapPuzzleA/Piece5.png",
                                {false, 0, 0, 1, trail::kWindPieceWidth, trail::kWindPieceHeight},
                                mapPiece, "map piece"));

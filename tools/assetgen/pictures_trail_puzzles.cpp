@@ -192,21 +192,74 @@ void paintFinishedMap(Canvas& canvas) {
     paint::finish(canvas, {.brush = 0, .desaturate = 0.2, .vignette = 0.35, .grain = 0.04}, 7);
 }
 
-// Piece n's torn outline, in the piece's own box (0, 0) to (kPieceWidth, kPieceHeight).
+// Keeps the part of the convex polygon `shape` on the side of the line through `at` facing
+// along `normal` (n . (p - at) <= 0).
+std::vector<Point> clipped(const std::vector<Point>& shape, Point at, Point normal) {
+    const auto side = [&](const Point& p) {
+        return normal.x * (p.x - at.x) + normal.y * (p.y - at.y);
+    };
+    std::vector<Point> kept;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const Point& a = shape[i];
+        const Point& b = shape[(i + 1) % shape.size()];
+        const double sa = side(a), sb = side(b);
+        if (sa <= 0) kept.push_back(a);
+        if ((sa < 0) != (sb < 0) && sa != sb) {
+            const double t = sa / (sa - sb);
+            kept.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    }
+    return kept;
+}
+
+// Piece n's cell on the board: its box, less whatever lies nearer another piece's target (with
+// a seam between them) or in the tray. The cells share no ground, so neither do the outlines.
+std::vector<Point> pieceCell(int piece) {
+    const double inset = 5, seam = 5;
+    const trail::PieceSpot& own = trail::kPieceSpots[static_cast<std::size_t>(piece - 1)];
+    const double left = own.targetX - trail::kPieceWidth / 2 + inset,
+                 right = own.targetX + trail::kPieceWidth / 2 - inset,
+                 top = own.targetY - trail::kPieceHeight / 2 + inset,
+                 bottom = own.targetY + trail::kPieceHeight / 2 - inset;
+    std::vector<Point> cell = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    for (const trail::PieceSpot& other : trail::kPieceSpots) {
+        if (&other == &own) continue;
+        const Point normal{other.targetX - own.targetX, other.targetY - own.targetY};
+        const double length = std::hypot(normal.x, normal.y);
+        const Point middle{(own.targetX + other.targetX) / 2 - normal.x / length * seam,
+                           (own.targetY + other.targetY) / 2 - normal.y / length * seam};
+        cell = clipped(cell, middle, normal);
+    }
+    cell = clipped(cell, {0, trail::kTrayStripTop - 8}, {0, 1});
+    return clipped(cell, {6 + inset, 0}, {-1, 0});
+}
+
+// Piece n's torn outline, in the piece's own box (0, 0) to (kPieceWidth, kPieceHeight): its
+// cell with each edge torn a little inwards, which keeps it inside the cell.
 std::vector<Point> pieceOutline(int piece) {
     Rng rng(static_cast<std::uint32_t>(100 + piece));
-    const double w = trail::kPieceWidth, h = trail::kPieceHeight, inset = 5, tear = 7;
+    const trail::PieceSpot& spot = trail::kPieceSpots[static_cast<std::size_t>(piece - 1)];
+    const double boxLeft = spot.targetX - trail::kPieceWidth / 2,
+                 boxTop = spot.targetY - trail::kPieceHeight / 2;
+    const std::vector<Point> cell = pieceCell(piece);
+    Point centre;
+    for (const Point& p : cell) {
+        centre.x += p.x / cell.size();
+        centre.y += p.y / cell.size();
+    }
     std::vector<Point> corners;
-    const int steps = 8;
-    for (int i = 0; i < steps; ++i)
-        corners.push_back({inset + (w - 2 * inset) * i / steps, inset + rng.range(0, tear)});
-    for (int i = 0; i < steps; ++i)
-        corners.push_back({w - inset - rng.range(0, tear), inset + (h - 2 * inset) * i / steps});
-    for (int i = 0; i < steps; ++i)
-        corners.push_back(
-            {w - inset - (w - 2 * inset) * i / steps, h - inset - rng.range(0, tear)});
-    for (int i = 0; i < steps; ++i)
-        corners.push_back({inset + rng.range(0, tear), h - inset - (h - 2 * inset) * i / steps});
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const Point& a = cell[i];
+        const Point& b = cell[(i + 1) % cell.size()];
+        const int steps = std::max(1, static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 26));
+        for (int k = 0; k < steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            const Point p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            const double tear = k == 0 ? 0 : rng.range(0, 0.06);
+            corners.push_back(
+                {p.x + (centre.x - p.x) * tear - boxLeft, p.y + (centre.y - p.y) * tear - boxTop});
+        }
+    }
     return corners;
 }
 
@@ -229,8 +282,17 @@ void paintBoard(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     table(cr, rng);
     parchment(cr, rng, 0.35);
+    // Where each piece goes, the map's own lines show faintly: the hint of which piece it is.
+    Canvas map(static_cast<int>(kW), static_cast<int>(kH));
+    paintFinishedMap(map);
     for (int n = 1; n <= trail::kPieces; ++n) {
         const Point corner = boxCorner(n);
+        outlinePath(cr, n, corner.x, corner.y);
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, map.surface(), 0, 0);
+        cairo_paint_with_alpha(cr, 0.3);
+        cairo_restore(cr);
         outlinePath(cr, n, corner.x, corner.y);
         const double dashes[] = {9, 6};
         cairo_set_dash(cr, dashes, 2, 0);
@@ -262,10 +324,62 @@ void paintPiece(Canvas& canvas, int piece, bool held) {
 constexpr double kCx = trail::kWheelCentreX;
 constexpr double kCy = trail::kWheelCentreY;
 
+// A big brass screw, plain to see: a shadow, a bright domed head, a deep slot and a glint.
 void screwHead(cairo_t* cr, double x, double y, double angle) {
-    paint::fillEllipse(cr, x, y, 9, 9, Colour{0.55, 0.5, 0.38});
-    paint::strokeLine(cr, x - 6 * std::cos(angle), y - 6 * std::sin(angle), x + 6 * std::cos(angle),
-                      y + 6 * std::sin(angle), 2.5, kInkBrown);
+    paint::fillEllipse(cr, x + 2, y + 3, 15, 15, Colour{0, 0, 0, 0.55});
+    paint::fillEllipse(cr, x, y, 14, 14, Colour{0.42, 0.36, 0.22});
+    paint::fillEllipse(cr, x - 1, y - 1, 11.5, 11.5, Colour{0.82, 0.72, 0.45});
+    paint::strokeLine(cr, x - 10 * std::cos(angle), y - 10 * std::sin(angle),
+                      x + 10 * std::cos(angle), y + 10 * std::sin(angle), 4.5,
+                      Colour{0.12, 0.09, 0.05});
+    paint::fillEllipse(cr, x - 5, y - 6, 3, 2, Colour{1, 1, 0.9, 0.8});
+}
+
+// The twelve numbers' colours, the same on both wheels: lined up, every number sits on its own
+// colour on the other wheel.
+Colour numberColour(int k) {
+    const double hue = (k - 1) / static_cast<double>(trail::kWheelNumbers);
+    const auto channel = [hue](double offset) {
+        return 0.3 + 0.2 * std::cos(2 * M_PI * (hue - offset));
+    };
+    return {channel(0), channel(1.0 / 3), channel(2.0 / 3)};
+}
+
+// What the dial asks, carved beside the wheels below the remarks' place: unscrew the plate,
+// match the numbers ring to ring, then spin.
+void carvedSteps(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double left = 832, width = 176, top = 236, step = 92;
+    const char* words[] = {"Unscrew the plate", "Match the rings", "Then spin"};
+    for (int i = 0; i < 3; ++i) {
+        const double y = top + i * step;
+        paint::roundedRect(cr, left, y, width, step - 12, 8);
+        paint::setColour(cr, Colour{0.1, 0.1, 0.1, 0.55});
+        cairo_fill(cr);
+        paint::roundedRect(cr, left, y, width, step - 12, 8);
+        cairo_set_line_width(cr, 2);
+        paint::setColour(cr, Colour{0.55, 0.5, 0.4, 0.6});
+        cairo_stroke(cr);
+        const double iconY = y + 28;
+        const double cx = left + width / 2;
+        if (i == 0) {
+            screwHead(cr, cx, iconY, 0.6);
+        } else if (i == 1) {
+            // Two arcs of the rings with a number on each colour, one over the other.
+            for (const int row : {0, 1}) {
+                cairo_rectangle(cr, cx - 42, iconY - 16 + row * 17, 84, 15);
+                paint::setColour(cr, numberColour(3).scaled(1.3));
+                cairo_fill(cr);
+            }
+            paint::strokeLine(cr, cx, iconY - 22, cx, iconY + 22, 3, paint::kAccent);
+        } else {
+            paint::roundedRect(cr, cx - 30, iconY - 16, 60, 32, 8);
+            paint::setColour(cr, paint::kAccent.scaled(1.3));
+            cairo_fill(cr);
+        }
+        paint::drawCentred(canvas, {.text = words[i], .size = 18, .bold = true}, cx, y + 70,
+                           width - 12);
+    }
 }
 
 // The cover plate over the coupling, between the hole's top and the spin button.
@@ -297,8 +411,8 @@ void paintDial(Canvas& canvas, bool opened) {
         paint::fillEllipse(cr, rng.range(0, kW), rng.range(0, kH), rng.range(2, 9), rng.range(1, 5),
                            Colour{0.1, 0.1, 0.1, rng.range(0.05, 0.2)});
     }
-    // Carved marks on the stone either side of the wheels.
-    for (const double x : {105.0, 918.0}) {
+    // Carved marks on the stone left of the wheels; the steps to the right.
+    for (const double x : {105.0}) {
         for (int mark = 0; mark < 5; ++mark) {
             paint::strokeLine(cr, x - 40, 120 + mark * 80, x + 40, 120 + mark * 80 + 20, 4,
                               Colour{0.12, 0.12, 0.12, 0.6});
@@ -319,8 +433,9 @@ void paintDial(Canvas& canvas, bool opened) {
         }
         paint::fillEllipse(cr, kCx, kCy - 55, 22, 22, Colour{0.6, 0.52, 0.32});
         paint::strokeLine(cr, kCx, kCy - 55, kCx, kCy - 128, 10, Colour{0.6, 0.52, 0.32});
+        // The four screws, out, on the stone beside the wheels.
         for (int screw = 0; screw < 4; ++screw) {
-            screwHead(cr, 380 + screw * 16, 560 - screw * 6, screw * 0.9);
+            screwHead(cr, 60 + screw * 34, 560 - (screw % 2) * 10, screw * 0.9);
         }
     } else {
         cairo_rectangle(cr, kPlateLeft, kPlateTop, kPlateWidth, kPlateHeight);
@@ -339,6 +454,7 @@ void paintDial(Canvas& canvas, bool opened) {
         }
     }
     spinButton(canvas);
+    carvedSteps(canvas);
     paint::finish(canvas, {.brush = 2, .desaturate = 0.3, .vignette = 0.5, .grain = 0.04}, 11);
 }
 
@@ -371,6 +487,12 @@ void paintWheel(Canvas& canvas, double inner, double outer, const Colour& metal,
         cairo_save(cr);
         cairo_translate(cr, c, c);
         cairo_rotate(cr, (k - 1) * step);
+        // The number's own colour across its step of the ring.
+        cairo_arc(cr, 0, 0, outer - 4, -M_PI / 2 - step / 2, -M_PI / 2 + step / 2);
+        cairo_arc_negative(cr, 0, 0, inner + 4, -M_PI / 2 + step / 2, -M_PI / 2 - step / 2);
+        cairo_close_path(cr);
+        paint::setColour(cr, numberColour(k).withAlpha(0.7));
+        cairo_fill(cr);
         // The step's edges, half a step either side of the number.
         cairo_save(cr);
         cairo_rotate(cr, step / 2);
@@ -392,14 +514,32 @@ std::vector<Picture> pieces() {
     std::vector<Picture> all;
     for (int n = 1; n <= trail::kPieces; ++n) {
         for (const bool held : {false, true}) {
-            all.push_back(
-                {held ? trail::heldPieceImage(n) : trail::pieceImage(n),
-                 std::string("map piece ") + std::to_string(n) + (held ? " held" : "") + "; map 1",
-                 static_cast<int>(trail::kPieceWidth), static_cast<int>(trail::kPieceHeight),
-                 [n, held](Canvas& canvas) { paintPiece(canvas, n, held); }});
+            all.push_back({held ? trail::heldPieceImage(n) : trail::pieceImage(n),
+                           std::string("map piece ") + std::to_string(n) + (held ? " held" : "") +
+                               "; map 1, cell",
+                           static_cast<int>(trail::kPieceWidth),
+                           static_cast<int>(trail::kPieceHeight),
+                           [n, held](Canvas& canvas) { paintPiece(canvas, n, held); }});
         }
     }
     return all;
+}
+
+// The jigsaw's numbers, and whether a picture is drawn from them: their recipes carry the
+// numbers, so that moving a place draws the board and the pieces again.
+std::string jigsawLayout() {
+    std::string numbers =
+        std::to_string(trail::kPieceWidth) + "x" + std::to_string(trail::kPieceHeight);
+    for (const trail::PieceSpot& spot : trail::kPieceSpots)
+        numbers += " " + std::to_string(spot.targetX) + "," + std::to_string(spot.targetY);
+    return numbers;
+}
+
+bool drawnFromTheJigsawLayout(const std::string& path) {
+    for (int n = 1; n <= trail::kPieces; ++n) {
+        if (path == trail::pieceImage(n) || path == trail::heldPieceImage(n)) return true;
+    }
+    return path == trail::kMapBackground;
 }
 
 }  // namespace
@@ -407,21 +547,24 @@ std::vector<Picture> pieces() {
 std::vector<Picture> trailPuzzlePictures() {
     std::vector<Picture> all = {
         {trail::kFinishedMap, "finished map 1", 1024, 600, paintFinishedMap},
-        {trail::kMapBackground, "map board 1", 1024, 600, paintBoard},
-        {trail::kDial, "dial shut 1", 1024, 600, [](Canvas& c) { paintDial(c, false); }},
-        {trail::kOpenedDial, "dial opened 1", 1024, 600, [](Canvas& c) { paintDial(c, true); }},
-        {trail::kOuterWheel, "outer wheel 1", 600, 600,
+        {trail::kMapBackground, "map board 2, cells, faint map", 1024, 600, paintBoard},
+        {trail::kDial, "dial shut 3", 1024, 600, [](Canvas& c) { paintDial(c, false); }},
+        {trail::kOpenedDial, "dial opened 3", 1024, 600, [](Canvas& c) { paintDial(c, true); }},
+        {trail::kOuterWheel, "outer wheel 3", 600, 600,
          [](Canvas& c) {
              paintWheel(c, trail::kOuterRingIn, trail::kOuterRingOut, {0.55, 0.42, 0.22},
                         paint::kBone);
          }},
-        {trail::kInnerWheel, "inner wheel 1", 600, 600,
+        {trail::kInnerWheel, "inner wheel 3", 600, 600,
          [](Canvas& c) {
              paintWheel(c, trail::kInnerRingIn, trail::kInnerRingOut, {0.38, 0.38, 0.4},
                         Colour{0.95, 0.85, 0.6});
          }},
     };
     for (Picture& piece : pieces()) all.push_back(std::move(piece));
+    for (Picture& picture : all) {
+        if (drawnFromTheJigsawLayout(picture.path)) picture.recipe += "; " + jigsawLayout();
+    }
     return all;
 }
 

@@ -44,14 +44,14 @@ constexpr Video kVideos[] = {
     {"WilliamDies.mp4", 1, videos::williamDies},
     {"DiggingFall.mp4", 1, videos::diggingFall},
     {"WilliamHitSpikes.mp4", 1, videos::williamHitSpikes},
-    {"LadderFall.mp4", 1, videos::ladderFall},
+    {"LadderFall.mp4", 2, videos::ladderFall},
     {"WalkingPlankA.mp4", 1, videos::walkingPlankA},
-    {"WalkingPlankB.mp4", 1, videos::walkingPlankB},
-    {"IntoPool.mp4", 1, videos::intoPool},
+    {"WalkingPlankB.mp4", 2, videos::walkingPlankB},
+    {"IntoPool.mp4", 2, videos::intoPool},
     {"SnakeAttack.mp4", 1, videos::snakeAttack},
     {"MazeIntro.mp4", 1, videos::mazeIntro},
     {"WilliamOpensDoorAB.mp4", 1, videos::williamOpensDoorAB},
-    {"Ending.mp4", 1, videos::ending},
+    {"Ending.mp4", 2, videos::ending},
 };
 
 // Five to twelve seconds each, in the pictures' unit of cost (a full-screen picture, a third of a

@@ -24,7 +24,7 @@ void intoPool(Out out);            // the jump into the dark pool
 void snakeAttack(Out out);         // what lives in the pool
 void mazeIntro(Out out);           // into the fog of the labyrinth
 void williamOpensDoorAB(Out out);  // the right door opens on a lit hallway
-void ending(Out out);              // William walks into the light
+void ending(Out out);              // William walks into the light; the closing title card
 
 // Films one cut-scene: `draw` paints each frame at `t` seconds; the film look (grade, the mist
 // drifting `drift` pixels a second, grain) goes over it.

@@ -5,6 +5,7 @@
 #include "tools/assetgen/film/scenery.hpp"
 #include "tools/assetgen/film/soundtrack.hpp"
 #include "tools/assetgen/paint/figure.hpp"
+#include "tools/assetgen/paint/lettering.hpp"
 #include "tools/assetgen/paint/settings.hpp"
 #include "tools/assetgen/paint/shapes.hpp"
 #include "tools/assetgen/synth/effects.hpp"
@@ -53,8 +54,26 @@ void mazeIntro(Out out) {
         sound.mastered(0.5, 0.85));
 }
 
+// The closing title card: the game's name and our last words over the dark.
+void titleCard(cairo_t* cr, double alpha) {
+    if (alpha <= 0) return;
+    const auto words = [&](const char* text, double size, bool italic, double baseline) {
+        drawCentred(cr,
+                    {.text = text,
+                     .size = size,
+                     .bold = !italic,
+                     .italic = italic,
+                     .colour = kBone.withAlpha(alpha)},
+                    512, baseline, 900);
+    };
+    words("Quarn", 72, false, 235);
+    words("A hundred doors were held open for him.", 28, true, 320);
+    words("At the last one, he knew it.", 28, true, 362);
+    words("The End", 22, false, 450);
+}
+
 void ending(Out out) {
-    constexpr double kSeconds = 10;
+    constexpr double kSeconds = 15, kCard = 9.2;
     const film::Backdrop sign(Setting::MazeSign, 161);
     film::Soundtrack sound(kSeconds);
     for (double pitch : {45.0, 57.0, 61.0, 64.0, 69.0}) {
@@ -65,25 +84,34 @@ void ending(Out out) {
         sound.add(synth::musicBox(kTune[i] + 12, 0.6), 1.0 + 0.8 * i, 0.35, 0.2);
     sound.add(synth::bell(57, 0.8), 6.8, 0.35);
     sound.add(synth::zing(), 6.9, 0.2);
+    // Under the card: a low chord, and the bell once more.
+    for (double pitch : {45.0, 52.0, 57.0}) {
+        sound.add(synth::pad(pitch, kSeconds - kCard - 0.5, 0.4, 0.2), kCard, 0.35);
+    }
+    sound.add(synth::bell(45, 0.8), kCard + 0.4, 0.3);
 
     shoot(
         out, kSeconds, Mist{.density = 0.45, .top = 0.3, .bottom = 1}, 10, 163,
         [&](cairo_t* cr, double t) {
             sign.show(cr, 1 + 0.08 * ramp(t, 0, kSeconds));
-            // He walks away towards the light; it grows until there is nothing else.
+            // He walks past the sign, the way it points, into the light of the way out; it
+            // grows until there is nothing else.
             const double walk = ease(t, 0.5, 7);
             const double light = ease(t, 2, 7.5);
-            glow(cr, 560, 270, 120 + 900 * light, 90 + 700 * light,
+            glow(cr, kMazeWayOut.x, kMazeWayOut.y, 120 + 900 * light, 90 + 700 * light,
                  kBone.withAlpha(0.5 + 0.5 * light));
             drawFigure(cr, Figure{.who = Who::William,
                                   .mood = Mood::Neutral,
-                                  .x = 480 + 70 * walk,
-                                  .y = 300 - 40 * walk + 3 * std::abs(std::sin(t * 4)),
+                                  .x = 470 + (kMazeWayOut.x - 470) * walk,
+                                  .y = 330 - (330 - kMazeWayOut.y - 20) * walk +
+                                       3 * std::abs(std::sin(t * 4)),
                                   .size = 55 * (1 - 0.7 * walk),
                                   .turn = 0.9,
                                   .fullLength = true});
             film::veil(cr, light * light, kBone);
-            film::veil(cr, ease(t, 8, kSeconds - 0.1));
+            film::veil(cr, ease(t, 8, 9));
+            titleCard(cr,
+                      ease(t, kCard, kCard + 1.5) * (1 - ease(t, kSeconds - 1.2, kSeconds - 0.1)));
         },
         sound.mastered(0.6, 0.9));
 }

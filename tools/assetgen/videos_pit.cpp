@@ -26,8 +26,33 @@ namespace {
 const Colour kWood{0.28, 0.22, 0.16};
 const Mist kPitMist{.density = 0.4, .top = 0.35, .bottom = 1};
 
-// A falling body: smaller and spinning as it drops away into the dark.
-void drawFalling(cairo_t* cr, double x, double y, double size, double spin) {
+// A falling body, smaller and turning as it drops away into the dark; `flail` (0..1) throws
+// the arms up over the head, waving, and leaves the rush of air in streaks above him.
+void drawFalling(cairo_t* cr, double x, double y, double size, double spin, double flail = 1,
+                 double t = 0) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, spin * M_PI / 180);
+    cairo_scale(cr, size, size);
+    if (flail > 0) {
+        for (int streak = -2; streak <= 2; ++streak) {
+            strokeLine(cr, streak * 0.35, -1.2 - 0.3 * std::abs(streak), streak * 0.35,
+                       -1.2 - 2.4 * flail, 0.06, kFog.withAlpha(0.3 * flail));
+        }
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (const double side : {-1.0, 1.0}) {
+            const double wave = 0.3 * std::sin(t * 13 + side) * flail;
+            const double handX = side * (0.55 + 0.45 * flail + wave);
+            const double handY = 1.4 - 2.6 * flail;
+            cairo_move_to(cr, side * 0.5, 1.0);
+            cairo_curve_to(cr, side * 0.95, 0.6, handX + side * 0.2, handY + 0.6, handX, handY);
+            cairo_set_line_width(cr, 0.3);
+            setColour(cr, clothOf(Who::William).scaled(1.3));
+            cairo_stroke(cr);
+            fillEllipse(cr, handX, handY - 0.1, 0.13, 0.17, skinOf(Who::William));
+        }
+    }
+    cairo_restore(cr);
     drawFigure(cr, Figure{.who = Who::William,
                           .mood = Mood::Surprise,
                           .x = x,
@@ -180,26 +205,27 @@ void ladderFall(Out out) {
         out, kSeconds, kPitMist, 5, 93,
         [&](cairo_t* cr, double t) {
             walls.show(cr);
-            // The ladder, down into the dark.
-            strokeLine(cr, 470, 0, 490, 600, 8, kWood);
-            strokeLine(cr, 570, 0, 550, 600, 8, kWood);
+            // The blue ladder, down into the dark.
+            strokeLine(cr, 470, 0, 490, 600, 8, kBlueLadderPaint);
+            strokeLine(cr, 570, 0, 550, 600, 8, kBlueLadderPaint);
             for (int rung = 0; rung < 12; ++rung) {
                 if (rung == 6 && t > kSnaps) continue;
                 const double y = 20 + rung * 50;
-                strokeLine(cr, 472 + y / 30, y, 568 - y / 30, y, 6, kWood);
+                strokeLine(cr, 472 + y / 30, y + 3, 568 - y / 30, y + 3, 6, Colour{0, 0, 0, 0.5});
+                strokeLine(cr, 472 + y / 30, y, 568 - y / 30, y, 6, kBlueLadderPaint.scaled(1.2));
             }
             const double climb = std::min(t, kSnaps) / kSnaps;
             const double dropped = std::max(0.0, t - kSnaps);
             const double y = 120 + 150 * climb + 0.5 * 700 * dropped * dropped;
             drawFalling(cr, 520 + 30 * dropped, y, 40 * (1 - 0.4 * ramp(dropped, 0, 1.5)),
-                        dropped * 200);
+                        dropped * 200, ramp(dropped, 0, 0.3), t);
             if (dropped > 0) {
                 // The two halves of the rung fall after him.
                 for (int half = 0; half < 2; ++half) {
                     const double x = 505 + 30 * half + (half ? 40 : -40) * dropped;
                     strokeLine(cr, x, 320 + 350 * dropped * dropped, x + 40 * std::cos(dropped * 5),
                                320 + 350 * dropped * dropped + 40 * std::sin(dropped * 5), 6,
-                               kWood);
+                               kBlueLadderPaint.scaled(1.2));
                 }
             }
             film::veil(cr, ease(t, kSnaps + 1.3, kSnaps + 2.2));
@@ -246,7 +272,7 @@ void walkingPlankB(Out out) {
             } else {
                 const double d = t - kBreaks;
                 drawFalling(cr, 510, 262 + 0.5 * 800 * d * d, 22 * (1 - 0.5 * ramp(d, 0, 1.5)),
-                            150 * d);
+                            150 * d, ramp(d, 0, 0.3), t);
             }
             film::veil(cr, 1 - ramp(t, 0, 0.6));
             film::veil(cr, ease(t, kBreaks + 1.4, kBreaks + 2.2));
@@ -281,7 +307,8 @@ void intoPool(Out out) {
             }
             if (t < kHits) {
                 const double u = t / kHits;
-                drawFalling(cr, 512, -120 + 520 * u * u, 60 - 20 * u, 10 * u);
+                // Feet first, arms thrown up, turning a little as he drops.
+                drawFalling(cr, 512 - 30 * u, -160 + 520 * u * u, 60 - 20 * u, -25 + 40 * u, 1, t);
             }
             drawSpray(cr, 512, 420, t - kHits, 50, 520, kFog.withAlpha(0.8), 124);
             film::veil(cr, ease(t, kSeconds - 1.5, kSeconds - 0.2));

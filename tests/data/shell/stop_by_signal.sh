@@ -9,11 +9,12 @@ trap 'rm -rf "$dir"' EXIT
     # Past the cut-scene's wait first, so the scene to resume at is the same however soon the
     # signal comes once the shot is there.
     echo "wait 2000"
-    echo "shot $dir/started.png"
+    echo "shot started.png"
     i=0
     while [ $i -lt 500 ]; do echo "wait 3600000"; i=$((i + 1)); done
 } > "$dir/long.script"
-"$quarn" --headless --save-dir "$dir/save" --scene morningHomeStart --script "$dir/long.script" &
+"$quarn" --headless --save-dir "$dir/save" --scene morningHomeStart --script "$dir/long.script" \
+    --shots "$dir" &
 pid=$!
 while [ ! -f "$dir/started.png" ] && kill -0 $pid 2>/dev/null; do sleep 0.05; done
 kill -"$signal" $pid

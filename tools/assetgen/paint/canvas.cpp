@@ -70,6 +70,7 @@ Canvas::Canvas(int width, int height)
         throw std::runtime_error("cannot make a " + std::to_string(width) + " x " +
                                  std::to_string(height) + " picture");
     }
+    cairo_surface_set_user_data(surface_, drawnKey(), &drawn_, nullptr);
 }
 
 Canvas::~Canvas() {

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
+
+#include "tools/assetgen/paint/drawn.hpp"
 
 namespace assetgen::paint {
 
@@ -24,6 +27,8 @@ class Canvas {
     int height() const { return height_; }
     cairo_t* cr() const { return cr_; }
     cairo_surface_t* surface() const { return surface_; }
+    // The faces, figures, plaques and openings drawn on this canvas so far (see noteDrawn).
+    const std::vector<Drawn>& drawn() const { return drawn_; }
 
     // Direct access to the premultiplied ARGB pixels, for the filters. Call done() after writing.
     std::uint32_t* row(int y);
@@ -38,6 +43,7 @@ class Canvas {
     int height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
+    std::vector<Drawn> drawn_;
 };
 
 }  // namespace assetgen::paint

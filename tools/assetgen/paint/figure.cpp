@@ -7,6 +7,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "tools/assetgen/paint/drawn.hpp"
 #include "tools/assetgen/paint/noise.hpp"
 #include "tools/assetgen/paint/palette.hpp"
 #include "tools/assetgen/paint/shapes.hpp"
@@ -631,6 +632,10 @@ void drawFigure(cairo_t* cr, const Figure& f) {
     cairo_translate(cr, f.x, f.y);
     cairo_rotate(cr, f.tilt * M_PI / 180);
     cairo_scale(cr, f.size, f.size);
+    // The hair and the ears reach a little beyond the face; the body runs to its bottom.
+    noteDrawn(cr, Feature::Face, -b.cheek - 0.08, -0.62, b.cheek + 0.08, 0.55);
+    noteDrawn(cr, Feature::Figure, -b.shoulders - 0.1, 0.55, b.shoulders + 0.1,
+              f.fullLength ? 7.05 : 4.5);
     drawBackHair(cr, f.who, b);
     drawBody(cr, f.who, b, f.light, f.fullLength);
     drawEars(cr, b, dx);

@@ -72,6 +72,9 @@ void farHedge(cairo_t* cr, Rng& rng, const MazeWalk& walk, const Tones& tones) {
         x = gap.right;
     }
     if (walk.farRight > x) solid.push_back({x, walk.farRight});
+    for (const Gap& gap : walk.gaps) {
+        noteDrawn(cr, Feature::Opening, gap.left, walk.farTop, gap.right, walk.farFoot);
+    }
     for (const Gap& piece : solid) {
         cairo_rectangle(cr, piece.left, walk.farTop, piece.right - piece.left,
                         walk.farFoot - walk.farTop);

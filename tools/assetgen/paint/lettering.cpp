@@ -41,7 +41,10 @@ void textPath(Canvas& canvas, const Words& words, double cx, double baseline, do
 
 double drawCentred(Canvas& canvas, const Words& words, double cx, double baseline,
                    double maxWidth) {
-    cairo_t* cr = canvas.cr();
+    return drawCentred(canvas.cr(), words, cx, baseline, maxWidth);
+}
+
+double drawCentred(cairo_t* cr, const Words& words, double cx, double baseline, double maxWidth) {
     cairo_save(cr);
     const double size = placeWords(cr, words, cx, baseline, maxWidth);
     // The halo: widening strokes of fading black, then the letters themselves.

@@ -21,6 +21,8 @@ struct Words {
 // Draws `words` centred on (cx, baseline) and no wider than maxWidth, with a soft dark halo so
 // they read on any background. Returns the size actually used.
 double drawCentred(Canvas& canvas, const Words& words, double cx, double baseline, double maxWidth);
+// The same on any drawing context (a film's frame, say).
+double drawCentred(cairo_t* cr, const Words& words, double cx, double baseline, double maxWidth);
 
 // Leaves the outline of `words`, placed as drawCentred would, as cairo's current path.
 void textPath(Canvas& canvas, const Words& words, double cx, double baseline, double maxWidth);

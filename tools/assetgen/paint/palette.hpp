@@ -24,5 +24,8 @@ inline constexpr Colour kBone{0.86, 0.83, 0.75};
 inline constexpr Colour kAsh{0.45, 0.46, 0.47};
 inline constexpr Colour kFog{0.62, 0.65, 0.66};
 inline constexpr Colour kAccent{0.56, 0.07, 0.05};
+// The pit's two ladders, in its room and in the film of the fall from the blue one.
+inline constexpr Colour kRedLadderPaint{0.66, 0.07, 0.05};
+inline constexpr Colour kBlueLadderPaint{0.1, 0.24, 0.66};
 
 }  // namespace assetgen::paint

@@ -5,20 +5,27 @@
 namespace assetgen::paint {
 
 void paintScene(Canvas& canvas, const Scene& scene, std::uint32_t seed) {
+    cairo_t* cr = canvas.cr();
+    const auto behindTheEdge = [&](const std::vector<Figure>& people) {
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, kW, scene.nearEdge);
+        cairo_clip(cr);
+        for (const Figure& figure : people) {
+            drawFigure(cr, figure);
+        }
+        cairo_restore(cr);
+    };
     paintBehind(canvas, scene.setting, seed);
-    if (scene.behind) scene.behind(canvas.cr());
-    for (const Figure& figure : scene.distant) {
-        drawFigure(canvas.cr(), figure);
-    }
+    if (scene.behind) scene.behind(cr);
+    behindTheEdge(scene.distant);
     blur(canvas, scene.focus);
     if (scene.mist > 0) {
         addMist(canvas, {.density = scene.mist, .top = 0.25, .bottom = 0.85}, seed);
     }
-    for (const Figure& figure : scene.people) {
-        drawFigure(canvas.cr(), figure);
-    }
-    if (scene.inFront) scene.inFront(canvas.cr());
+    behindTheEdge(scene.people);
+    if (scene.inFront) scene.inFront(cr);
     paintInFront(canvas, scene.setting, seed);
+    if (scene.nearEdge < kH) paintNearEdge(canvas, scene.setting, scene.nearEdge, seed);
     // A thinner veil over everything, so the people stand in the same air.
     if (scene.mist > 0) {
         addMist(canvas, {.density = scene.mist * 0.25, .top = 0.72, .bottom = 1.0, .scale = 1.6},
@@ -37,6 +44,7 @@ std::string describe(const Scene& scene) {
         out << "; distant " << describe(figure);
     }
     if (!scene.sceneryRecipe.empty()) out << "; " << scene.sceneryRecipe;
+    if (scene.nearEdge < kH) out << "; near edge " << scene.nearEdge;
     return out.str();
 }
 

@@ -25,6 +25,9 @@ struct Scene {
     std::function<void(cairo_t*)> behind = {};
     std::function<void(cairo_t*)> inFront = {};
     std::string sceneryRecipe = {};
+    // The people stand behind a near edge (the breakfast table, a bank of earth) that hides
+    // them from this height down, leaving the ground under the captions calm.
+    double nearEdge = kH;
 };
 
 void paintScene(Canvas& canvas, const Scene& scene, std::uint32_t seed);

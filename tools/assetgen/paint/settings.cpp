@@ -361,13 +361,18 @@ void maze(Canvas& canvas, Rng& rng, bool sign) {
     dabs(cr, rng, 100, vy + 30, kW - 100, kH, 700, 4, Colour{0.1, 0.1, 0.1, 0.4},
          Colour{0.4, 0.4, 0.38, 0.3});
     if (sign) {
-        strokeLine(cr, 512, 520, 512, 250, 14, {0.14, 0.11, 0.08});
-        polygonPath(cr, {{420, 260}, {610, 250}, {650, 285}, {612, 320}, {422, 322}});
+        // The last turn: a way out through the far hedge on the right, lit from beyond.
+        glow(cr, kMazeWayOut.x, kMazeWayOut.y, 150, 130, Colour{0.9, 0.88, 0.8, 0.35});
+        cairo_rectangle(cr, 566, 172, 86, 148);
+        fillVertical(cr, 172, 320, {0.86, 0.85, 0.8}, {0.55, 0.55, 0.52});
+        // The signpost points into it.
+        strokeLine(cr, 395, 520, 395, 250, 14, {0.14, 0.11, 0.08});
+        polygonPath(cr, {{300, 260}, {480, 250}, {520, 285}, {482, 320}, {302, 322}});
         fillVertical(cr, 250, 322, {0.36, 0.3, 0.22}, {0.2, 0.16, 0.12});
         // A painted arrow, its paint the accent red gone brown.
         polygonPath(
             cr,
-            {{450, 286}, {570, 282}, {570, 268}, {610, 286}, {570, 304}, {570, 292}, {450, 296}});
+            {{325, 286}, {445, 282}, {445, 268}, {488, 286}, {445, 304}, {445, 292}, {325, 296}});
         setColour(cr, kAccent.scaled(0.9));
         cairo_fill(cr);
     }
@@ -417,6 +422,40 @@ void paintInFront(Canvas& canvas, Setting setting, std::uint32_t seed) {
     Rng rng(seed + 1);
     if (const Painter inFront = rowOf(setting).inFront) {
         inFront(canvas, rng);
+    }
+}
+
+void paintNearEdge(Canvas& canvas, Setting setting, double top, std::uint32_t seed) {
+    cairo_t* cr = canvas.cr();
+    Rng rng(seed + 2);
+    if (setting == Setting::Kitchen) {
+        // The breakfast table: its lit edge, the dark top, and a cup left of where words go.
+        cairo_rectangle(cr, 0, top, kW, kH - top);
+        fillVertical(cr, top, kH, {0.24, 0.19, 0.15}, {0.07, 0.05, 0.04});
+        strokeLine(cr, 0, top + 1, kW, top + 1, 3, {0.4, 0.34, 0.28});
+        dabs(cr, rng, 0, top + 6, kW, kH, 260, 4, Colour{0.16, 0.12, 0.09, 0.25},
+             Colour{0.28, 0.22, 0.16, 0.25});
+        fillEllipse(cr, 95, top + 62, 58, 11, {0.5, 0.5, 0.47});
+        cairo_rectangle(cr, 67, top + 16, 56, 44);
+        fillHorizontal(cr, 67, 123, {0.66, 0.66, 0.63}, {0.32, 0.32, 0.31});
+        fillEllipse(cr, 95, top + 16, 28, 6, {0.2, 0.14, 0.1});
+        return;
+    }
+    Colour ground{0.12, 0.12, 0.1};
+    if (setting == Setting::Maze || setting == Setting::MazeSign) ground = {0.07, 0.1, 0.07};
+    if (setting == Setting::PitWalls || setting == Setting::PitFloor) ground = {0.12, 0.1, 0.08};
+    if (setting == Setting::Hallway) ground = {0.1, 0.1, 0.1};
+    // A low bank with a ragged top, darker towards the viewer.
+    cairo_move_to(cr, 0, kH);
+    for (double x = 0; x <= kW + 24; x += 24) {
+        cairo_line_to(cr, x, top - rng.range(0, 12));
+    }
+    cairo_line_to(cr, kW, kH);
+    cairo_close_path(cr);
+    fillVertical(cr, top - 12, kH, ground, ground.scaled(0.35));
+    for (double x = rng.range(0, 30); x < kW; x += rng.range(18, 46)) {
+        strokeLine(cr, x, top + 4, x + rng.range(-8, 8), top - rng.range(8, 22), 2,
+                   ground.scaled(0.8));
     }
 }
 

@@ -21,10 +21,20 @@ enum class Setting {
     Woods,     // the trail's forest with no path through it: a room draws its own ways
 };
 
+// The middle of the maze's way out, where its signpost points and the ending walks.
+struct WayOut {
+    double x, y;
+};
+inline constexpr WayOut kMazeWayOut{609, 250};
+
 // Paints the whole canvas.
 void paintBehind(Canvas& canvas, Setting setting, std::uint32_t seed);
 // What stands between the camera and the figures (the breakfast table, say); often nothing.
 void paintInFront(Canvas& canvas, Setting setting, std::uint32_t seed);
+
+// The near edge of the place from `top` down, dark and even, with nothing on it: the table's
+// edge in the kitchen, a bank of earth on the trail, the near hedge in the maze.
+void paintNearEdge(Canvas& canvas, Setting setting, double top, std::uint32_t seed);
 
 const char* nameOf(Setting setting);
 

@@ -1,0 +1,36 @@
+#pragma once
+// Where the text overlay puts its words, shared with the asset generator: the art keeps the
+// ground under each place calm (no face, figure, plaque or opening there), so a caption reads
+// and covers nothing the player needs.
+//
+// No engine here, as in rooms/region.hpp.
+
+#include <cstddef>
+
+namespace overlay::places {
+
+// A main text's top-left corner on the stage; its shadow is one point right and down.
+struct Place {
+    double x, y;
+};
+
+// The talking calls (conversation slides, the deaths): one x, and a y by the text's length in
+// bytes, higher the longer the text.
+inline constexpr double kTalkingX = 200;
+inline constexpr double kTalkingShortY = 470;
+inline constexpr std::size_t kTalkingLongFrom = 180;
+inline constexpr double kTalkingLongY = 410;
+inline constexpr std::size_t kTalkingLongestFrom = 350;
+inline constexpr double kTalkingLongestY = 370;
+
+inline constexpr Place kFadeOn{50, 140};
+inline constexpr Place kFadeOnR{550, 150};
+inline constexpr Place kFadeOnRight{450, 150};
+inline constexpr Place kMiddle{20, 10};
+
+// One line of the overlay's type (24 points), baseline to baseline, and a character of it a
+// little wider than the average: what the art allows for a caption of so many lines and characters.
+inline constexpr double kLineStep = 29;
+inline constexpr double kCharacterWidth = 12.5;
+
+}  // namespace overlay::places
