@@ -84,15 +84,16 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
-    page.tap = std::make_unique<shell::AudioTap>(page.platform->audio());
+    const engine::web::Platform::Parts parts = page.platform->parts();
+    page.tap = std::make_unique<shell::AudioTap>(parts.audio);
     page.session = std::make_unique<shell::Session>(
-        shell::SessionSetup{.renderer = page.platform->renderer(),
+        shell::SessionSetup{.renderer = parts.renderer,
                             .audio = *page.tap,
-                            .video = page.platform->video(),
+                            .video = parts.video,
                             .console = console,
                             .saveDir = kSaveFolder,
                             .registerScenes = game::registerAllScenes,
-                            .speech = &page.platform->speech(),
+                            .speech = &parts.speech,
                             .seed = options.seed.value_or(std::random_device()()),
                             .strict = options.script.has_value()});
     shell::Game& game = page.session->game();

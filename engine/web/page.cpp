@@ -6,7 +6,11 @@ namespace {
 
 // The JavaScript is the page's, not C++: clang-format would take it apart.
 // clang-format off
-EM_JS(void, setDocumentTitle, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, setDocumentTitle, (const char* title), {
+    const text = UTF8ToString(title);
+    const saved = Module.quarnWhenSaved ? Module.quarnWhenSaved() : Promise.resolve();
+    saved.then(() => { document.title = text; });
+});
 
 EM_JS(void, setModuleScene, (const char* scene), { Module.quarnScene = UTF8ToString(scene); });
 

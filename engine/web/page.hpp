@@ -9,6 +9,7 @@
 
 namespace engine::web {
 
+// Once the save folder is written back: what the title says is then true of the saved game too.
 void setPageTitle(const std::string& title);
 
 void tellPageScene(const std::string& scene);

@@ -174,17 +174,8 @@ std::unique_ptr<Platform> Platform::create(const PlatformOptions& options, engin
     return std::unique_ptr<Platform>(new Platform(std::move(impl)));
 }
 
-engine::Renderer& Platform::renderer() {
-    return *impl_->renderer;
-}
-engine::Audio& Platform::audio() {
-    return *impl_->audio;
-}
-engine::Video& Platform::video() {
-    return *impl_->video;
-}
-engine::Speech& Platform::speech() {
-    return *impl_->speech;
+Platform::Parts Platform::parts() {
+    return {*impl_->renderer, *impl_->audio, *impl_->video, *impl_->speech};
 }
 
 void Platform::present(engine::Engine& engine) {

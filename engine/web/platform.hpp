@@ -28,10 +28,14 @@ class Platform {
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    engine::Renderer& renderer();
-    engine::Audio& audio();
-    engine::Video& video();
-    engine::Speech& speech();
+    // What the game is built on, for as long as the platform lives.
+    struct Parts {
+        engine::Renderer& renderer;
+        engine::Audio& audio;
+        engine::Video& video;
+        engine::Speech& speech;
+    };
+    Parts parts();
 
     // Draws the frame when it shows something new, and returns: the browser paces the page.
     void present(engine::Engine& engine);

@@ -18,8 +18,16 @@ Module.preRun.push(() => {
 
   let writing = false;
   let again = false;
+  let queued = false;
+  let waiting = [];  // what waits for the folder to be written back
+  const settle = () => {
+    if (queued || writing) return;
+    const done = waiting;
+    waiting = [];
+    for (const resolve of done) resolve();
+  };
   const writeBack = () => {
-    if (refused) return;
+    if (refused) return settle();
     if (writing) {
       again = true;
       return;
@@ -32,8 +40,15 @@ Module.preRun.push(() => {
         again = false;
         writeBack();
       }
+      settle();
     });
   };
+  // Resolves once every change made so far is in IndexedDB (or cannot be): a robot script's
+  // outcome is told only then, so that the next page finds the game it left.
+  Module.quarnWhenSaved = () => new Promise((resolve) => {
+    waiting.push(resolve);
+    settle();
+  });
   // IDBFS tells a changed file by its time, in milliseconds: each change gets a later time than
   // the last, or a file written twice within one millisecond would not be written back again.
   let lastStamp = 0;
@@ -46,7 +61,6 @@ Module.preRun.push(() => {
     }
   };
   // Written back after the call from the browser that changed the folder, not during it.
-  let queued = false;
   const inFolder = (path) => typeof path === 'string' && (path === folder || path.startsWith(folder + '/'));
   const changed = (path) => {
     if (!inFolder(path)) return;

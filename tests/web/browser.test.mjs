@@ -32,6 +32,16 @@ test('a failing script names its line in the page\'s title', async () => {
   await context.close();
 });
 
+test('a second script in the same browser continues the game the first one left', async () => {
+  const context = await chromium.browser.newContext();
+  for (const script of ['leave_a_game.script', 'continue_the_game.script']) {
+    const { page, title } = await playScript(context, chromium.base, `/scripts/web/${script}`);
+    assert.equal(title, 'script passed', script);
+    await page.close();
+  }
+  await context.close();
+});
+
 test('a phone plays by touch, and a reload offers Continue back to the same slide', async () => {
   const width = 844, height = 390;
   const context = await chromium.browser.newContext({
