@@ -20,9 +20,10 @@ double TextOverlay::talkingY(const std::string& text) {
     return places::kTalkingLongestY;
 }
 
-void TextOverlay::show(const std::string& text, engine::Vec2 topLeft, double fadeInMs) {
+void TextOverlay::show(const std::string& text, engine::Vec2 topLeft, double fadeInMs,
+                       const std::string& ground) {
     if (pair_) pair_->retire(kReplacedFadeOut);
-    pair_ = std::make_unique<TextPair>(engine_, text, topLeft);
+    pair_ = std::make_unique<TextPair>(engine_, text, topLeft, ground);
     pair_->fade(1, fadeInMs, kFadeInDelay);
     if (wordsShown_) wordsShown_(text);
 }
@@ -43,7 +44,11 @@ void TextOverlay::displayTalkingTextSlow(const std::string& text) {
 }
 
 void TextOverlay::displayTextFadeOn(const std::string& text) {
-    show(text, {places::kFadeOn.x, places::kFadeOn.y}, 500);
+    displayTextFadeOn(text, {});
+}
+
+void TextOverlay::displayTextFadeOn(const std::string& text, const std::string& ground) {
+    show(text, {places::kFadeOn.x, places::kFadeOn.y}, 500, ground);
 }
 
 void TextOverlay::displayTextFadeOnR(const std::string& text) {

@@ -26,6 +26,9 @@ class TextOverlay {
     void displayTalkingText(const std::string& text);
     void displayTalkingTextSlow(const std::string& text);
     void displayTextFadeOn(const std::string& text);
+    // The same on `ground`, a picture laid beneath the words where the art under the place moves
+    // (see places::kGroundMargin): it comes, fades and goes with the text.
+    void displayTextFadeOn(const std::string& text, const std::string& ground);
     void displayTextFadeOnR(const std::string& text);
     void displayTextFadeOnRight(const std::string& text);
     void displayTextFadeTextMiddle(const std::string& text);
@@ -46,7 +49,8 @@ class TextOverlay {
 
   private:
     // Replaces the current pair with a new one at `topLeft` that fades in over `fadeInMs`.
-    void show(const std::string& text, engine::Vec2 topLeft, double fadeInMs);
+    void show(const std::string& text, engine::Vec2 topLeft, double fadeInMs,
+              const std::string& ground = {});
     void showTalking(const std::string& text, double fadeInMs);
 
     engine::Engine& engine_;

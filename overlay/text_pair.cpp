@@ -1,5 +1,7 @@
 #include "overlay/text_pair.hpp"
 
+#include "overlay/text_places.hpp"
+
 namespace overlay {
 
 namespace {
@@ -9,7 +11,8 @@ const engine::TextStyle kMainStyle{"Verdana", 24, {255, 255, 255}};
 
 }  // namespace
 
-TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 topLeft)
+TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 topLeft,
+                   const std::string& ground)
     : engine_(engine), content_(content) {
     engine::Group& layer = engine.stage().overlay();
     engine::Text& shadow =
@@ -17,19 +20,31 @@ TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::V
     engine::Text& main = engine.newText(layer, content, topLeft.x, topLeft.y, kMainStyle);
     shadow.alpha = 0;
     main.alpha = 0;
-    shadow_ = engine::Watched<engine::Text>(shadow);
-    main_ = engine::Watched<engine::Text>(main);
+    shadow_ = engine::Watched<engine::Node>(shadow);
+    main_ = engine::Watched<engine::Node>(main);
+    if (ground.empty()) return;
+    // The ground fits these words, shadow included, with its margin on every side; then the
+    // words go back on top of it.
+    const double margin = places::kGroundMargin;
+    const engine::Size words = main.size();
+    engine::Image& picture =
+        engine.newImageRect(layer, ground, topLeft.x - margin, topLeft.y - margin,
+                            {words.width + 1 + 2 * margin, words.height + 1 + 2 * margin});
+    picture.alpha = 0;
+    ground_ = engine::Watched<engine::Node>(picture);
+    layer.insert(shadow);
+    layer.insert(main);
 }
 
 void TextPair::fade(double alpha, double time, double mainDelay, double shadowDelay) {
     std::erase_if(fades_, [](const engine::TweenHandle& h) { return !h.isActive(); });
-    if (engine::Text* text = shadow_.get()) {
-        fades_.push_back(
-            engine_.tween(*text, {.alpha = alpha}, {.time = time, .delay = shadowDelay}));
-    }
-    if (engine::Text* text = main_.get()) {
-        fades_.push_back(
-            engine_.tween(*text, {.alpha = alpha}, {.time = time, .delay = mainDelay}));
+    const std::pair<engine::Watched<engine::Node>, double> parts[] = {
+        {ground_, mainDelay}, {shadow_, shadowDelay}, {main_, mainDelay}};
+    for (const auto& [part, delay] : parts) {
+        if (engine::Node* node = part.get()) {
+            fades_.push_back(
+                engine_.tween(*node, {.alpha = alpha}, {.time = time, .delay = delay}));
+        }
     }
 }
 
@@ -40,11 +55,11 @@ void TextPair::stop() {
 
 void TextPair::retire(double time) {
     stop();
-    for (const engine::Watched<engine::Text>& part : {shadow_, main_}) {
-        engine::Text* text = part.get();
-        if (text == nullptr) continue;
-        engine_.tween(*text, {.alpha = 0}, {.time = time, .onComplete = [part] {
-                                                if (engine::Text* still = part.get())
+    for (const engine::Watched<engine::Node>& part : {ground_, shadow_, main_}) {
+        engine::Node* node = part.get();
+        if (node == nullptr) continue;
+        engine_.tween(*node, {.alpha = 0}, {.time = time, .onComplete = [part] {
+                                                if (engine::Node* still = part.get())
                                                     still->removeSelf();
                                             }});
     }
@@ -52,8 +67,8 @@ void TextPair::retire(double time) {
 
 void TextPair::remove() {
     stop();
-    for (const engine::Watched<engine::Text>& part : {shadow_, main_}) {
-        if (engine::Text* text = part.get()) text->removeSelf();
+    for (const engine::Watched<engine::Node>& part : {ground_, shadow_, main_}) {
+        if (engine::Node* node = part.get()) node->removeSelf();
     }
 }
 

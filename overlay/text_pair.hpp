@@ -1,7 +1,8 @@
 #pragma once
 // A text drawn twice, white over a black copy one point right and down, so that it reads on light
-// and dark pictures alike. Both texts live in the overlay layer; the pair keeps the handles of the
-// fades it started so that a replacement can stop them.
+// and dark pictures alike; where asked, on a ground picture laid beneath both. All of it lives in
+// the overlay layer; the pair keeps the handles of the fades it started so that a replacement can
+// stop them.
 
 #include <string>
 #include <vector>
@@ -12,20 +13,23 @@ namespace overlay {
 
 class TextPair {
   public:
-    // Creates the shadow, then the main text above it, both at alpha 0.
-    TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 topLeft);
+    // Creates the shadow, then the main text above it, both at alpha 0; when `ground` names a
+    // picture, it is laid beneath them, drawn to fit the words (see places::kGroundMargin).
+    TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 topLeft,
+             const std::string& ground = {});
     TextPair(const TextPair&) = delete;
     TextPair& operator=(const TextPair&) = delete;
 
     const std::string& content() const { return content_; }
 
-    // Fades the main text and its shadow to `alpha`, each after its own delay.
+    // Fades the main text and its shadow to `alpha`, each after its own delay; the ground goes
+    // with the main text, so it is there for as long as the words are.
     void fade(double alpha, double time, double mainDelay, double shadowDelay);
     void fade(double alpha, double time, double delay) { fade(alpha, time, delay, delay); }
 
-    // Stops the pair's fades, fades both texts out and removes them once they are invisible.
+    // Stops the pair's fades, fades it all out and removes it once it is invisible.
     void retire(double time);
-    // Stops the pair's fades and removes both texts at once.
+    // Stops the pair's fades and removes it all at once.
     void remove();
 
   private:
@@ -33,8 +37,9 @@ class TextPair {
 
     engine::Engine& engine_;
     std::string content_;
-    engine::Watched<engine::Text> shadow_;
-    engine::Watched<engine::Text> main_;
+    engine::Watched<engine::Node> ground_;  // none unless asked for
+    engine::Watched<engine::Node> shadow_;
+    engine::Watched<engine::Node> main_;
     std::vector<engine::TweenHandle> fades_;
 };
 

@@ -33,4 +33,9 @@ inline constexpr Place kMiddle{20, 10};
 inline constexpr double kLineStep = 29;
 inline constexpr double kCharacterWidth = 12.5;
 
+// Where the art under a place cannot stay calm (the wheel's turning rings), a dark ground picture
+// is laid beneath the words, drawn to fit them: it reaches this far beyond their box on every
+// side, so its top-left corner is this far above and left of the place.
+inline constexpr double kGroundMargin = 14;
+
 }  // namespace overlay::places

@@ -168,6 +168,7 @@ void Recorder::writeEnd() {
     line("# where the session ended");
     const std::string& scene = engine_.director().currentName();
     line("expect scene " + (scene.empty() ? std::string("none") : scene));
+    services_.store.flush();
     const auto variables = engine::readCapped(services_.store.documents() / store::kVariablesFile,
                                               store::kMaxReadBytes, false);
     std::istringstream lines(variables.value_or(""));

@@ -443,6 +443,7 @@ std::optional<std::string> ScriptRunner::expectFile(Line& line) {
     const bool none = probe.word() == "none" && probe.atEnd();
     const auto expected = none ? std::optional<std::string>() : line.quoted();
     if (!none && (!expected || !line.atEnd())) return "expect file needs \"TEXT\" or none";
+    services_->store.flush();
     const std::filesystem::path path = services_->store.documents() / name;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {

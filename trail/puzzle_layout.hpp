@@ -99,6 +99,13 @@ inline constexpr int kWheelNumbers = 12;
 
 inline constexpr double kInnerStartRotation = 45;
 
+// What the puzzle says is shown at the overlay's FadeOn place, across the rings, which turn under
+// it whatever the art does: it lies on a dark ground that the overlay fits to the words. The
+// texts are two lines of 66 characters at most; the dial keeps its carved steps clear of that.
+inline constexpr const char* kRemarkGround = "TrailImages/RemarkGround.png";
+inline constexpr int kRemarkLines = 2;
+inline constexpr int kRemarkCharacters = 66;
+
 // 470 < x < 556 and 335 < y < 402.
 inline constexpr rooms::Region kSpinButton{.left = 470, .top = 335, .right = 556, .bottom = 402};
 

@@ -31,7 +31,8 @@ void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services) 
     registry.add({kWheelPuzzle,
                   "wheel puzzle",
                   {"PathF"},
-                  {kDial, kOpenedDial, kOuterWheel, kInnerWheel, kExitButton, "SpinWheel.wav"}},
+                  {kDial, kOpenedDial, kOuterWheel, kInnerWheel, kRemarkGround, kExitButton,
+                   "SpinWheel.wav"}},
                  [&services] { return std::make_unique<WheelPuzzle>(services); });
 }
 

@@ -120,7 +120,7 @@ bool WheelPuzzle::dialTouched(const engine::TouchEvent& event) {
         tween(*openedDial_, {.alpha = 1}, {.time = kOpenDialMs});
         coupled_ = true;
     } else if (selected == kShovel) {
-        services.text.displayTextFadeOn(kShovelText);
+        services.text.displayTextFadeOn(kShovelText, kRemarkGround);
     } else if (kSpinButton.contains(event.x, event.y) && !spinning_) {
         spin();
         return true;
@@ -157,7 +157,7 @@ void WheelPuzzle::spinEnded() {
     const Remark remark =
         remarkAfter(failedSpins_ + 1, coupled_, services.inventory.checkForObject(kScrewdriver));
     failedSpins_ = remark.failedSpins;
-    if (!remark.text.empty()) services.text.displayTextFadeOn(remark.text);
+    if (!remark.text.empty()) services.text.displayTextFadeOn(remark.text, kRemarkGround);
     spinning_ = false;
     playSound(services.sounds.buzzerSFX);
 }

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "tools/assetgen/paint/drawn.hpp"
 #include "tools/assetgen/paint/figure.hpp"
 #include "tools/assetgen/pictures.hpp"
+#include "trail/puzzle_layout.hpp"
 
 namespace assetgen {
 
@@ -74,6 +76,33 @@ std::string testName(const ::testing::TestParamInfo<Picture>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CaptionGround, ::testing::ValuesIn(captioned()), testName);
+
+// The ground the wheel's remarks lie on: dark under every word, and fading to nothing at its edge,
+// so that it melts into the rings rather than cutting a box out of them.
+TEST(RemarkGround, IsDarkUnderItsWordsAndFadesOutAtItsEdge) {
+    const std::vector<Picture> pictures = assetgen::allPictures();
+    const auto picture = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p) {
+        return p.path == trail::kRemarkGround;
+    });
+    ASSERT_NE(picture, pictures.end());
+    Canvas canvas(picture->width, picture->height);
+    picture->draw(canvas);
+    const int margin = static_cast<int>(overlay::places::kGroundMargin);
+    const auto alpha = [&](int x, int y) { return (canvas.row(y)[x] >> 24) / 255.0; };
+    double leastUnderWords = 1, mostAtEdge = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const bool edge =
+                x == 0 || y == 0 || x == canvas.width() - 1 || y == canvas.height() - 1;
+            const bool words = x >= margin && x < canvas.width() - margin && y >= margin &&
+                               y < canvas.height() - margin;
+            if (edge) mostAtEdge = std::max(mostAtEdge, alpha(x, y));
+            if (words) leastUnderWords = std::min(leastUnderWords, alpha(x, y));
+        }
+    }
+    EXPECT_GE(leastUnderWords, 0.75);
+    EXPECT_LE(mostAtEdge, 0.05);
+}
 
 // Cairo and fontconfig keep the fonts they looked up for the pictures' words until told to let
 // them go; at the end of the run they are, so the leak checker sees only what is really lost.

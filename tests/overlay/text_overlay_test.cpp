@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "fixture.hpp"
+#include "overlay/text_places.hpp"
+#include "trail/puzzle_layout.hpp"
 
 namespace overlay_test {
 namespace {
@@ -199,6 +201,46 @@ TEST_F(TextOverlayTest, ATextStaysAboveTheNextScene) {
     engine().director().gotoScene("Blank");
     advance(1500);
     EXPECT_TRUE(h().isShown("across the change"));
+}
+
+TEST_F(TextOverlayTest, AGroundFitsItsWordsBeneathThemAndComesAndGoesWithThem) {
+    const std::string ground = trail::kRemarkGround;
+    const double margin = overlay::places::kGroundMargin;
+    text().displayTextFadeOn("on the ground\nof two lines", ground);
+    auto [main, shadow] = pairOf("on the ground\nof two lines");
+    ASSERT_NE(main, nullptr);
+    engine::Node* under = h().find(ground);
+    ASSERT_NE(under, nullptr);
+    // Its margin round the words and their shadow, and beneath both.
+    EXPECT_TRUE(isAt(*under, 50 - margin, 140 - margin));
+    EXPECT_NEAR(under->size().width, main->size().width + 1 + 2 * margin, 1e-6);
+    EXPECT_NEAR(under->size().height, main->size().height + 1 + 2 * margin, 1e-6);
+    const auto& layer = engine().stage().overlay().children();
+    const auto place = [&](const engine::Node* n) {
+        return std::find_if(layer.begin(), layer.end(),
+                            [&](const auto& c) { return c.get() == n; });
+    };
+    EXPECT_LT(place(under), place(shadow));
+    EXPECT_LT(place(under), place(main));
+    // It fades in with the words, frame by frame.
+    for (int frame = 0; frame < 60; ++frame) {
+        advance(1000.0 / 60);
+        ASSERT_EQ(under->alpha, main->alpha) << frame;
+    }
+    EXPECT_EQ(under->alpha, 1);
+
+    // Replaced, it fades out with its words; the next text, plain, has none.
+    text().displayTextFadeOn("plain");
+    advance(75);
+    EXPECT_NEAR(under->alpha, 0.5, 0.12);
+    advance(100);
+    EXPECT_EQ(h().find(ground), nullptr);
+
+    // Removed, it goes at once.
+    text().displayTextFadeOn("again", ground);
+    advance(600);
+    text().fadeOutText();
+    EXPECT_EQ(h().find(ground), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // win, the items that open the dial or get in the way, and the win that opens the gate.
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ constexpr const char* kDamn =
     "Damn!  This is just random and a waste of time.  Maybe someone\nknows how to beat this.";
 constexpr const char* kAllDay =
     "Seriously...I could do this all day. Maybe someone else knows\nhow to get this to work.";
+constexpr const char* kShovel = "No...I don't think the shovel would help here.";
 
 class WheelPuzzleTest : public trail_test::TrailTest {
   public:
@@ -36,15 +38,16 @@ class WheelPuzzleTest : public trail_test::TrailTest {
     engine::Node& outer() { return game.node(trail::kOuterWheel); }
     engine::Node& inner() { return game.node(trail::kInnerWheel); }
 
-    // A touch on the outer wheel's ring, dragged round it by `degrees` clockwise.
-    void turnOuterWheel(double degrees) {
+    // A touch on the outer wheel's ring at the angle `from` (-90 is the top), dragged round it by
+    // `degrees` clockwise.
+    void turnOuterWheel(double degrees, double from = -90) {
         const auto onRing = [](double angle) {
             const double a = angle * std::numbers::pi / 180;
             return engine::Vec2{trail::kWheelCentreX + 255 * std::cos(a),
                                 trail::kWheelCentreY + 255 * std::sin(a)};
         };
         std::vector<engine::Vec2> path;
-        for (int step = 0; step <= 10; ++step) path.push_back(onRing(-90 + degrees * step / 10));
+        for (int step = 0; step <= 10; ++step) path.push_back(onRing(from + degrees * step / 10));
         h().drag(path, 300);
     }
     // Taps the spin button and waits for the spin to end; the text shown then.
@@ -149,6 +152,63 @@ TEST_F(WheelPuzzleTest, TheRemarksAfterFailedSpinsFollowTheCounter) {
     }
 }
 
+// Where each object comes in the stage's drawing, from the bottom.
+std::size_t drawnAt(const engine::Node& node, const engine::Group& from) {
+    std::size_t seen = 0;
+    std::function<bool(const engine::Group&)> walk = [&](const engine::Group& group) {
+        for (const auto& child : group.children()) {
+            if (child.get() == &node) return true;
+            ++seen;
+            if (child->kind() == engine::NodeKind::Group &&
+                walk(static_cast<const engine::Group&>(*child))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(walk(from)) << node.name << " is not on the stage";
+    return seen;
+}
+
+TEST_F(WheelPuzzleTest, ARemarkLiesOnAGroundOverTheRingsThatGoesWithItAndTakesNoTouch) {
+    spinOnce();
+    ASSERT_EQ(spinOnce(), kRandom);
+    game.advance(900);  // faded in
+    const engine::Group& stage = game.engine().stage().root();
+    engine::Node* ground = h().find(trail::kRemarkGround);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->alpha, 1);
+    const std::size_t groundAt = drawnAt(*ground, stage);
+    EXPECT_LT(drawnAt(outer(), stage), groundAt);
+    EXPECT_LT(drawnAt(inner(), stage), groundAt);
+    for (const engine::Node* words : h().findAll(kRandom)) {
+        EXPECT_GT(drawnAt(*words, stage), groundAt);
+    }
+
+    // A turn that begins on the ring under the ground turns the wheel, and takes the remark and
+    // its ground away.
+    const double before = outer().rotation;
+    turnOuterWheel(40, -149);
+    EXPECT_NEAR(outer().rotation, before + 40, 1e-6);
+    EXPECT_EQ(text(), "");
+    EXPECT_EQ(h().find(trail::kRemarkGround), nullptr);
+}
+
+// Every text the puzzle shows fits the lines and the characters its dial keeps clear for it.
+TEST(WheelRemarks, FitTheRoomTheDialKeepsForThem) {
+    for (const std::string remark :
+         {kRandom, kCoupled, kScrews, kLineUp, kDamn, kAllDay, kShovel}) {
+        int lines = 0;
+        std::size_t from = 0;
+        for (std::size_t end = 0; end != std::string::npos; from = end + 1, ++lines) {
+            end = remark.find('\n', from);
+            const std::size_t length = (end == std::string::npos ? remark.size() : end) - from;
+            EXPECT_LE(length, static_cast<std::size_t>(trail::kRemarkCharacters)) << remark;
+        }
+        EXPECT_LE(lines, trail::kRemarkLines) << remark;
+    }
+}
+
 TEST(WheelRemarks, CoupledLateTheLastRemarksStillFollow) {
     // Reached only with the counter past 4 before the dial was opened.
     EXPECT_EQ(trail::remarkAfter(5, true, true).text, kDamn);
@@ -161,7 +221,8 @@ TEST_F(WheelPuzzleTest, TheShovelAnswersEveryTouchOnTheDialAndSpinsNothing) {
     choose("shovel");
     for (const engine::Vec2 at : {kSpin, engine::Vec2{100, 300}}) {
         game.tap(at.x, at.y);
-        EXPECT_EQ(text(), "No...I don't think the shovel would help here.");
+        EXPECT_EQ(text(), kShovel);
+        EXPECT_NE(h().find(trail::kRemarkGround), nullptr);
     }
     game.advance(kSpinMs);
     EXPECT_EQ(played(kSpinSound), 0);

@@ -1,7 +1,8 @@
 // The trail's two puzzles. The map jigsaw: the finished map, the board with the nine places
 // outlined, and the nine pieces cut from the finished map around their targets, so that a laid
 // piece continues the map. The wheel puzzle: the dial screwed shut and opened, the two number
-// wheels with their numbers at the same angles, and the spin button where the scene tests it.
+// wheels with their numbers at the same angles, the spin button where the scene tests it, and
+// the dark ground its remarks lie on.
 
 #include <cmath>
 #include <memory>
@@ -379,6 +380,8 @@ void carvedSteps(Canvas& canvas) {
         }
         paint::drawCentred(canvas, {.text = words[i], .size = 18, .bold = true}, cx, y + 70,
                            width - 12);
+        // Carved words: no remark may be shown across them.
+        paint::noteDrawn(cr, paint::Feature::Plaque, left, y, left + width, y + step - 12);
     }
 }
 
@@ -510,6 +513,34 @@ void paintWheel(Canvas& canvas, double inner, double outer, const Colour& metal,
     }
 }
 
+// The wheel's remarks as the text overlay shows them, as long as the longest, and the ground
+// laid under them, drawn for that box and its margin (the overlay fits it to each remark).
+constexpr Caption kRemarks =
+    captionAt(places::kFadeOn, trail::kRemarkLines, trail::kRemarkCharacters);
+constexpr int kRemarkGroundWidth =
+    static_cast<int>(kRemarks.right - kRemarks.left + 2 * places::kGroundMargin + 0.5);
+constexpr int kRemarkGroundHeight =
+    static_cast<int>(kRemarks.bottom - kRemarks.top + 2 * places::kGroundMargin + 0.5);
+
+// Smoked dark glass over the rings: the numbers beneath dim and the words read; its edges, inside
+// the margin, melt into whatever turns under it.
+void paintRemarkGround(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    Rng rng(29);
+    const double inset = places::kGroundMargin / 2;
+    paint::roundedRect(cr, inset, inset, canvas.width() - 2 * inset, canvas.height() - 2 * inset,
+                       inset);
+    cairo_clip(cr);
+    paint::setColour(cr, Colour{0.05, 0.045, 0.04, 0.82});
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    paint::dabs(cr, rng, 0, 0, canvas.width(), canvas.height(), 160, 14,
+                Colour{0.03, 0.03, 0.03, 0.86}, Colour{0.1, 0.09, 0.075, 0.8});
+    cairo_reset_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    paint::blur(canvas, 2);
+}
+
 std::vector<Picture> pieces() {
     std::vector<Picture> all;
     for (int n = 1; n <= trail::kPieces; ++n) {
@@ -548,8 +579,22 @@ std::vector<Picture> trailPuzzlePictures() {
     std::vector<Picture> all = {
         {trail::kFinishedMap, "finished map 1", 1024, 600, paintFinishedMap},
         {trail::kMapBackground, "map board 2, cells, faint map", 1024, 600, paintBoard},
-        {trail::kDial, "dial shut 3", 1024, 600, [](Canvas& c) { paintDial(c, false); }},
-        {trail::kOpenedDial, "dial opened 3", 1024, 600, [](Canvas& c) { paintDial(c, true); }},
+        {trail::kDial,
+         "dial shut 3",
+         1024,
+         600,
+         [](Canvas& c) { paintDial(c, false); },
+         {kRemarks}},
+        {trail::kOpenedDial,
+         "dial opened 3",
+         1024,
+         600,
+         [](Canvas& c) { paintDial(c, true); },
+         {kRemarks}},
+        {trail::kRemarkGround,
+         "remark ground 1, " + std::to_string(kRemarkGroundWidth) + "x" +
+             std::to_string(kRemarkGroundHeight),
+         kRemarkGroundWidth, kRemarkGroundHeight, paintRemarkGround},
         {trail::kOuterWheel, "outer wheel 3", 600, 600,
          [](Canvas& c) {
              paintWheel(c, trail::kOuterRingIn, trail::kOuterRingOut, {0.55, 0.42, 0.22},
