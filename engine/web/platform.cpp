@@ -169,9 +169,8 @@ Platform::~Platform() = default;
 
 std::unique_ptr<Platform> Platform::create(const PlatformOptions& options, engine::Console& console,
                                            std::string& error) {
-    auto impl = std::make_unique<Impl>(options, console);
-    if (!impl->start(error)) return nullptr;
-    return std::unique_ptr<Platform>(new Platform(std::move(impl)));
+    std::unique_ptr<Platform> platform(new Platform(std::make_unique<Impl>(options, console)));
+    return platform->impl_->start(error) ? std::move(platform) : nullptr;
 }
 
 Platform::Parts Platform::parts() {
