@@ -54,6 +54,18 @@ void ShotWriter::write(SurfacePtr picture, std::filesystem::path file) {
 #endif
 }
 
+SurfacePtr ShotWriter::picture(int width, int height) {
+    {
+        std::unique_lock lock(mutex_);
+        while (!spare_.empty()) {
+            SurfacePtr kept = std::move(spare_.back());
+            spare_.pop_back();
+            if (kept->w == width && kept->h == height) return kept;
+        }
+    }
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+}
+
 std::vector<std::string> ShotWriter::finish() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
@@ -71,8 +83,8 @@ void ShotWriter::run() {
         lock.unlock();
         changed_.notify_all();  // room for the next picture
         const std::string error = savePng(png_, *job.picture, job.file);
-        job.picture.reset();
         lock.lock();
+        if (spare_.size() < kMostWaiting) spare_.push_back(std::move(job.picture));
         writing_ = false;
         if (!error.empty()) failures_.push_back(job.file.string() + ": " + error);
         changed_.notify_all();
