@@ -24,9 +24,10 @@ class FontLookup {
     std::filesystem::path find(const std::string& family);
 
   private:
-    // A configuration of our own, so that nothing of fontconfig's outlives the lookup.
-    FcConfig* config_ = nullptr;
-    bool configured_ = false;
+    // A configuration of our own, so that nothing of fontconfig's outlives the lookup. The
+    // page's lookup (engine/web) has no use for it.
+    [[maybe_unused]] FcConfig* config_ = nullptr;
+    [[maybe_unused]] bool configured_ = false;
 };
 
 }  // namespace engine::sdl
