@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     static PageGame page;
     std::string error;
     page.platform = engine::web::Platform::create(
-        {.assets = kAssets, .pictureSizes = game::pictureSize}, console, error);
+        {.assets = kAssets, .pictureSizes = game::pictureSize, .films = !options.script},
+        console, error);
     if (!page.platform) {
         std::cerr << error << '\n';
         return 1;

@@ -30,6 +30,13 @@ Module.quarnNotice = function (text) {
   const gesture = (event) => {
     const audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && audio.state !== 'running') audio.resume().catch(() => {});
+    // A film the browser would play only silent before a gesture gets its sound
+    // (engine/web/browser_video.cpp).
+    const film = Module.quarnFilm;
+    if (film && film.silencedByPolicy) {
+      film.silencedByPolicy = false;
+      film.element.muted = false;
+    }
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     const touch = event.pointerType === 'touch' || event.type === 'touchend';
     if (!touch || wentFullscreen || document.fullscreenElement) return;

@@ -7,10 +7,12 @@
 
 #include "engine/doubles/no_video.hpp"
 #include "engine/sdl/cursor.hpp"
+#include "engine/sdl/espeak_speech.hpp"
 #include "engine/sdl/keyboard.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/touch_input.hpp"
+#include "engine/web/browser_video.hpp"
 #include "engine/web/page.hpp"
 
 namespace engine::web {
@@ -29,6 +31,7 @@ struct Platform::Impl {
     Impl(const PlatformOptions& o, engine::Console& c) : options(o), console(c) {}
     ~Impl() {
         video.reset();
+        speech.reset();  // before the sound it speaks into
         renderer.reset();
         audio.reset();
         cursor.reset();
@@ -54,7 +57,7 @@ struct Platform::Impl {
     std::unique_ptr<sdl::SdlRenderer> renderer;
     std::unique_ptr<sdl::MixerAudio> audio;
     std::unique_ptr<engine::Video> video;
-    engine::Silence speech;
+    std::unique_ptr<sdl::EspeakSpeech> speech;
     sdl::TouchInput touch;
     std::unique_ptr<sdl::PointerCursor> cursor;
     std::optional<engine::Vec2> pointer;
@@ -85,7 +88,16 @@ bool Platform::Impl::start(std::string& error) {
     renderer = std::make_unique<sdl::SdlRenderer>(device, nullptr, options.assets, console,
                                                   options.pictureSizes);
     audio = std::make_unique<sdl::MixerAudio>(options.assets, console, true);
-    video = std::make_unique<engine::NoVideo>();
+    // The voice's data is one of the page's files; the page has no threads to synthesise on.
+    speech = std::make_unique<sdl::EspeakSpeech>(audio->speechSound(), console, "/",
+                                                 sdl::EspeakSpeech::Synthesis::InTheCaller);
+    if (options.films) {
+        auto films = std::make_unique<BrowserVideo>(device, "films/", console);
+        renderer->setTopLayer(films.get());
+        video = std::move(films);
+    } else {
+        video = std::make_unique<engine::NoVideo>();
+    }
     cursor = std::make_unique<sdl::PointerCursor>();
     return true;
 }
@@ -162,7 +174,7 @@ std::unique_ptr<Platform> Platform::create(const PlatformOptions& options, engin
 }
 
 Platform::Parts Platform::parts() {
-    return {*impl_->renderer, *impl_->audio, *impl_->video, impl_->speech};
+    return {*impl_->renderer, *impl_->audio, *impl_->video, *impl_->speech};
 }
 
 void Platform::present(engine::Engine& engine) {

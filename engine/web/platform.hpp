@@ -15,6 +15,8 @@ namespace engine::web {
 struct PlatformOptions {
     std::filesystem::path assets;         // where the page's files put the assets
     engine::PictureSizes pictureSizes{};  // for the placeholders of missing pictures
+    // Off, every film takes the no-video wait, as in a headless run: a robot script times it so.
+    bool films = true;
 };
 
 class Platform {

@@ -27,7 +27,8 @@ function chromiumPath() {
 export async function start() {
   const server = await serve(0);
   const args = ['--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run', '--disable-quic', '--autoplay-policy=user-gesture-required'];
+    '--disable-sync', '--no-first-run', '--disable-quic',
+    '--autoplay-policy=document-user-activation-required'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   // Playwright lets every page play sound at once; a player's browser waits for a gesture.
   const browser = await chromium.launch({

@@ -55,7 +55,7 @@ test('a phone plays by touch, and a reload offers Continue back to the same slid
 
   await touch(512, 350);  // New Game
   await waitForScene(page, 'morningHomeStart');
-  // (Headless Chromium runs a page's sound before any gesture too, whatever its flags.)
+  // The touch on New Game has started the sound.
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
   await waitForScene(page, 'morningHome1', 600);
   for (const next of ['morningHome2', 'morningHome3', 'morningHome4', 'morningHome5',

@@ -16,6 +16,7 @@ const roots = [
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.script': 'text/plain; charset=utf-8', '.png': 'image/png',
+  '.webm': 'video/webm',
 };
 
 // The file a request names, never one outside the served folders.
