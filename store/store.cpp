@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_set>
 
 #include "engine/atomic_file.hpp"
+#include "engine/decimal_text.hpp"
 #include "store/previous_game.hpp"
 
 namespace store {
@@ -300,19 +300,14 @@ std::string Store::getCurrentSong() const {
 
 void Store::saveVolume(double volume) {
     volume = std::isnan(volume) ? 1.0 : std::clamp(volume, 0.0, 1.0);
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), volume,
-                                      std::chars_format::general, 14);
-    write(kVolumeFile, std::string(text.data(), result.ptr) + "\n", false);
+    write(kVolumeFile, engine::decimalText(volume, 14) + "\n", false);
 }
 
 double Store::getVolumeSong() const {
     const std::string line = readLastLine(kVolumeFile);
-    double volume = 1;
-    const auto result = std::from_chars(line.data(), line.data() + line.size(), volume);
-    const bool number = result.ec == std::errc() && result.ptr == line.data() + line.size();
-    if (line.empty() || !number || !std::isfinite(volume)) return 1;
-    return std::clamp(volume, 0.0, 1.0);
+    const std::optional<double> volume = engine::parseDecimal(line);
+    if (!volume || !std::isfinite(*volume)) return 1;
+    return std::clamp(*volume, 0.0, 1.0);
 }
 
 bool Store::holdsAGame() const {
