@@ -59,7 +59,7 @@ std::string playScript(const shell::Options& options, PageGame& page) {
         page.platform->present(session.engine());  // where the script ended
         if (result.passed) return "";
         return std::to_string(result.line) + ": " + result.message;
-    } catch (const shell::UndeclaredGoTo& fault) {
+    } catch (const shell::DeclarationFault& fault) {
         return std::string("0: ") + fault.what();
     }
 }
