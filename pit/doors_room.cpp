@@ -63,10 +63,11 @@ void DoorsRoom::create(const engine::Params& params) {
             rooms::Asked::BeforeTheRow);
     for (std::size_t which = 0; which < doors().size(); ++which) {
         const DoorRegions& regions = doors()[which].regions;
-        for (const auto& [region, part] :
+        for (const std::pair<rooms::Region, Part>& spot :
              {std::pair{regions.plaque, Part::Plaque}, std::pair{regions.keyhole, Part::Keyhole},
               std::pair{regions.door, Part::Frame}}) {
-            addSpot({.region = region,
+            const Part part = spot.second;
+            addSpot({.region = spot.first,
                      .act =
                          [this, which, part] {
                              tryDoor(which, part);
