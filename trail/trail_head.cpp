@@ -103,9 +103,13 @@ bool TrailHead::nessaTouched() {
     } else {
         act({Op::HideInventory});
         go(hintFor({.recorded = [this](const std::string& v) { return recorded(v); },
-                    .mapCount = [this] { return countRecorded(kMapVariables); }}));
+                    .mapCount = [this] { return getMapCount(); }}));
     }
     return true;
+}
+
+int TrailHead::getMapCount() const {
+    return countRecorded(kMapVariables);
 }
 
 bool TrailHead::moneyTouched() {
