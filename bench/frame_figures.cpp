@@ -1,17 +1,19 @@
 // The figures of one display frame, each beside its peer in the same run: a cross-fade between
 // two full-screen pictures with the briefcase open and a text, drawn by the renderer the game
 // chooses (in a window where there is a display, as under xvfb-run; headless otherwise), beside
-// a plain loop that blends the two pictures' pixels; a JPEG into a texture and drawn (then a
-// black frame) beside a plain libjpeg-turbo decode of the same file copied into a frame (then
-// cleared); a screenshot beside SDL_image's
-// PNG of the same frame.
+// the loop that blends the two pictures' pixels in vector instructions; a JPEG into a texture and
+// drawn (then a black frame) beside a plain libjpeg-turbo decode of the same file copied into a
+// frame (then cleared); a screenshot beside libpng's PNG of the same frame at the game's own filter
+// and level, with the two files' sizes.
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>  // jpeglib.h needs FILE
 
 #include <jpeglib.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,7 +21,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,38 +37,69 @@ constexpr const char* kFromPicture = "HouseMorning/WilliamSmile.jpg";
 constexpr const char* kToPicture = "HouseMorning/NessaSmile.jpg";
 constexpr int kStagePixels = 1024 * 600;
 
-std::vector<unsigned char> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// The plain decode: the file read whole in one call, its pixels decoded in the renderer's 32-bit
+// order into a buffer kept from one call to the next.
+struct PlainJpeg {
+    std::vector<unsigned char> bytes;
+    std::vector<unsigned char> pixels;
 
-// The plain decode: the file read, its pixels decoded in the renderer's 32-bit order.
-std::vector<unsigned char> decodeJpeg(const std::filesystem::path& file) {
-    const std::vector<unsigned char> bytes = readFile(file);
-    jpeg_decompress_struct info;
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes.data(), bytes.size());
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&info);
-    const std::size_t pitch = std::size_t{info.output_width} * 4;
-    std::vector<unsigned char> pixels(pitch * info.output_height);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + pitch * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
+    const std::vector<unsigned char>& decode(const std::filesystem::path& file) {
+        bytes.resize(std::filesystem::file_size(file));
+        std::ifstream(file, std::ios::binary)
+            .read(reinterpret_cast<char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        jpeg_decompress_struct info;
+        jpeg_error_mgr error;
+        info.err = jpeg_std_error(&error);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, bytes.data(), bytes.size());
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&info);
+        const std::size_t pitch = std::size_t{info.output_width} * 4;
+        pixels.resize(pitch * info.output_height);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = pixels.data() + pitch * info.output_scanline;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+        return pixels;
     }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return pixels;
+};
+
+// libpng's PNG of a 32-bit frame with the game's own choices (the row filter "up", the fastest
+// deflate level), written to `file`; its size in bytes.
+long writeLibpng(const SDL_Surface& frame, const std::filesystem::path& file) {
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr) return 0;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, out);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(frame.w), static_cast<png_uint_32>(frame.h), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    png_set_bgr(png);                          // B, G, R, X in memory
+    png_set_filler(png, 0, PNG_FILLER_AFTER);  // the X left out
+    for (int y = 0; y < frame.h; ++y) {
+        png_write_row(png,
+                      static_cast<png_const_bytep>(frame.pixels) + std::ptrdiff_t{y} * frame.pitch);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    const long size = std::ftell(out);
+    std::fclose(out);
+    return size;
 }
 
 // The memory limit of a cross-fade frame: every byte of the two pictures read once, every byte
-// of the frame written once.
-void blend(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b,
-           std::vector<unsigned char>& out, unsigned weight) {
-    for (std::size_t i = 0; i < out.size(); ++i) {
+// of the frame written once, in the loop the compiler turns into vector instructions.
+void blend(const unsigned char* __restrict a, const unsigned char* __restrict b,
+           unsigned char* __restrict out, std::size_t bytes, unsigned weight) {
+    for (std::size_t i = 0; i < bytes; ++i) {
         out[i] = static_cast<unsigned char>((a[i] * (256 - weight) + b[i] * weight) >> 8);
     }
 }
@@ -135,8 +167,8 @@ std::string rendererName() {
 void crossFadeFigure(const std::filesystem::path& assets, bool windowed) {
     Game game = start(!windowed, assets);
     CrossFade fade(*game.engine);
-    const std::vector<unsigned char> a = decodeJpeg(assets / kFromPicture);
-    const std::vector<unsigned char> b = decodeJpeg(assets / kToPicture);
+    const std::vector<unsigned char> a = PlainJpeg().decode(assets / kFromPicture);
+    const std::vector<unsigned char> b = PlainJpeg().decode(assets / kToPicture);
     std::vector<unsigned char> out(a.size());
     unsigned weight = 0;
     const bench::Pair pair = bench::timeInTurn(
@@ -144,11 +176,16 @@ void crossFadeFigure(const std::filesystem::path& assets, bool windowed) {
             weight = fade.step();
             game.platform->renderer().present(game.engine->stage());
         },
-        [&] { blend(a, b, out, weight); }, 15, 20);
-    bench::printFigure(
-        {"cross-fade frame, " + (windowed ? "window, " + rendererName() : "headless, software") +
-             " renderer",
-         pair.a, "plain loop blending the two pictures", pair.b, "ms", pair.ratio, "ratio <= 1.5"});
+        [&] {
+            blend(a.data(), b.data(), out.data(), out.size(), weight);
+            benchmark::ClobberMemory();
+        },
+        15, 20);
+    bench::printFigure({"cross-fade frame, " +
+                            (windowed ? "window, " + rendererName() : "headless, software") +
+                            " renderer",
+                        pair.a, "vectorised loop blending the two pictures", pair.b, "ms",
+                        pair.ratio, "ratio <= 1.5"});
 }
 
 void pictureFigures(const std::filesystem::path& assets) {
@@ -156,6 +193,7 @@ void pictureFigures(const std::filesystem::path& assets) {
     engine::Renderer& renderer = game.platform->renderer();
     engine::Engine& e = *game.engine;
     std::vector<unsigned char> shown(static_cast<std::size_t>(kStagePixels) * 4);
+    PlainJpeg plain;
     const bench::Pair load = bench::timeInTurn(
         [&] {
             // Read, decoded when first drawn and drawn into the frame; then a black frame, so
@@ -166,30 +204,38 @@ void pictureFigures(const std::filesystem::path& assets) {
             renderer.present(e.stage());
         },
         [&] {
-            const std::vector<unsigned char> pixels = decodeJpeg(assets / kFromPicture);
+            const std::vector<unsigned char>& pixels = plain.decode(assets / kFromPicture);
+            // Each frame kept from the optimiser, which would drop a copy cleared unread.
             std::copy(pixels.begin(), pixels.end(), shown.begin());
+            benchmark::ClobberMemory();
             std::fill(shown.begin(), shown.end(), 0);
+            benchmark::ClobberMemory();
         },
         15, 10);
     bench::printFigure({"JPEG 1024 x 600 into a texture, drawn", load.a,
-                        "plain libjpeg-turbo decode, copy and clear", load.b, "ms", load.ratio,
-                        "ratio <= 1.05"});
+                        "libjpeg-turbo, file read once, kept buffer", load.b, "ms", load.ratio,
+                        "ratio <= 1.0"});
 
     CrossFade fade(*game.engine);
     fade.step();
     const auto dir = std::filesystem::temp_directory_path() /
                      ("quarn_frame_figures_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    SDL_Surface* picture = IMG_Load((assets / kFromPicture).c_str());
+    // The frame the shot shows, as the game's PNG encoder takes it.
+    renderer.screenshot(game.engine->stage(), dir / "frame.png");
+    SDL_Surface* picture = IMG_Load((dir / "frame.png").c_str());
     SDL_Surface* frame = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB888, 0);
+    long libpngSize = 0;
     const bench::Pair shot =
         bench::timeInTurn([&] { renderer.screenshot(game.engine->stage(), dir / "shot.png"); },
-                          [&] { IMG_SavePNG(frame, (dir / "sdl.png").c_str()); }, 9, 3);
+                          [&] { libpngSize = writeLibpng(*frame, dir / "libpng.png"); }, 9, 3);
     bench::printFigure({"screenshot (frame drawn, PNG written)", shot.a,
-                        "SDL_image's PNG of a frame like it", shot.b, "ms", shot.ratio,
-                        "at most 20 ms"});
-    SDL_FreeSurface(frame);
-    SDL_FreeSurface(picture);
+                        "libpng, filter up, level 1, a frame like it", shot.b, "ms", shot.ratio,
+                        "ratio <= 1 at size <= 1"});
+    const auto shotSize = static_cast<double>(std::filesystem::file_size(dir / "shot.png"));
+    bench::printFigure({"screenshot's file", shotSize / 1024, "libpng's file of the same frame",
+                        static_cast<double>(libpngSize) / 1024, "KB",
+                        shotSize / static_cast<double>(libpngSize), "ratio <= 1"});
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }

@@ -84,6 +84,8 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
 void Game::onAppEvent(engine::AppEvent event) {
     if (event != engine::AppEvent::Suspend && event != engine::AppEvent::Exit) return;
     saveResumePoint(engine_.director().currentName());
+    // A suspended game may be ended without a word, and a closed one is about to end.
+    store_.flush();
 }
 
 void Game::saveResumePoint(const std::string& scene) {

@@ -292,6 +292,7 @@ std::optional<std::string> Monkey::broken() {
                                             game.registry().has(scene);
                                  },
                                  songs};
+    store.flush();
     const std::vector<std::string> faults = store::saveFolderFaults(store.documents(), rules);
     if (!faults.empty()) return "a save file does not parse: " + faults.front();
     if (stuck_) {

@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <sstream>
 
 #include "engine/atomic_file.hpp"
+#include "engine/decimal_text.hpp"
 #include "store/store.hpp"
 
 namespace shell {
@@ -23,9 +23,7 @@ std::int64_t msAfter(std::int64_t frames) {
 }
 
 std::string number(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return engine::decimalText(value);
 }
 
 const char* touchCommand(engine::TouchPhase phase) {
@@ -170,6 +168,7 @@ void Recorder::writeEnd() {
     line("# where the session ended");
     const std::string& scene = engine_.director().currentName();
     line("expect scene " + (scene.empty() ? std::string("none") : scene));
+    services_.store.flush();
     for (const std::string& variable : services_.store.variables()) {
         if (!variable.empty()) line("expect var " + variable);
     }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
 
 #include "engine/atomic_file.hpp"
+#include "engine/decimal_text.hpp"
 #include "overlay/items.hpp"
 #include "shell/text_escape.hpp"
 #include "store/store.hpp"
@@ -112,12 +112,8 @@ class ScriptRunner::Line {
 
     std::optional<double> number() {
         const std::string token = word();
-        double value = 0;
-        const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (token.empty() || result.ec != std::errc() ||
-            result.ptr != token.data() + token.size() || !std::isfinite(value)) {
-            return std::nullopt;
-        }
+        const std::optional<double> value = engine::parseDecimal(token);
+        if (!value || !std::isfinite(*value)) return std::nullopt;
         return value;
     }
 
@@ -447,6 +443,7 @@ std::optional<std::string> ScriptRunner::expectFile(Line& line) {
     const bool none = probe.word() == "none" && probe.atEnd();
     const auto expected = none ? std::optional<std::string>() : line.quoted();
     if (!none && (!expected || !line.atEnd())) return "expect file needs \"TEXT\" or none";
+    services_->store.flush();
     const std::filesystem::path path = services_->store.documents() / name;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {

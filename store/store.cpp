@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_set>
 
 #include "engine/atomic_file.hpp"
+#include "engine/decimal_text.hpp"
 #include "store/previous_game.hpp"
 
 namespace store {
@@ -89,6 +89,43 @@ std::string printable(std::string text) {
     return text;
 }
 
+// A folder where a save file belongs would refuse this save and every one after it (a new game
+// could never start afresh): it is kept, under a name of its own. What to say when one was.
+std::optional<std::string> moveAsideFolderAt(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(path, ec))) return std::nullopt;
+    for (int n = 1; n < 1000; ++n) {
+        const fs::path aside = path.string() + ".folder-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(path, aside, ec);
+        if (ec) return std::nullopt;
+        return "quarn: a folder stood where " + path.string() + " belongs; it is kept as " +
+               aside.string();
+    }
+    return std::nullopt;
+}
+
+// The whole write of one save file, as the writer runs it.
+std::vector<Notice> saveFile(const fs::path& path, const std::string& content, bool keepOld) {
+    // Most saves repeat what is there (the same song at every touch): no need to wear the disk.
+    if (!keepOld && readCapped(path, content.size() + 1, false) == content) return {};
+    std::vector<Notice> met;
+    if (!keepOld) {
+        if (auto moved = moveAsideFolderAt(path)) met.push_back({*moved, *moved});
+    }
+    if (isUnreadable(path)) {
+        // Someone else's file, or one without permission: replacing it would lose it for good.
+        met.push_back({path.string(), "quarn: cannot read " + path.string() +
+                                          "; it is left as it is, and not saved over"});
+        return met;
+    }
+    if (const auto error = writeAtomically(path, content, keepOld ? &path : nullptr)) {
+        met.push_back({"unwritable", "quarn: the game cannot be saved (" + *error +
+                                         "); playing on without saving"});
+    }
+    return met;
+}
+
 }  // namespace
 
 fs::path defaultDocumentsDir() {
@@ -103,10 +140,15 @@ fs::path defaultDocumentsDir() {
     return fs::path(home) / ".local" / "share" / "quarn";
 }
 
-Store::Store(fs::path documents, engine::Console& console)
-    : documents_(std::move(documents)), console_(console) {}
+Store::Store(fs::path documents, engine::Console& console, SaveWriter::Mode writes)
+    : documents_(std::move(documents)), console_(console), writer_(writes) {}
+
+Store::~Store() {
+    flush();
+}
 
 Store::ListFile Store::readList(const char* name) const {
+    settle(name);
     ListFile list;
     const auto bytes = readWholeLines(file(name), kMaxListBytes, false, list.cut);
     if (bytes) list.lines = splitLines(*bytes);
@@ -114,6 +156,7 @@ Store::ListFile Store::readList(const char* name) const {
 }
 
 std::string Store::readLastLine(const char* name) const {
+    settle(name);
     bool cut = false;
     const auto bytes = readWholeLines(file(name), kMaxReadBytes, true, cut);
     if (!bytes) return "";
@@ -124,45 +167,33 @@ std::string Store::readLastLine(const char* name) const {
     return last == lines.rend() ? "" : *last;
 }
 
-bool Store::write(const char* name, const std::string& content, bool keepOld) {
-    const fs::path path = file(name);
-    // Most saves repeat what is there (the same song at every touch): no need to wear the disk.
-    if (!keepOld && readCapped(path, content.size() + 1, false) == content) return true;
-    if (!keepOld) moveAsideFolderAt(path);
-    if (isUnreadable(path)) {
-        // Someone else's file, or one without permission: replacing it would lose it for good.
-        warnOnce(path.string(), "quarn: cannot read " + path.string() +
-                                    "; it is left as it is, and not saved over");
-        return false;
-    }
-    const auto error = writeAtomically(path, content, keepOld ? &path : nullptr);
-    if (!error) return true;
-    warnOnce("unwritable",
-             "quarn: the game cannot be saved (" + *error + "); playing on without saving");
-    return false;
+void Store::write(const char* name, std::string content, bool keepOld) {
+    sayNotices();
+    writer_.hand(name, [path = file(name), content = std::move(content), keepOld] {
+        return saveFile(path, content, keepOld);
+    });
+}
+
+void Store::settle(const char* name) const {
+    writer_.await(name);
+    sayNotices();
+}
+
+void Store::flush() {
+    writer_.awaitAll();
+    sayNotices();
+}
+
+void Store::sayNotices() const {
+    for (const Notice& notice : writer_.takeNotices()) warnOnce(notice.key, notice.line);
 }
 
 void Store::warnOnce(const std::string& key, const std::string& warning) const {
     if (warned_.insert(key).second) console_.warn(warning);
 }
 
-void Store::moveAsideFolderAt(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(path, ec))) return;
-    // A folder where a save file belongs would refuse this save and every one after it (a new
-    // game could never start afresh): it is kept, under a name of its own.
-    for (int n = 1; n < 1000; ++n) {
-        const fs::path aside = path.string() + ".folder-" + std::to_string(n);
-        if (fs::exists(fs::symlink_status(aside, ec))) continue;
-        fs::rename(path, aside, ec);
-        if (!ec)
-            console_.warn("quarn: a folder stood where " + path.string() +
-                          " belongs; it is kept as " + aside.string());
-        return;
-    }
-}
-
 void Store::addVariable(const std::string& name) {
+    settle(kVariablesFile);
     const fs::path path = file(kVariablesFile);
     if (isUnreadable(path)) {
         // A new file would replace every fact saved so far.
@@ -183,6 +214,10 @@ void Store::addVariable(const std::string& name) {
     const auto last = readCapped(path, 1, true);
     const bool unterminated = last && !last->empty() && last->back() != '\n';
     write(kVariablesFile, (unterminated ? "\n" : "") + name + "\n", true);
+    // On the disk before the game goes on, with every save handed over before it: a crash never
+    // takes back a fact once recorded, and the folder never holds one without the resume point
+    // the game had then. Awaited, an append never waits where a newer one could replace it.
+    flush();
 }
 
 bool Store::findVariable(const std::string& name) const {
@@ -277,19 +312,14 @@ std::string Store::getCurrentSong() const {
 
 void Store::saveVolume(double volume) {
     volume = std::isnan(volume) ? 1.0 : std::clamp(volume, 0.0, 1.0);
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), volume,
-                                      std::chars_format::general, 14);
-    write(kVolumeFile, std::string(text.data(), result.ptr) + "\n", false);
+    write(kVolumeFile, engine::decimalText(volume, 14) + "\n", false);
 }
 
 double Store::getVolumeSong() const {
     const std::string line = readLastLine(kVolumeFile);
-    double volume = 1;
-    const auto result = std::from_chars(line.data(), line.data() + line.size(), volume);
-    const bool number = result.ec == std::errc() && result.ptr == line.data() + line.size();
-    if (line.empty() || !number || !std::isfinite(volume)) return 1;
-    return std::clamp(volume, 0.0, 1.0);
+    const std::optional<double> volume = engine::parseDecimal(line);
+    if (!volume || !std::isfinite(*volume)) return 1;
+    return std::clamp(*volume, 0.0, 1.0);
 }
 
 bool Store::holdsAGame() const {
@@ -301,7 +331,10 @@ bool Store::holdsAGame() const {
 }
 
 std::optional<std::string> Store::resetVariables() {
-    for (const char* name : kSaveFiles) moveAsideFolderAt(file(name));
+    flush();
+    for (const char* name : kSaveFiles) {
+        if (const auto moved = moveAsideFolderAt(file(name))) console_.warn(*moved);
+    }
     if (const auto error = emptyGame(documents_, kSaveFiles, holdsAGame())) {
         console_.warn("quarn: the saved game is not erased, and a new one could not be saved (" +
                       *error + ")");
@@ -312,10 +345,12 @@ std::optional<std::string> Store::resetVariables() {
 }
 
 std::optional<std::string> Store::restorePrevious() {
+    flush();
     return swapWithPrevious(documents_, kSaveFiles);
 }
 
 void Store::recover() {
+    flush();
     if (const auto error = finishInterruptedChange(documents_, kSaveFiles)) {
         console_.warn("quarn: a reset or restore cut short could not be finished (" + *error +
                       "); the next start tries again");

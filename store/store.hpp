@@ -4,6 +4,11 @@
 // one (a temporary file beside it, flushed, then renamed over it). A line is read without a
 // carriage return and blanks around it, and a single value is the last line that is not blank,
 // so a file edited elsewhere still reads as it was meant.
+//
+// The writes go to the save writer (save_writer.hpp), so that play never waits on the disk: the
+// resume point, the song, the items and the volume are written beside the game, and every read
+// of a file waits for its writes first. A fact is on the disk when addVariable returns: the game
+// may act on it at once (a door that opens for good), and a crash must not take it back.
 
 #include <array>
 #include <filesystem>
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "engine/interfaces.hpp"
+#include "store/save_writer.hpp"
 
 namespace store {
 
@@ -44,7 +50,12 @@ std::filesystem::path defaultDocumentsDir();
 
 class Store {
   public:
-    Store(std::filesystem::path documents, engine::Console& console);
+    Store(std::filesystem::path documents, engine::Console& console,
+          SaveWriter::Mode writes = SaveWriter::kThisBuild);
+    // Every save handed over is written first.
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
 
     void addVariable(const std::string& name);
     bool findVariable(const std::string& name) const;
@@ -92,6 +103,11 @@ class Store {
         knownItem_ = std::move(known);
     }
 
+    // Returns once every save handed over so far is on the disk, and says what they met. Anyone
+    // who reads the save files other than through the store, or who may not come back (the game
+    // suspended, closed, ended by a signal), calls it first.
+    void flush();
+
     const std::filesystem::path& documents() const { return documents_; }
 
   private:
@@ -102,10 +118,12 @@ class Store {
     };
     ListFile readList(const char* name) const;
     std::string readLastLine(const char* name) const;
-    // Rewrites the file with `content`, after its old bytes when `keepOld` is set (an append);
-    // a file that already holds `content` is left alone. False when it could not be written.
-    bool write(const char* name, const std::string& content, bool keepOld);
-    void moveAsideFolderAt(const std::filesystem::path& path);
+    // Hands the writer the file's rewrite with `content`, after its old bytes when `keepOld` is
+    // set (an append); a file that already holds `content` is left alone.
+    void write(const char* name, std::string content, bool keepOld);
+    // Waits for the writes of the file, and says what the writes so far met.
+    void settle(const char* name) const;
+    void sayNotices() const;
     void warnOnce(const std::string& key, const std::string& warning) const;
     bool holdsAGame() const;
     void reportUnusableResumePoint(const std::string& why) const;
@@ -118,6 +136,8 @@ class Store {
     // Each trouble (an unwritable folder, an unreadable file, a resume point that cannot be
     // used) is reported once a run, then play goes on.
     mutable std::set<std::string> warned_;
+    // Waiting for it changes nothing that the store holds, so a query may wait.
+    mutable SaveWriter writer_;
 };
 
 }  // namespace store

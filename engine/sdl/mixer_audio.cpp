@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace engine::sdl {
 
@@ -14,6 +15,18 @@ constexpr std::size_t kVideoSoundLimit = 5 * kOutputRate * kOutputFrameBytes;  /
 // The longest line of the story read aloud takes well under a minute and a half.
 constexpr std::size_t kSpeechLimit = 90 * kOutputRate * kOutputFrameBytes;
 
+#ifdef __linux__
+// Whether the machine has a sound card that plays: ALSA's playback devices.
+bool hasSoundCard() {
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", failed)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return true;
+    }
+    return false;
+}
+#endif
+
 }  // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path assets, engine::Console& console, bool openDevice)
@@ -21,25 +34,63 @@ MixerAudio::MixerAudio(std::filesystem::path assets, engine::Console& console, b
       console_(console),
       videoSound_(kVideoSoundLimit, kOutputFrameBytes),
       speechSound_(kSpeechLimit, kOutputFrameBytes),
-      mixBuffer_(16384) {
+      mixBuffer_(16384),
+      settled_(!openDevice) {
     if (!openDevice) return;
+        // Without a sound card, SDL's ALSA driver fills the console with ALSA's own errors and its
+        // device-watching thread holds up the shutdown by a tenth of a second: only the sound
+        // servers are asked, unless the player named a driver. Set here, on the game's thread, as
+        // the window's code sets its hints.
+        // ALSA is Linux's; elsewhere (a page, whose sound is the browser's) SDL has its own way.
+#ifdef __linux__
+    soundCard_ = hasSoundCard();
+    if (!soundCard_ && SDL_getenv("SDL_AUDIODRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+    }
+#endif
+    // Finding the device takes the sound server's or the card's time: it is done beside the
+    // window's opening, and the first call that needs it waits for it. An SDL thread, so that
+    // SDL puts away what it keeps for the thread when it ends.
+    opener_ = SDL_CreateThread(
+        [](void* self) {
+            auto& audio = *static_cast<MixerAudio*>(self);
+            audio.device_ = audio.startDevice(audio.silence_);
+            return 0;
+        },
+        "quarn-sound", this);
+    if (opener_ == nullptr) device_ = startDevice(silence_);
+}
+
+bool MixerAudio::startDevice(std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        console_.warn(std::string("no audio device, the game runs silent: ") + SDL_GetError());
-        return;
+        why = soundCard_ ? SDL_GetError() : "";
+        return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudioDevice(kOutputRate, AUDIO_S16SYS, kOutputChannels, 1024, nullptr, 0) != 0) {
-        console_.warn(std::string("no audio device, the game runs silent: ") + Mix_GetError());
+        why = soundCard_ ? Mix_GetError() : "";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
-    device_ = true;
     Mix_AllocateChannels(channels_);
     Mix_SetPostMix(mixQueues, this);
+    return true;
+}
+
+void MixerAudio::settle() {
+    if (settled_) return;
+    settled_ = true;
+    if (opener_ != nullptr) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+    if (!device_) {
+        console_.warn("no audio device, the game runs silent" +
+                      (silence_.empty() ? std::string() : ": " + silence_));
+    }
 }
 
 MixerAudio::~MixerAudio() {
+    settle();
     if (!device_) return;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
@@ -71,6 +122,7 @@ bool MixerAudio::open(const std::string& path, const char* kind, Load load, Hand
 }
 
 SoundId MixerAudio::loadSound(const std::string& path) {
+    settle();
     Mix_Chunk* chunk = nullptr;
     if (!open(
             path, "sound", [](const char* f) { return Mix_LoadWAV(f); }, chunk))
@@ -80,6 +132,7 @@ SoundId MixerAudio::loadSound(const std::string& path) {
 }
 
 void MixerAudio::playSound(SoundId sound) {
+    settle();
     if (!device_ || sound < 1 || sound > static_cast<SoundId>(sounds_.size())) return;
     int channel = -1;
     for (int c = 0; c < channels_ && channel < 0; ++c) {
@@ -95,6 +148,7 @@ void MixerAudio::playSound(SoundId sound) {
 }
 
 StreamId MixerAudio::loadStream(const std::string& path) {
+    settle();
     // SDL_mixer decodes music as it plays: only the file is opened here.
     Mix_Music* music = nullptr;
     if (!open(
@@ -106,6 +160,7 @@ StreamId MixerAudio::loadStream(const std::string& path) {
 }
 
 void MixerAudio::playStream(StreamId stream, int channel) {
+    settle();
     if (channel != kMusicChannel) {
         warnOnce("streams play on the music channel only, not on channel " +
                  std::to_string(channel));
@@ -122,11 +177,13 @@ void MixerAudio::playStream(StreamId stream, int channel) {
 }
 
 void MixerAudio::setVolume(int channel, double volume) {
+    settle();
     volumes_.set(channel, volume);
     apply(channel);
 }
 
 void MixerAudio::fadeVolume(int channel, double volume, double timeMs) {
+    settle();
     volumes_.fade(channel, volume, timeMs);
     apply(channel);
 }
@@ -136,6 +193,7 @@ double MixerAudio::volume(int channel) const {
 }
 
 void MixerAudio::stopAll() {
+    settle();
     playing_ = 0;
     if (!device_) return;
     Mix_HaltChannel(-1);
@@ -143,6 +201,7 @@ void MixerAudio::stopAll() {
 }
 
 void MixerAudio::releaseStream(StreamId stream) {
+    settle();
     auto it = streams_.find(stream);
     if (it == streams_.end()) return;
     if (playing_ == stream) playing_ = 0;
@@ -151,6 +210,7 @@ void MixerAudio::releaseStream(StreamId stream) {
 }
 
 void MixerAudio::update(double nowMs) {
+    settle();
     for (int channel : volumes_.update(nowMs)) apply(channel);
 }
 

@@ -22,7 +22,8 @@ namespace engine::sdl {
 
 class MixerAudio : public engine::Audio {
   public:
-    // With `openDevice` false, or when no device opens, everything is silent.
+    // With `openDevice` false, or when no device opens, everything is silent. The device is
+    // opened on a thread of its own; the first call that needs it waits for it.
     MixerAudio(std::filesystem::path assets, engine::Console& console, bool openDevice);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
@@ -40,19 +41,27 @@ class MixerAudio : public engine::Audio {
     void update(double nowMs) override;
     bool isFading() const override { return volumes_.isFading(); }
 
-    bool hasDevice() const { return device_; }
+    bool hasDevice() {
+        settle();
+        return device_;
+    }
     // The stream on the music channel, 0 when none.
     StreamId playingStream() const { return playing_; }
     // Where the video's sound goes, mixed over everything; null when silent.
-    PcmQueue* videoSound() { return device_ ? &videoSound_ : nullptr; }
+    PcmQueue* videoSound() { return hasDevice() ? &videoSound_ : nullptr; }
     // Where the voice reading the words aloud goes, mixed over everything; null when silent.
-    PcmQueue* speechSound() { return device_ ? &speechSound_ : nullptr; }
+    PcmQueue* speechSound() { return hasDevice() ? &speechSound_ : nullptr; }
 
   private:
     struct Stream {
         std::string path;
         Mix_Music* music;  // null when silent
     };
+    // Opens the device (on the opener thread); false, with `why` (empty when there is no sound
+    // card), when none opens.
+    bool startDevice(std::string& why);
+    // Waits for the opener, then says once, on the game's thread, when the game runs silent.
+    void settle();
     // The post-mix: the video's sound and the voice over what the mixer made.
     static void mixQueues(void* self, Uint8* stream, int length);
     void mixQueue(PcmQueue& queue, Uint8* stream, std::size_t length);
@@ -76,6 +85,10 @@ class MixerAudio : public engine::Audio {
     PcmQueue speechSound_;
     std::vector<Uint8> mixBuffer_;
     std::set<std::string> warned_;
+    std::string silence_;    // why no device opened
+    bool settled_;           // the opener is done with, and silence reported
+    bool soundCard_ = true;  // false: known to have none (looked for on Linux alone)
+    SDL_Thread* opener_ = nullptr;
 };
 
 }  // namespace engine::sdl

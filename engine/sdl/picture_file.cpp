@@ -1,5 +1,7 @@
 #include "engine/sdl/picture_file.hpp"
 
+#include "engine/sdl/texture.hpp"
+
 #include <cstdio>  // jpeglib.h needs FILE
 
 #include <jpeglib.h>
@@ -29,9 +31,12 @@ void onJpegError(j_common_ptr info) {
 void ignoreJpegMessage(j_common_ptr) {}
 
 // Only plain C objects live in this frame, so the long jump out of libjpeg skips no destructor.
-// Returns the surface over `pixels`, grown to fit.
-SDL_Surface* decodeJpeg(const std::vector<unsigned char>& bytes, std::vector<unsigned char>& pixels,
-                        std::string& error) {
+// `rows(width, height, pitch)` gives the memory the rows go to (null: there is none), the pitch
+// in bytes; `done(width, height, pitch)` makes the picture of them, or with a width of 0 gives
+// back what `rows` gave. Returns the picture, or null with `error` set.
+template <class Rows, class Done>
+auto decodeJpeg(const std::vector<unsigned char>& bytes, Rows rows, Done done, std::string& error)
+    -> decltype(done(0, 0, 0)) {
     jpeg_decompress_struct info;
     JpegError jerr;
     info.err = jpeg_std_error(&jerr.manager);
@@ -40,6 +45,7 @@ SDL_Surface* decodeJpeg(const std::vector<unsigned char>& bytes, std::vector<uns
     if (setjmp(jerr.jump)) {
         error = jerr.message;
         jpeg_destroy_decompress(&info);
+        done(0, 0, 0);  // gives back what `rows` gave
         return nullptr;
     }
     jpeg_create_decompress(&info);
@@ -49,19 +55,23 @@ SDL_Surface* decodeJpeg(const std::vector<unsigned char>& bytes, std::vector<uns
     // big-endian one): opaque 32-bit pixels that every renderer takes as they are.
     info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_start_decompress(&info);
-    const std::size_t pitch = std::size_t{info.output_width} * 4;
-    pixels.resize(pitch * info.output_height);  // may throw: nothing of libjpeg's is lost then
+    const auto width = static_cast<int>(info.output_width);
+    const auto height = static_cast<int>(info.output_height);
+    int pitch = width * 4;
+    unsigned char* pixels =
+        rows(width, height, pitch);  // may throw: nothing of libjpeg's is lost then
+    if (pixels == nullptr) {
+        error = SDL_GetError();
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + pitch * info.output_scanline;
+        JSAMPROW row = pixels + std::size_t(pitch) * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-        32, static_cast<int>(pitch), SDL_PIXELFORMAT_RGB888);
     jpeg_destroy_decompress(&info);
-    if (surface == nullptr) error = SDL_GetError();
-    return surface;
+    return done(width, height, pitch);
 }
 
 bool isJpeg(const std::vector<unsigned char>& bytes) {
@@ -83,15 +93,79 @@ bool readFile(const std::filesystem::path& file, std::vector<unsigned char>& byt
 
 }  // namespace
 
-SurfacePtr PictureLoader::load(const std::filesystem::path& file, std::string& error) {
+SurfacePtr PictureLoader::decode(std::string& error) {
+    if (isJpeg(bytes_)) {
+        return SurfacePtr(decodeJpeg(
+            bytes_,
+            [&](int, int height, int pitch) {
+                pixels_.resize(std::size_t(pitch) * height);
+                return pixels_.data();
+            },
+            [&](int width, int height, int pitch) -> SDL_Surface* {
+                if (width == 0) return nullptr;
+                SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+                    pixels_.data(), width, height, 32, pitch, SDL_PIXELFORMAT_RGB888);
+                if (surface == nullptr) error = SDL_GetError();
+                return surface;
+            },
+            error));
+    }
+    if (isPng(bytes_)) return SurfacePtr(decodePng(bytes_, pixels_, error));
+    error = "neither a PNG nor a JPEG picture";
+    return nullptr;
+}
+
+SDL_Texture* PictureLoader::jpegTexture(SDL_Renderer* renderer, std::string& error) {
+    SDL_Texture* texture = nullptr;
+    return decodeJpeg(
+        bytes_,
+        [&](int width, int height, int& pitch) -> unsigned char* {
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                        SDL_TEXTUREACCESS_STREAMING, width, height);
+            void* pixels = nullptr;
+            if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+                SDL_DestroyTexture(texture);
+                texture = nullptr;
+            }
+            return static_cast<unsigned char*>(pixels);
+        },
+        [&](int width, int, int) -> SDL_Texture* {
+            if (texture == nullptr) return nullptr;
+            SDL_UnlockTexture(texture);
+            if (width != 0) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                return texture;
+            }
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        },
+        error);
+}
+
+SDL_Texture* PictureLoader::loadTexture(SDL_Renderer* renderer, const std::filesystem::path& file,
+                                        bool readable, std::string& error) {
     if (!readFile(file, bytes_)) {
         error = "cannot read the file";
         return nullptr;
     }
-    if (isJpeg(bytes_)) return SurfacePtr(decodeJpeg(bytes_, pixels_, error));
-    if (isPng(bytes_)) return SurfacePtr(decodePng(bytes_, pixels_, error));
-    error = "neither a PNG nor a JPEG picture";
-    return nullptr;
+    if (readable && isJpeg(bytes_)) return jpegTexture(renderer, error);
+    const SurfacePtr surface = decode(error);
+    if (!surface) return nullptr;
+    const Uint32 format = surface->format->format;
+    if (readable && format == SDL_PIXELFORMAT_ABGR8888) {
+        // A picture with an alpha channel, in the format SDL would give its texture.
+        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING,
+                                                 surface->w, surface->h);
+        if (texture != nullptr &&
+            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            return texture;
+        }
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+    }
+    SDL_Texture* texture = textureFromSurface(renderer, surface.get());
+    if (texture == nullptr) error = SDL_GetError();
+    return texture;
 }
 
 }  // namespace engine::sdl

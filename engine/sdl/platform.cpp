@@ -152,6 +152,8 @@ bool Platform::Impl::start(std::string& error) {
         return false;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The sound device is sought while the window opens.
+    audio = std::make_unique<MixerAudio>(options.assets, console, !options.headless);
     if (!(options.headless ? openCanvas(error) : openWindow(error))) return false;
     if (!options.headless) {
         // The window's loop may sleep until its next event: a signal comes in as one.
@@ -164,7 +166,6 @@ bool Platform::Impl::start(std::string& error) {
 
     renderer = std::make_unique<SdlRenderer>(device, canvas.get(), options.assets, console,
                                              options.pictureSizes);
-    audio = std::make_unique<MixerAudio>(options.assets, console, !options.headless);
     speech = std::make_unique<EspeakSpeech>(audio->speechSound(), console);
     if (options.playVideo && (!options.headless || options.videoInHeadless)) {
         auto ffmpeg =

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/image_info.hpp"
+#include "engine/sdl/opaque_blend.hpp"
 #include "engine/stage.hpp"
 
 namespace engine::sdl {
@@ -108,6 +109,19 @@ SDL_Texture* placeholderTexture(SDL_Renderer* renderer, Size size) {
 
 }  // namespace
 
+void drawFullScreen(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+                    const SDL_FRect& stage) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRectF(renderer, &stage);
+    const double k = std::min(kStageWidth / width, kStageHeight / height);
+    const double w = width * k, h = height * k;
+    const double sx = stage.w / kStageWidth, sy = stage.h / kStageHeight;
+    const SDL_FRect dst{static_cast<float>(stage.x + (kStageWidth - w) / 2 * sx),
+                        static_cast<float>(stage.y + (kStageHeight - h) / 2 * sy),
+                        static_cast<float>(w * sx), static_cast<float>(h * sy)};
+    SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+}
+
 SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device, SDL_Surface* canvas,
                          std::filesystem::path assets, engine::Console& console,
                          engine::PictureSizes sizes)
@@ -150,13 +164,15 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
 
 SDL_Texture* SdlRenderer::decodeFile(const std::string& path, Size& size) {
     std::string error;
-    SurfacePtr surface = pictures_.load(assets_ / path, error);
-    SDL_Texture* texture = surface ? textureFromSurface(device_->renderer, surface.get()) : nullptr;
-    if (texture == nullptr) {
-        console_.warn("missing picture: " + path + " (" + (surface ? SDL_GetError() : error) + ")");
+    // Where the renderer draws in memory, the pictures it blends itself are read back.
+    SDL_Texture* texture =
+        pictures_.loadTexture(device_->renderer, assets_ / path, keepsPixels_, error);
+    int w = 0, h = 0;
+    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+        console_.warn("missing picture: " + path + " (" + error + ")");
         return nullptr;
     }
-    size = {static_cast<double>(surface->w), static_cast<double>(surface->h)};
+    size = {static_cast<double>(w), static_cast<double>(h)};
     return texture;
 }
 
@@ -193,21 +209,31 @@ std::shared_ptr<const Texture> SdlRenderer::renderText(const TextStyle& style,
 void SdlRenderer::draw(const FramePicture& picture, float sx, float sy,
                        const std::optional<PixelRect>& area) {
     SDL_Renderer* renderer = device_->renderer;
+    const Affine stretch = Affine::scale(sx, sy);
+    SDL_Surface* output = ownPixels();
+    const SDL_Rect bounds = area                ? SDL_Rect{area->x, area->y, area->w, area->h}
+                            : output != nullptr ? SDL_Rect{0, 0, output->w, output->h}
+                                                : SDL_Rect{};
+    // Pictures that cover the frame, fading, are laid by hand in place of the black beneath.
+    const std::size_t laid =
+        output != nullptr ? layOverBlack(picture, stretch, *output, bounds) : 0;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     if (area) {
-        const SDL_Rect clip{area->x, area->y, area->w, area->h};
-        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderSetClipRect(renderer, &bounds);
         // A clear would ignore the clip.
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &clip);
-    } else {
+        if (laid == 0) SDL_RenderFillRect(renderer, &bounds);
+    } else if (laid == 0) {
         SDL_RenderClear(renderer);
     }
-    const Affine stretch = Affine::scale(sx, sy);
-    for (const DrawnObject& object : picture.objects) {
+    for (std::size_t i = laid; i < picture.objects.size(); ++i) {
+        const DrawnObject& object = picture.objects[i];
         if (const auto* texture = dynamic_cast<const SdlTexture*>(object.texture.get())) {
             if (!texture->undecodedFile().empty()) decode(*texture);
-            drawTexture(renderer, *texture, stretch * object.transform, object.size, object.alpha);
+            const Affine m = stretch * object.transform;
+            if (output == nullptr || !blendOver(*output, *texture, m, object.alpha, bounds)) {
+                drawTexture(renderer, *texture, m, object.size, object.alpha);
+            }
         }
     }
     drawOutlines(renderer, picture.outlines, sx, sy);
@@ -216,6 +242,132 @@ void SdlRenderer::draw(const FramePicture& picture, float sx, float sy,
                                        static_cast<float>(kStageHeight * sy)});
     }
     if (area) SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Surface* SdlRenderer::ownPixels() const {
+    SDL_Renderer* renderer = device_->renderer;
+    if (!keepsPixels_ || SDL_GetRenderTarget(renderer) != nullptr) return nullptr;
+    SDL_Window* window = canvas_ == nullptr ? SDL_RenderGetWindow(renderer) : nullptr;
+    SDL_Surface* output = canvas_ != nullptr  ? canvas_
+                          : window != nullptr ? SDL_GetWindowSurface(window)
+                                              : nullptr;
+    return output != nullptr && output->format->format == SDL_PIXELFORMAT_RGB888 ? output : nullptr;
+}
+
+namespace {
+
+// A picture drawn at its own size on whole pixels (the slides, the rooms, the briefcase), and the
+// pixels it is drawn from, where the texture hands them out.
+struct PlacedPicture {
+    SDL_Texture* handle = nullptr;
+    SDL_Rect rect{};
+    int alpha = 0;             // 1..255
+    bool translucent = false;  // with an alpha channel of its own (ABGR8888), at full alpha
+    const std::uint32_t* pixels = nullptr;
+    int pitch = 0;
+
+    PlacedPicture() = default;
+    PlacedPicture(const PlacedPicture&) = delete;
+    PlacedPicture& operator=(const PlacedPicture&) = delete;
+    ~PlacedPicture() {
+        if (pixels != nullptr) SDL_UnlockTexture(handle);
+    }
+
+    // False, with nothing held, where the picture is not such a one; a picture with an alpha
+    // channel of its own (at full alpha) only where `translucentToo`.
+    bool place(const SdlTexture& texture, const Affine& m, double alphaShown, bool translucentToo) {
+        handle = texture.handle();
+        alpha = static_cast<int>(std::lround(alphaShown * 255));
+        if (handle == nullptr || alpha <= 0 || m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1) {
+            return false;
+        }
+        Uint32 format = 0;
+        int access = 0, w = 0, h = 0;
+        // Only a streaming texture hands out its pixels.
+        SDL_QueryTexture(handle, &format, &access, &w, &h);
+        if (access != SDL_TEXTUREACCESS_STREAMING) return false;
+        if (!texture.isOpaque()) {
+            // SDL lays an ARGB8888 picture (a text) rounding otherwise: left to it.
+            translucent = true;
+            if (!translucentToo || alpha != 255 || format != SDL_PIXELFORMAT_ABGR8888) return false;
+        }
+        const double left = m.e - w / 2.0, top = m.f - h / 2.0;
+        if (left != std::floor(left) || top != std::floor(top)) return false;
+        rect = {static_cast<int>(left), static_cast<int>(top), w, h};
+        void* locked = nullptr;
+        if (SDL_LockTexture(handle, nullptr, &locked, &pitch) != 0) return false;
+        pixels = static_cast<const std::uint32_t*>(locked);
+        return true;
+    }
+
+    // The layer from (x, y) of the output on.
+    OpaqueLayer from(int x, int y) const {
+        return {reinterpret_cast<const std::uint32_t*>(
+                    reinterpret_cast<const std::uint8_t*>(pixels) +
+                    std::ptrdiff_t{y - rect.y} * pitch + std::ptrdiff_t{x - rect.x} * 4),
+                pitch, alpha};
+    }
+};
+
+std::uint32_t* pixelAt(SDL_Surface& output, int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output.pixels) +
+                                            std::ptrdiff_t{y} * output.pitch +
+                                            std::ptrdiff_t{x} * 4);
+}
+
+bool covers(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+}  // namespace
+
+std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine& stretch,
+                                      SDL_Surface& output, const SDL_Rect& bounds) {
+    PlacedPicture layers[2];
+    std::size_t count = 0;
+    bool fading = false;
+    for (; count < 2 && count < picture.objects.size(); ++count) {
+        const DrawnObject& object = picture.objects[count];
+        const auto* texture = dynamic_cast<const SdlTexture*>(object.texture.get());
+        if (texture == nullptr) break;
+        if (!texture->undecodedFile().empty()) decode(*texture);
+        // The same picture twice is left to SDL: a texture is read through one lock at a time.
+        if (count == 1 && texture->handle() == layers[0].handle) break;
+        if (!layers[count].place(*texture, stretch * object.transform, object.alpha, false) ||
+            !covers(layers[count].rect, bounds)) {
+            break;
+        }
+        fading = fading || layers[count].alpha < 255;
+    }
+    // Pictures shown whole are SDL's plain copies.
+    if (count == 0 || !fading || bounds.w <= 0 || bounds.h <= 0) return 0;
+    SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first
+    const OpaqueLayer first = layers[0].from(bounds.x, bounds.y);
+    const OpaqueLayer second = count > 1 ? layers[1].from(bounds.x, bounds.y) : OpaqueLayer{};
+    blendOverBlack(first, count > 1 ? &second : nullptr, pixelAt(output, bounds.x, bounds.y),
+                   output.pitch, bounds.w, bounds.h);
+    return count;
+}
+
+bool SdlRenderer::blendOver(SDL_Surface& output, const SdlTexture& texture, const Affine& m,
+                            double alpha, const SDL_Rect& bounds) {
+    PlacedPicture picture;
+    if (!picture.place(texture, m, alpha, true) || (!picture.translucent && picture.alpha >= 255)) {
+        return false;  // an opaque picture shown whole is SDL's plain copy
+    }
+    SDL_Rect shown;
+    if (SDL_IntersectRect(&picture.rect, &bounds, &shown) == SDL_TRUE) {
+        SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first
+        const OpaqueLayer from = picture.from(shown.x, shown.y);
+        std::uint32_t* onto = pixelAt(output, shown.x, shown.y);
+        if (picture.translucent) {
+            blendTranslucent(from.pixels, from.pitch, onto, output.pitch, shown.w, shown.h);
+        } else {
+            blendOpaque(from, onto, output.pitch, shown.w, shown.h);
+        }
+    }
+    return true;
 }
 
 void SdlRenderer::present(const Stage& stage) {
@@ -248,7 +400,7 @@ void SdlRenderer::present(const Stage& stage) {
 void SdlRenderer::startScreenshot(const Stage& stage, const std::filesystem::path& file) {
     SDL_Renderer* renderer = device_->renderer;
     const int w = static_cast<int>(kStageWidth), h = static_cast<int>(kStageHeight);
-    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    SurfacePtr shot = shots_.picture(w, h);
     bool drawn = false;
     if (shot && canvas_ != nullptr) {
         draw(framePicture(stage), 1, 1);

@@ -33,6 +33,11 @@ class ScreenLayer {
     virtual bool shows() const = 0;
 };
 
+// A film's picture of `width` x `height` over the whole `stage`, black around it: the picture
+// keeps its proportions where the stage itself is stretched.
+void drawFullScreen(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+                    const SDL_FRect& stage);
+
 class SdlRenderer : public engine::Renderer {
   public:
     // `canvas` is the software renderer's surface when headless, null for a window.
@@ -75,6 +80,19 @@ class SdlRenderer : public engine::Renderer {
     void decode(const SdlTexture& texture);
     // The file's pixels and their size, or null (reported) when it does not decode.
     SDL_Texture* decodeFile(const std::string& path, Size& size);
+    // The software renderer's output, when it is pixels in memory the renderer may write itself
+    // (the headless canvas, a window's own); null otherwise.
+    SDL_Surface* ownPixels() const;
+    // Where the frame begins with one or two opaque pictures that cover `bounds` at their own
+    // size on whole pixels, fading (a cross-fade, a fade from black), lays them over black onto
+    // `output` in one pass, as SDL would have drawn them over its clear; the count laid, or 0.
+    std::size_t layOverBlack(const FramePicture& picture, const Affine& stretch,
+                             SDL_Surface& output, const SDL_Rect& bounds);
+    // Blends such a picture short of full alpha, or one with an alpha channel of its own at full
+    // alpha, onto `output` within `bounds` as SDL would, in a vector loop where SDL blends pixel
+    // by pixel; false where it is neither, for SDL.
+    bool blendOver(SDL_Surface& output, const SdlTexture& texture, const Affine& m, double alpha,
+                   const SDL_Rect& bounds);
 
     std::shared_ptr<RenderDevice> device_;
     SDL_Surface* canvas_;

@@ -40,11 +40,30 @@ ShotWriter::~ShotWriter() {
 }
 
 void ShotWriter::write(SurfacePtr picture, std::filesystem::path file) {
+#ifdef __EMSCRIPTEN__
+    // A web page has no threads: the picture is written before the game goes on.
+    if (const std::string error = savePng(png_, *picture, file); !error.empty()) {
+        failures_.push_back(file.string() + ": " + error);
+    }
+#else
     std::unique_lock lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     changed_.wait(lock, [this] { return waiting_.size() < kMostWaiting; });
     waiting_.push_back({std::move(picture), std::move(file)});
     changed_.notify_all();
+#endif
+}
+
+SurfacePtr ShotWriter::picture(int width, int height) {
+    {
+        std::unique_lock lock(mutex_);
+        while (!spare_.empty()) {
+            SurfacePtr kept = std::move(spare_.back());
+            spare_.pop_back();
+            if (kept->w == width && kept->h == height) return kept;
+        }
+    }
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
 }
 
 std::vector<std::string> ShotWriter::finish() {
@@ -64,8 +83,8 @@ void ShotWriter::run() {
         lock.unlock();
         changed_.notify_all();  // room for the next picture
         const std::string error = savePng(png_, *job.picture, job.file);
-        job.picture.reset();
         lock.lock();
+        if (spare_.size() < kMostWaiting) spare_.push_back(std::move(job.picture));
         writing_ = false;
         if (!error.empty()) failures_.push_back(job.file.string() + ": " + error);
         changed_.notify_all();

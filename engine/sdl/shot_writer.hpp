@@ -27,6 +27,9 @@ class ShotWriter {
     // Writes `picture` (32-bit XRGB) as a PNG to `file`. Waits while a few pictures are waiting
     // already: each holds a whole frame.
     void write(SurfacePtr picture, std::filesystem::path file);
+    // A 32-bit XRGB picture of that size to draw a shot in: one given back by the thread once
+    // written, where there is one (a fresh picture of a whole frame costs its page faults).
+    SurfacePtr picture(int width, int height);
     // Waits until every picture given is written; what could not be, since the last call, each
     // as "FILE: why".
     std::vector<std::string> finish();
@@ -46,7 +49,8 @@ class ShotWriter {
     bool writing_ = false;
     bool stopping_ = false;
     std::vector<std::string> failures_;
-    PngEncoder png_;  // the thread's own
+    std::vector<SurfacePtr> spare_;  // written, to be drawn in again
+    PngEncoder png_;                 // the thread's own
     std::thread thread_;
 };
 

@@ -35,6 +35,7 @@ class VolumeTest : public MenuTest {
     void lift() { game.touch(engine::TouchPhase::Ended, node(kKnob).x, node(kKnob).y); }
 
     std::string volumeFile() {
+        store().flush();
         std::ifstream in(game.saveDir() / "volumeData.txt");
         std::stringstream content;
         content << in.rdbuf();

@@ -107,6 +107,7 @@ std::vector<std::string> faultsOf(GameHarness& game) {
     std::vector<std::string> songs;
     for (const auto& [event, song] : shell::MusicPlayer::songs()) songs.push_back(song);
     store::Store& store = game.services().store;
+    store.flush();
     return store::saveFolderFaults(game.saveDir(),
                                    {[&](const std::string& scene) {
                                         return store.checkForValidSaveLocation(scene) &&

@@ -124,6 +124,13 @@ std::string cutAtALine(const fs::path& script, std::size_t limit) {
     return "";
 }
 
+// A game stopped by a signal has written its saves first.
+constexpr const char* kScene = "pathConversation18";
+std::string keptTheResumePoint(const fs::path& folder) {
+    const std::string kept = contentOf(folder / "save" / "currentLocation.txt");
+    return kept == std::string(kScene) + "\n" ? "" : "the resume point is \"" + kept + "\"";
+}
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
         {"a recording whose kept saved game would replace the saved game itself",
@@ -161,14 +168,14 @@ const std::vector<Case>& cases() {
          4096},
         {"a headless game stopped by SIGTERM",
          [](const fs::path& f) {
-             return Args{"--headless", "--save-dir", (f / "save").string()};
+             return Args{"--headless", "--save-dir", (f / "save").string(), "--scene", kScene};
          },
-         128 + SIGTERM, "", [](const fs::path&) { return ""; }, 0, true},
+         128 + SIGTERM, "", keptTheResumePoint, 0, true},
         {"a windowed game stopped by SIGTERM",
          [](const fs::path& f) {
-             return Args{"--save-dir", (f / "save").string()};
+             return Args{"--save-dir", (f / "save").string(), "--scene", kScene};
          },
-         128 + SIGTERM, "", [](const fs::path&) { return ""; }, 0, true},
+         128 + SIGTERM, "", keptTheResumePoint, 0, true},
     };
     return table;
 }

@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,20 @@ inline pid_t startGame(const GameStart& start, int* said = nullptr) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    // The environment is made before the fork: the tests start games from several threads, and
+    // a child that allocated before its exec could wait for ever on a lock another thread held.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view line(*entry);
+        const bool replaced =
+            std::any_of(start.environment.begin(), start.environment.end(),
+                        [&](const auto& set) { return line.starts_with(set.first + "="); });
+        if (!replaced) environment.emplace_back(line);
+    }
+    for (const auto& [name, value] : start.environment) environment.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
     int ends[2] = {-1, -1};
     if (said != nullptr && pipe(ends) != 0) return -1;
     const pid_t pid = fork();
@@ -40,14 +56,13 @@ inline pid_t startGame(const GameStart& start, int* said = nullptr) {
         dup2(said != nullptr ? ends[1] : null, 2);
         if (said != nullptr) close(ends[0]);
         if (!start.folder.empty() && chdir(start.folder.c_str()) != 0) _exit(127);
-        for (const auto& [name, value] : start.environment) setenv(name.c_str(), value.c_str(), 1);
         if (start.fileSizeLimit) {
             rlimit limit{};
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = *start.fileSizeLimit;
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     if (said != nullptr) {

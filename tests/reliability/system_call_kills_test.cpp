@@ -206,9 +206,12 @@ std::vector<std::string> faultsAfter(const Change& change, const fs::path& saves
     std::vector<std::string> faults;
     const std::string where =
         std::string(change.name) + ", killed before call " + std::to_string(killAt) + ": ";
-    if (!WIFSIGNALED(outcome.status) || WTERMSIG(outcome.status) != SIGKILL) {
-        faults.push_back(where + "the run was not killed there");
-    }
+    // Saves are written beside the game, and one that a newer save of its file replaced while
+    // it waited is never written: a run may end before its calls come to `killAt`.
+    const bool killed = WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL;
+    const bool endedFirst = WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0 &&
+                            static_cast<long>(outcome.calls.size()) < killAt;
+    if (!killed && !endedFirst) faults.push_back(where + "the run was not killed there");
     for (const std::string& fault : store::saveFolderFaults(saves, reliability::anySceneRules())) {
         faults.push_back(where + fault);
     }
@@ -256,8 +259,13 @@ TEST(SystemCallKills, LeaveEveryFileWholeAndTheGameBeforeOrAfterTheChange) {
                 found.push_back(std::string(change.name) + ": the run without a kill failed");
             }
             if (whole.calls.empty()) found.push_back(std::string(change.name) + ": no calls");
-            for (long call = 1; call <= static_cast<long>(whole.calls.size()); ++call) {
+            // Up to the last call of the longest run seen.
+            long last = static_cast<long>(whole.calls.size());
+            for (long call = 1; call <= last; ++call) {
                 const Outcome killed = play(change, saves, call);
+                if (WIFEXITED(killed.status)) {
+                    last = std::max(last, static_cast<long>(killed.calls.size()));
+                }
                 const std::vector<std::string> more = faultsAfter(change, saves, call, killed);
                 found.insert(found.end(), more.begin(), more.end());
             }

@@ -122,6 +122,41 @@ TEST_F(WindowTest, ScreenshotIsTheUnstretchedStage) {
     EXPECT_TRUE(sdltest::near(shot.at(15, 125), {0, 0, 0})) << shot.at(15, 125);
 }
 
+// The software renderer's window lays a cross-fade's two pictures itself; the screenshot is
+// drawn by SDL alone, into a texture: the two agree in every pixel.
+TEST_F(WindowTest, ACrossFadeInTheWindowIsTheFrameSdlDraws) {
+    ASSERT_TRUE(sdltest::runFfmpeg("-f lavfi -i testsrc=size=1024x600 -frames:v 1 " +
+                                   (dir / "from.jpg").string()));
+    ASSERT_TRUE(sdltest::runFfmpeg("-f lavfi -i testsrc2=size=1024x600 -frames:v 1 " +
+                                   (dir / "to.jpg").string()));
+    sdltest::writeSpeckledPng(dir / "over.png", 120, 80, 200);
+    e->newImage(e->stage().scenes(), "from.jpg", 0, 0).alpha = 0.65;
+    e->newImage(e->stage().scenes(), "to.jpg", 0, 0).alpha = 0.35;
+    e->newImage(e->stage().overlay(), "over.png", 300, 200);
+    e->newImage(e->stage().overlay(), "from.jpg", 40, 30).alpha = 0.5;  // part off the stage
+    platform->present(*e);
+    const auto file = dir / "shot.png";
+    ASSERT_TRUE(e->renderer().screenshot(e->stage(), file));
+    const sdltest::Picture shot(file);
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->format->format, SDL_PIXELFORMAT_RGB888);
+    ASSERT_EQ(shown->w, 1024);
+    int differ = 0;
+    for (int y = 0; y < 600; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(shown->pixels) + std::ptrdiff_t{y} * shown->pitch);
+        for (int x = 0; x < 1024; ++x) {
+            const sdltest::Rgb want = shot.at(x, y);
+            const sdltest::Rgb got{static_cast<int>(row[x] >> 16 & 0xff),
+                                   static_cast<int>(row[x] >> 8 & 0xff),
+                                   static_cast<int>(row[x] & 0xff)};
+            if (got.r != want.r || got.g != want.g || got.b != want.b) ++differ;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
     auto press = [&](SDL_Keycode key, Uint16 mod) {
         sdltest::pushKey(window, SDL_KEYDOWN, key, mod);

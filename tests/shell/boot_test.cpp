@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/atomic_file.hpp"
 #include "shell/game_scene.hpp"
 #include "test_scenes.hpp"
 
@@ -146,6 +147,12 @@ TEST(AppEvents, EveryStorableSceneAndSuspendAndExitWriteTheResumePointOutsideThe
     for (const auto& [scene, event, resumePoint] : cases) {
         game.gotoScene(scene);
         game.engine().appEvent(event);
+        if (event == engine::AppEvent::Suspend || event == engine::AppEvent::Exit) {
+            // A game suspended or closed may end without a word: it is on the disk already.
+            EXPECT_EQ(engine::readCapped(game.saveDir() / store::kLocationFile, 100, false),
+                      resumePoint + "\n")
+                << scene;
+        }
         EXPECT_EQ(store.getCurrentLocation(), resumePoint) << scene;
     }
 }

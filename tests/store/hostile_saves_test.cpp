@@ -177,6 +177,7 @@ TEST(HostileSaves, NothingUnreadableIsReplacedAndNoChangeHalfHappens) {
              const std::string said = saidBy([&] {
                  store.saveInventory({"shovel"});
                  store.saveInventory({"shovel", "PuzzleA"});
+                 store.flush();  // what a write met is said once it is awaited
              });
              return expect(std::count(said.begin(), said.end(), '\n') == 1,
                            "not said once: " + said) +

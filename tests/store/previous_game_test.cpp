@@ -25,7 +25,9 @@ class PreviousGameTest : public ::testing::Test {
   protected:
     std::filesystem::path at(const std::string& name) const { return folder.path() / name; }
 
-    Files filesIn(const std::filesystem::path& dir) const {
+    // What the folder holds once the saves handed over are written.
+    Files filesIn(const std::filesystem::path& dir) {
+        store.flush();
         Files files;
         for (const char* name : kSaveFiles) {
             if (std::filesystem::exists(dir / name)) files[name] = readFile(dir / name);
@@ -137,16 +139,20 @@ ino_t inodeOf(const std::filesystem::path& file) {
 TEST_F(PreviousGameTest, ASaveThatChangesNothingWritesNothing) {
     store.saveCurrentSong("forest.mp3");
     store.saveInventory({"shovel"});
+    store.flush();
     const ino_t song = inodeOf(at(kSongFile));
     const ino_t items = inodeOf(at(kInventoryFile));
     store.saveCurrentSong("forest.mp3");
     store.saveInventory({"shovel"});
+    store.flush();
     EXPECT_EQ(inodeOf(at(kSongFile)), song);
     EXPECT_EQ(inodeOf(at(kInventoryFile)), items);
 
     store.saveCurrentSong("forest.mp3x");  // a longer value is a change
+    store.flush();
     EXPECT_EQ(readFile(at(kSongFile)), "forest.mp3x\n");
     store.saveCurrentSong("forest.mp3");
+    store.flush();
     EXPECT_EQ(readFile(at(kSongFile)), "forest.mp3\n");
 }
 

@@ -18,6 +18,11 @@ using testing::writeFile;
 class StoreTest : public ::testing::Test {
   protected:
     std::filesystem::path at(const char* name) const { return folder.path() / name; }
+    // What the file holds once the saves handed over are written.
+    std::string saved(const char* name) {
+        store.flush();
+        return readFile(at(name));
+    }
 
     testing::TempFolder folder;
     engine::Console console;
@@ -40,7 +45,7 @@ TEST_F(StoreTest, VariablesAreWholeLinesRecordedOnceInOrder) {
     store.addVariable("MazeA");
     store.addVariable("shovel");
     store.addVariable("MazeA");
-    EXPECT_EQ(readFile(at(kVariablesFile)), "MazeA\nshovel\n");
+    EXPECT_EQ(saved(kVariablesFile), "MazeA\nshovel\n");
 
     EXPECT_TRUE(store.findVariable("MazeA"));
     EXPECT_TRUE(store.findVariable("shovel"));
@@ -52,7 +57,7 @@ TEST_F(StoreTest, VariablesAreWholeLinesRecordedOnceInOrder) {
 TEST_F(StoreTest, AddVariableEndsAnUnterminatedLastLineFirst) {
     writeFile(at(kVariablesFile), "MazeA");
     store.addVariable("MazeB");
-    EXPECT_EQ(readFile(at(kVariablesFile)), "MazeA\nMazeB\n");
+    EXPECT_EQ(saved(kVariablesFile), "MazeA\nMazeB\n");
 }
 
 TEST_F(StoreTest, MapCountCountsEveryLineBeginningWithMapA) {
@@ -65,15 +70,15 @@ TEST_F(StoreTest, MapCountCountsEveryLineBeginningWithMapA) {
 
 TEST_F(StoreTest, InventoryIsRewrittenInListOrder) {
     store.saveInventory({"PuzzleA", "shovel", "screwDriver"});
-    EXPECT_EQ(readFile(at(kInventoryFile)), "PuzzleA\nshovel\nscrewDriver\n");
+    EXPECT_EQ(saved(kInventoryFile), "PuzzleA\nshovel\nscrewDriver\n");
     store.saveInventory({"shovel"});
-    EXPECT_EQ(readFile(at(kInventoryFile)), "shovel\n");
+    EXPECT_EQ(saved(kInventoryFile), "shovel\n");
     std::vector<std::string> items{"I_PitKeyA"};
     store.getInventoryData(items);
     EXPECT_EQ(items, (std::vector<std::string>{"I_PitKeyA", "shovel"}));
 
     store.saveInventory({});
-    EXPECT_EQ(readFile(at(kInventoryFile)), "");
+    EXPECT_EQ(saved(kInventoryFile), "");
 }
 
 TEST_F(StoreTest, ResumePointSkipsMenusShowcaseAndNA) {
@@ -87,7 +92,7 @@ TEST_F(StoreTest, ResumePointSkipsMenusShowcaseAndNA) {
         store.saveCurrentLocation(accepted);
         EXPECT_EQ(store.getCurrentLocation(), accepted);
     }
-    EXPECT_EQ(readFile(at(kLocationFile)), "pathConversation3\n");
+    EXPECT_EQ(saved(kLocationFile), "pathConversation3\n");
 }
 
 TEST_F(StoreTest, ResumePointNamingNoKnownSceneReadsAsNone) {
@@ -96,7 +101,7 @@ TEST_F(StoreTest, ResumePointNamingNoKnownSceneReadsAsNone) {
     EXPECT_EQ(store.getCurrentLocation(), "PathA");
     store.saveCurrentLocation("PathRemoved");
     EXPECT_EQ(store.getCurrentLocation(), "");
-    EXPECT_EQ(readFile(at(kLocationFile)), "PathRemoved\n");  // the file itself is kept
+    EXPECT_EQ(saved(kLocationFile), "PathRemoved\n");  // the file itself is kept
 }
 
 TEST_F(StoreTest, SongIsRewrittenWhateverItIs) {
@@ -104,7 +109,7 @@ TEST_F(StoreTest, SongIsRewrittenWhateverItIs) {
     EXPECT_EQ(store.getCurrentSong(), "forest.mp3");
     store.saveCurrentSong("NA");
     EXPECT_EQ(store.getCurrentSong(), "NA");
-    EXPECT_EQ(readFile(at(kSongFile)), "NA\n");
+    EXPECT_EQ(saved(kSongFile), "NA\n");
 }
 
 TEST_F(StoreTest, VolumeIsWrittenWithUpToFourteenSignificantDigits) {
@@ -121,7 +126,7 @@ TEST_F(StoreTest, VolumeIsWrittenWithUpToFourteenSignificantDigits) {
     };
     for (const auto& [volume, text] : cases) {
         store.saveVolume(volume);
-        EXPECT_EQ(readFile(at(kVolumeFile)), text) << volume;
+        EXPECT_EQ(saved(kVolumeFile), text) << volume;
     }
     store.saveVolume(0);
     EXPECT_EQ(store.getVolumeSong(), 0);  // silence, not a missing volume
@@ -167,7 +172,7 @@ TEST_F(StoreTest, JunkAndBinaryLinesNeverPassForNames) {
     EXPECT_EQ(store.getCurrentSong(), "");
 
     store.addVariable("shovel");  // the damaged lines are kept as they were
-    EXPECT_EQ(readFile(at(kVariablesFile)), junk + "shovel\n");
+    EXPECT_EQ(saved(kVariablesFile), junk + "shovel\n");
 }
 
 TEST_F(StoreTest, HugeFilesAreReadUpToACapAndNeverLost) {
@@ -176,7 +181,7 @@ TEST_F(StoreTest, HugeFilesAreReadUpToACapAndNeverLost) {
     EXPECT_TRUE(store.findVariable("MapAPiece1"));
     EXPECT_EQ(store.getMapCount(), 1);
     store.addVariable("shovel");
-    EXPECT_EQ(readFile(at(kVariablesFile)), "MapAPiece1\n" + junk + "\nMazeA\nshovel\n");
+    EXPECT_EQ(saved(kVariablesFile), "MapAPiece1\n" + junk + "\nMazeA\nshovel\n");
 
     writeFile(at(kLocationFile), junk + "\nPathC\n");
     EXPECT_EQ(store.getCurrentLocation(), "PathC");
@@ -211,7 +216,7 @@ TEST_F(StoreTest, ResetEmptiesEveryFileThenRunsTheHook) {
     int hookCalls = 0;
     store.setResetHook([&] {
         ++hookCalls;
-        EXPECT_EQ(readFile(at(kSongFile)), "");  // the files are empty by then
+        EXPECT_EQ(saved(kSongFile), "");  // the files are empty by then
     });
     store.addVariable("MapAPiece2");
     store.saveInventory({"shovel"});
@@ -224,7 +229,7 @@ TEST_F(StoreTest, ResetEmptiesEveryFileThenRunsTheHook) {
     for (const char* name :
          {kVariablesFile, kInventoryFile, kLocationFile, kVolumeFile, kSongFile}) {
         EXPECT_TRUE(std::filesystem::exists(at(name))) << name;
-        EXPECT_EQ(readFile(at(name)), "") << name;
+        EXPECT_EQ(saved(name), "") << name;
     }
     EXPECT_EQ(store.getVolumeSong(), 1);
     EXPECT_EQ(store.getCurrentLocation(), "");
@@ -242,6 +247,7 @@ TEST(StoreFolder, IsCreatedOnFirstWriteAndLeavesNoTemporaryFiles) {
     Store store(folder.path() / "deep" / "quarn", console);
     store.addVariable("MazeB");
     store.saveCurrentSong("Demons.mp3");
+    store.flush();
     EXPECT_EQ(readFile(folder.path() / "deep" / "quarn" / kVariablesFile), "MazeB\n");
     int files = 0;
     for ([[maybe_unused]] const auto& entry :
@@ -249,6 +255,56 @@ TEST(StoreFolder, IsCreatedOnFirstWriteAndLeavesNoTemporaryFiles) {
         ++files;
     }
     EXPECT_EQ(files, 2);
+}
+
+// Saves are written beside the game (or at once, where a build has no threads): every read sees
+// the last save of its file, and the store's end leaves every save on the disk.
+TEST(StoreWrites, AReadSeesTheLastSaveAndTheEndWritesEveryOne) {
+    for (const SaveWriter::Mode mode : {SaveWriter::Mode::Beside, SaveWriter::Mode::Inline}) {
+        SCOPED_TRACE(mode == SaveWriter::Mode::Beside ? "beside" : "inline");
+        testing::TempFolder folder;
+        engine::Console console;
+        {
+            Store store(folder.path(), console, mode);
+            for (int i = 0; i < 40; ++i) {
+                const std::string scene = i % 2 == 0 ? "PathA" : "PathB";
+                const std::string item = i % 2 == 0 ? "shovel" : "PuzzleA";
+                store.saveCurrentLocation(scene);
+                store.saveCurrentSong("song" + std::to_string(i) + ".mp3");
+                store.saveInventory({item});
+                store.saveVolume(i / 100.0);
+                ASSERT_EQ(store.getCurrentLocation(), scene) << i;
+                ASSERT_EQ(store.getCurrentSong(), "song" + std::to_string(i) + ".mp3");
+                std::vector<std::string> items;
+                store.getInventoryData(items);
+                ASSERT_EQ(items, std::vector<std::string>{item});
+                ASSERT_EQ(store.getVolumeSong(), i / 100.0);
+            }
+            store.saveCurrentLocation("PathC");
+            store.saveCurrentSong("forest.mp3");
+            if (mode == SaveWriter::Mode::Inline) {
+                EXPECT_EQ(readFile(folder.path() / kLocationFile), "PathC\n");
+            }
+        }
+        EXPECT_EQ(readFile(folder.path() / kLocationFile), "PathC\n");
+        EXPECT_EQ(readFile(folder.path() / kSongFile), "forest.mp3\n");
+    }
+}
+
+// A fact may open a way for good, so it is on the disk once recorded, and so is every save
+// handed over before it: the folder never holds a fact without the resume point it came after.
+TEST(StoreWrites, AFactIsOnTheDiskOnceRecordedWithTheSavesBeforeIt) {
+    testing::TempFolder folder;
+    engine::Console console;
+    Store store(folder.path(), console, SaveWriter::Mode::Beside);
+    for (const char* scene : {"PathA", "PathB", "PathC"}) {
+        store.saveCurrentLocation(scene);
+        store.saveInventory({"shovel"});
+        store.addVariable(std::string("at") + scene);
+        EXPECT_EQ(readFile(folder.path() / kLocationFile), scene + "\n"s);
+        EXPECT_EQ(readFile(folder.path() / kInventoryFile), "shovel\n");
+        EXPECT_NE(readFile(folder.path() / kVariablesFile).find("at"s + scene), std::string::npos);
+    }
 }
 
 TEST(StoreFolder, UnwritableFolderSavesNothingAndWarnsOnce) {

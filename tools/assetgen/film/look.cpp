@@ -77,6 +77,16 @@ FilmLook::FilmLook(const paint::Look& look, const paint::Mist& mist, std::uint32
         }
     }
     desaturate_ = static_cast<int>(std::lround(look.desaturate * 256));
+    // How far a pixel goes to grey, by its red and how far its red stands over its green and
+    // blue: the accent, strongly red with little green or blue, keeps its colour.
+    grey_.resize(256 * 256);
+    for (int r = 0; r < 256; ++r) {
+        for (int over = 0; over < 256; ++over) {
+            const int redness = std::clamp(((over * 256) / (r + 5) - 115) * 3, 0, 256);
+            grey_[static_cast<std::size_t>(r) * 256 + over] =
+                static_cast<std::uint16_t>(desaturate_ * (256 - redness) >> 8);
+        }
+    }
 }
 
 FilmLook::~FilmLook() {
@@ -105,18 +115,17 @@ void FilmLook::apply(paint::Canvas& canvas, double drift, int frame) const {
             const std::uint32_t p = row[x];
             const int b = p & 0xff, g = (p >> 8) & 0xff, r = (p >> 16) & 0xff;
             const int lum = (77 * r + 151 * g + 28 * b) >> 8;
-            // The accent, strongly red with little green or blue, keeps its colour.
-            const int over = r - std::max(g, b);
-            const int redness = std::clamp(((over * 256) / (r + 5) - 115) * 3, 0, 256);
-            const int grey = desaturate_ * (256 - redness) >> 8;
-            const int channels[3] = {b + ((lum - b) * grey >> 8), g + ((lum - g) * grey >> 8),
-                                     r + ((lum - r) * grey >> 8)};
-            std::uint32_t out = 0xff000000u;
-            for (int c = 0; c < 3; ++c) {
+            const int grey =
+                grey_[static_cast<std::size_t>(r) * 256 + std::max(r - std::max(g, b), 0)];
+            // Each channel lies between itself and the luminance, so in 0..255; the grain may push
+            // the graded value past either end.
+            const auto grade = [&](int c, int value) {
                 const int graded =
-                    (curve_[c][std::clamp(channels[c], 0, 255)] * shade[x] >> 8) + grain[x];
-                out |= static_cast<std::uint32_t>(std::clamp(graded, 0, 255)) << (8 * c);
-            }
+                    (curve_[c][value + ((lum - value) * grey >> 8)] * shade[x] >> 8) + grain[x];
+                return static_cast<std::uint32_t>(std::clamp(graded, 0, 255));
+            };
+            const std::uint32_t out =
+                0xff000000u | grade(0, b) | grade(1, g) << 8 | grade(2, r) << 16;
             row[x] = out;
         }
     }

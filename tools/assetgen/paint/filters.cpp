@@ -18,13 +18,13 @@ struct Channels {
 
     explicit Channels(Canvas& canvas)
         : w(canvas.width()), h(canvas.height()), v(static_cast<std::size_t>(w) * h * 4) {
+        float unit[256];  // byte -> 0..1, divided once for each of the 256
+        for (int i = 0; i < 256; ++i) unit[i] = static_cast<float>(i) / 255.0f;
         for (int y = 0; y < h; ++y) {
             const std::uint32_t* row = canvas.row(y);
             for (int x = 0; x < w; ++x) {
                 float* p = &v[(static_cast<std::size_t>(y) * w + x) * 4];
-                for (int c = 0; c < 4; ++c) {
-                    p[c] = static_cast<float>((row[x] >> (8 * c)) & 0xff) / 255.0f;
-                }
+                for (int c = 0; c < 4; ++c) p[c] = unit[(row[x] >> (8 * c)) & 0xff];
             }
         }
     }
@@ -41,7 +41,9 @@ struct Channels {
                 for (int c = 0; c < 4; ++c) {
                     // Premultiplied: no channel may exceed alpha.
                     const float value = std::clamp(p[c], 0.0f, c == 3 ? 1.0f : alpha);
-                    pixel |= static_cast<std::uint32_t>(std::lround(value * 255)) << (8 * c);
+                    // Rounded half up, as lround does: exact in double, without its call.
+                    pixel |= static_cast<std::uint32_t>(static_cast<double>(value * 255) + 0.5)
+                             << (8 * c);
                 }
                 row[x] = pixel;
             }
@@ -202,9 +204,11 @@ void finish(Canvas& canvas, const Look& look, std::uint32_t seed) {
             double g = p[1];
             double r = p[2];
             const double lum = 0.3 * r + 0.59 * g + 0.11 * b;
-            // How much this pixel is the accent: strongly red, little green or blue.
+            // How much this pixel is the accent: strongly red, little green or blue. A pixel
+            // no redder than it is green or blue is none of it (the division would say 0).
+            const double over = r - std::max(g, b);
             const double redness =
-                std::clamp(((r - std::max(g, b)) / (r + 0.02) - 0.45) * 3.0, 0.0, 1.0);
+                over > 0 ? std::clamp((over / (r + 0.02) - 0.45) * 3.0, 0.0, 1.0) : 0.0;
             const double grey = look.desaturate * (1 - redness);
             r += (lum - r) * grey;
             g += (lum - g) * grey;

@@ -35,18 +35,46 @@ double hashUnit(int x, int y, std::uint32_t seed) {
     return (h >> 8) / 16777216.0;
 }
 
-double valueNoise(double x, double y, std::uint32_t seed) {
+namespace {
+
+// A lattice cell's four corner values. Neighbouring pixels mostly fall in one cell, so fbm keeps
+// the last cell each of its octaves read instead of hashing its corners again.
+struct Cell {
+    int ix = 0, iy = 0;
+    std::uint32_t seed = 0;
+    bool known = false;
+    double a = 0, b = 0, c = 0, d = 0;
+};
+
+constexpr int kKeptOctaves = 8;
+thread_local Cell lastCells[kKeptOctaves];
+
+double noiseIn(double x, double y, std::uint32_t seed, Cell& cell) {
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const int ix = static_cast<int>(fx);
     const int iy = static_cast<int>(fy);
+    if (!cell.known || cell.ix != ix || cell.iy != iy || cell.seed != seed) {
+        cell = {ix,
+                iy,
+                seed,
+                true,
+                hashUnit(ix, iy, seed),
+                hashUnit(ix + 1, iy, seed),
+                hashUnit(ix, iy + 1, seed),
+                hashUnit(ix + 1, iy + 1, seed)};
+    }
     const double tx = smooth(x - fx);
     const double ty = smooth(y - fy);
-    const double a = hashUnit(ix, iy, seed);
-    const double b = hashUnit(ix + 1, iy, seed);
-    const double c = hashUnit(ix, iy + 1, seed);
-    const double d = hashUnit(ix + 1, iy + 1, seed);
+    const double a = cell.a, b = cell.b, c = cell.c, d = cell.d;
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+}  // namespace
+
+double valueNoise(double x, double y, std::uint32_t seed) {
+    Cell cell;
+    return noiseIn(x, y, seed, cell);
 }
 
 double fbm(double x, double y, int octaves, std::uint32_t seed) {
@@ -54,7 +82,9 @@ double fbm(double x, double y, int octaves, std::uint32_t seed) {
     double weight = 0.5;
     double total = 0;
     for (int octave = 0; octave < octaves; ++octave) {
-        sum += weight * valueNoise(x, y, seed + 101u * static_cast<std::uint32_t>(octave));
+        Cell fresh;
+        Cell& cell = octave < kKeptOctaves ? lastCells[octave] : fresh;
+        sum += weight * noiseIn(x, y, seed + 101u * static_cast<std::uint32_t>(octave), cell);
         total += weight;
         x *= 2.03;
         y *= 2.03;

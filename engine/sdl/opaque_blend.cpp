@@ -1,0 +1,124 @@
+#include "engine/sdl/opaque_blend.hpp"
+
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::sdl {
+
+namespace {
+
+using Byte = std::uint8_t;
+
+// At full alpha SDL copies: a weight of 256 gives the picture's bytes as they are.
+std::uint16_t weightOf(int alpha) {
+    return static_cast<std::uint16_t>(alpha >= 255 ? 256 : alpha);
+}
+
+// s * w + d * (256 - w) is d * 256 + (s - d) * w, at most 255 * 256: 16 bits a channel hold it,
+// so the sums are kept to 16 bits, where the vector instructions do eight at a time.
+using Word = std::uint16_t;
+
+void blendRow(const Byte* __restrict from, Byte* __restrict onto, std::size_t bytes, Word w) {
+    const auto rest = static_cast<Word>(256 - w);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        onto[i] = static_cast<Byte>(static_cast<Word>(from[i] * w + onto[i] * rest) >> 8);
+    }
+}
+
+void overBlackRow(const Byte* __restrict from, Word w, Byte* __restrict onto, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i) {
+        onto[i] = static_cast<Byte>(static_cast<Word>(from[i] * w) >> 8);
+    }
+}
+
+void twoOverBlackRow(const Byte* __restrict first, Word w1, const Byte* __restrict second, Word w2,
+                     Byte* __restrict onto, std::size_t bytes) {
+    const auto rest = static_cast<Word>(256 - w2);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // The first picture's (s * w) >> 8 is the high half of (s << 8) * w, one instruction for
+    // eight where the compiler makes three of the plain loop's: the cross-fade's pass is then
+    // as cheap as a blend of two pictures.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weight1 = _mm_set1_epi16(static_cast<short>(w1));
+    const __m128i weight2 = _mm_set1_epi16(static_cast<short>(w2));
+    const __m128i weightRest = _mm_set1_epi16(static_cast<short>(rest));
+    const auto over = [&](__m128i below, __m128i above) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(above, weight2), _mm_mullo_epi16(below, weightRest)), 8);
+    };
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + i));
+        const __m128i low =
+            over(_mm_mulhi_epu16(_mm_unpacklo_epi8(zero, a), weight1), _mm_unpacklo_epi8(b, zero));
+        const __m128i high =
+            over(_mm_mulhi_epu16(_mm_unpackhi_epi8(zero, a), weight1), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < bytes; ++i) {
+        const auto under = static_cast<Word>(static_cast<Word>(first[i] * w1) >> 8);
+        onto[i] = static_cast<Byte>(static_cast<Word>(second[i] * w2 + under * rest) >> 8);
+    }
+}
+
+const Byte* rowOf(const OpaqueLayer& layer, int y) {
+    return reinterpret_cast<const Byte*>(layer.pixels) + std::ptrdiff_t{layer.pitch} * y;
+}
+
+// Each pixel's alpha as its weight, 256 where it is whole; the spare byte left as it is. Red and
+// blue are worked on together, as SDL does, 16 bits apart: the picture has them the other way
+// round from the output.
+void translucentRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict onto,
+                    std::size_t pixels) {
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const std::uint32_t s = from[i], d = onto[i];
+        const std::uint32_t alpha = s >> 24;
+        const std::uint32_t w = alpha + (alpha == 255 ? 1 : 0), rest = 256 - w;
+        const std::uint32_t blueRed = ((s << 16) | (s >> 16)) & 0x00ff00ffu;
+        const std::uint32_t rb = ((blueRed * w + (d & 0x00ff00ffu) * rest) >> 8) & 0x00ff00ffu;
+        const std::uint32_t g = (((s & 0xff00u) * w + (d & 0xff00u) * rest) >> 8) & 0xff00u;
+        onto[i] = (d & 0xff000000u) | rb | g;
+    }
+}
+
+}  // namespace
+
+void blendTranslucent(const std::uint32_t* pixels, int pitch, std::uint32_t* onto, int ontoPitch,
+                      int width, int height) {
+    const auto* source = reinterpret_cast<const Byte*>(pixels);
+    auto* target = reinterpret_cast<Byte*>(onto);
+    for (int y = 0; y < height; ++y, source += pitch, target += ontoPitch) {
+        translucentRow(reinterpret_cast<const std::uint32_t*>(source),
+                       reinterpret_cast<std::uint32_t*>(target), static_cast<std::size_t>(width));
+    }
+}
+
+void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, int width,
+                 int height) {
+    const auto pixels = static_cast<std::size_t>(width);
+    auto* target = reinterpret_cast<Byte*>(onto);
+    for (int y = 0; y < height; ++y, target += ontoPitch) {
+        blendRow(rowOf(layer, y), target, pixels * 4, weightOf(layer.alpha));
+    }
+}
+
+void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::uint32_t* onto,
+                    int ontoPitch, int width, int height) {
+    const auto pixels = static_cast<std::size_t>(width);
+    auto* target = reinterpret_cast<Byte*>(onto);
+    for (int y = 0; y < height; ++y, target += ontoPitch) {
+        if (second != nullptr) {
+            twoOverBlackRow(rowOf(first, y), weightOf(first.alpha), rowOf(*second, y),
+                            weightOf(second->alpha), target, pixels * 4);
+        } else {
+            overBlackRow(rowOf(first, y), weightOf(first.alpha), target, pixels * 4);
+        }
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,32 @@
+#pragma once
+// Opaque pictures laid at an alpha short of full, as SDL's software renderer lays them (each
+// channel d + (s - d) * alpha / 256, rounded down; at full alpha a copy), in loops that the
+// compiler turns into vector instructions. The spare fourth byte of a pixel, which nothing
+// shows, is blended like the others where SDL sets it.
+
+#include <cstdint>
+
+namespace engine::sdl {
+
+struct OpaqueLayer {
+    const std::uint32_t* pixels;  // at the first pixel laid
+    int pitch;                    // in bytes
+    int alpha;                    // 1..255
+};
+
+// `width` x `height` pixels of `layer` over those of `onto` (pitch in bytes).
+void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, int width,
+                 int height);
+// The first picture of a frame over black, and the second (when not null) over that, into
+// `onto`, which is only written: two pictures cross-fading cost one pass over the frame.
+void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::uint32_t* onto,
+                    int ontoPitch, int width, int height);
+
+// `width` x `height` pixels of a picture with an alpha channel, its bytes R, G, B, A (SDL's
+// ABGR8888, as SDL_image gives a PNG's), over those of `onto` (pitches in bytes), as SDL's
+// software renderer lays such a picture at full alpha: each pixel's own alpha as the alpha above,
+// a copy where it is 255 and nothing where it is 0.
+void blendTranslucent(const std::uint32_t* pixels, int pitch, std::uint32_t* onto, int ontoPitch,
+                      int width, int height);
+
+}  // namespace engine::sdl
