@@ -217,6 +217,10 @@ bool Store::findVariable(const std::string& name) const {
     return false;
 }
 
+std::vector<std::string> Store::variables() const {
+    return readList(kVariablesFile).lines;
+}
+
 int Store::countVariablesStartingWith(const std::string& start) const {
     const std::vector<std::string> lines = readList(kVariablesFile).lines;
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {

@@ -62,6 +62,8 @@ class Store {
 
     void addVariable(const std::string& name);
     bool findVariable(const std::string& name) const;
+    // Every fact as it is read back, in the order recorded.
+    std::vector<std::string> variables() const;
     int countVariablesStartingWith(const std::string& start) const;
 
     void saveInventory(const std::vector<std::string>& items);
