@@ -1,4 +1,4 @@
-.PHONY: setup play check soak fuzz bench format install uninstall deb
+.PHONY: setup play check soak fuzz bench format install uninstall deb web web-play
 
 # Where `make install` puts the game; DESTDIR, when given, is put before it (for packaging).
 PREFIX ?= /usr/local
@@ -11,6 +11,14 @@ play: setup
 
 check: setup
 	@scripts/check
+
+# The game as a web page in build-web/ (its libraries are built once, into ~/.cache/quarn/web).
+web: setup
+	@scripts/web-build
+
+# The web page on this machine's localhost; WEB_PORT chooses the port.
+web-play: web
+	@node tests/web/serve.mjs $${WEB_PORT:-8080}
 
 # Long runs under the sanitizers: a million monkey events, a thousand kills while saving.
 soak: setup

@@ -70,7 +70,9 @@ void registerStoreBenchmarks() {
          [](store::Store& s) { benchmark::DoNotOptimize(s.findVariable("storyFact12")); }, false},
         {"findVariable/missing",
          [](store::Store& s) { benchmark::DoNotOptimize(s.findVariable("none")); }, false},
-        {"getMapCount", [](store::Store& s) { benchmark::DoNotOptimize(s.getMapCount()); }, false},
+        {"getMapCount",
+         [](store::Store& s) { benchmark::DoNotOptimize(s.countVariablesStartingWith("MapA")); },
+         false},
         {"saveInventory",
          [](store::Store& s) {
              s.saveInventory({"PuzzleA", "shovel", "screwDriver"});

@@ -93,12 +93,6 @@ bool Director::hasScene(const std::string& name) const {
     return registry_.count(name) > 0;
 }
 
-std::vector<std::string> Director::sceneNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, factory] : registry_) names.push_back(name);
-    return names;
-}
-
 int Director::aliveScenes() const {
     return (onScreen_ ? 1 : 0) + (leaving_ ? 1 : 0);
 }

@@ -84,7 +84,6 @@ class Director {
 
     void registerScene(const std::string& name, SceneFactory factory);
     bool hasScene(const std::string& name) const;
-    std::vector<std::string> sceneNames() const;  // sorted
 
     void gotoScene(const std::string& target, Transition transition = Transition::CrossFade,
                    Params params = {});

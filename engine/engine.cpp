@@ -211,14 +211,14 @@ Image& placeImage(Group& parent, const std::string& path, std::shared_ptr<const 
 
 Image& Engine::newImage(Group& parent, const std::string& path, double left, double top) {
     // One load: without a cache in the renderer each load reads the file again.
-    auto texture = renderer_.loadImage(path);
+    auto texture = load(path, parent);
     const Size size = texture->size;
     return placeImage(parent, path, std::move(texture), left, top, size);
 }
 
 Image& Engine::newImageRect(Group& parent, const std::string& path, double left, double top,
                             Size size) {
-    return placeImage(parent, path, renderer_.loadImage(path), left, top, size);
+    return placeImage(parent, path, load(path, parent), left, top, size);
 }
 
 Text& Engine::newText(Group& parent, const std::string& content, double left, double top,
@@ -230,22 +230,18 @@ Text& Engine::newText(Group& parent, const std::string& content, double left, do
     return parent.adopt(std::move(text));
 }
 
-namespace {
-
-std::vector<std::shared_ptr<const Texture>> loadFrames(Renderer& renderer,
-                                                       const std::vector<std::string>& frames) {
+std::vector<std::shared_ptr<const Texture>> Engine::loadFrames(
+    const std::vector<std::string>& frames, const Group& into) {
     std::vector<std::shared_ptr<const Texture>> textures;
     textures.reserve(frames.size());
-    for (const auto& f : frames) textures.push_back(renderer.loadImage(f));
-    if (textures.empty()) textures.push_back(renderer.loadImage(""));
+    for (const auto& f : frames) textures.push_back(load(f, into));
+    if (textures.empty()) textures.push_back(renderer_.loadImage(""));
     return textures;
 }
 
-}  // namespace
-
 FrameAnimation& Engine::newFrameAnimation(Group& parent, const std::vector<std::string>& frames,
                                           Vec2 centre) {
-    auto anim = std::make_unique<FrameAnimation>(loadFrames(renderer_, frames));
+    auto anim = std::make_unique<FrameAnimation>(loadFrames(frames, parent));
     anim->name = frames.empty() ? std::string() : frames.front();
     anim->x = centre.x;
     anim->y = centre.y;
@@ -254,7 +250,7 @@ FrameAnimation& Engine::newFrameAnimation(Group& parent, const std::vector<std::
 
 Sprite& Engine::newSprite(Group& parent, const std::vector<std::string>& frames, Size frameSize,
                           Vec2 centre, double speed) {
-    auto sprite = std::make_unique<Sprite>(loadFrames(renderer_, frames), frameSize, speed);
+    auto sprite = std::make_unique<Sprite>(loadFrames(frames, parent), frameSize, speed);
     sprite->name = frames.empty() ? std::string() : frames.front();
     sprite->x = centre.x;
     sprite->y = centre.y;
@@ -271,12 +267,22 @@ TimerHandle Engine::after(double ms, std::function<void()> action, const void* o
 
 void Engine::playVideo(const std::string& path, std::function<void()> onComplete,
                        const void* owner) {
+    if (loadObserver_) loadObserver_(path, nullptr);
     std::erase_if(videoOwners_, [](const auto& entry) { return entry.second.use_count() == 1; });
     auto life = std::make_shared<Life>();
     videoOwners_.emplace_back(owner, life);
     video_.play(path, [life, onComplete = std::move(onComplete)] {
         if (life->token().alive() && onComplete) onComplete();
     });
+}
+
+std::shared_ptr<const Texture> Engine::load(const std::string& path, const Group& into) {
+    if (loadObserver_) loadObserver_(path, &into);
+    return renderer_.loadImage(path);
+}
+
+void Engine::setLoadObserver(LoadObserver observer) {
+    loadObserver_ = std::move(observer);
 }
 
 void Engine::setAppEventHandler(std::function<void(AppEvent)> handler) {

@@ -83,7 +83,6 @@ class Engine {
     std::vector<Quad> touchOutlines() const;
     // While on, the stage shows those outlines, brought up to date every display frame.
     void setRevealing(bool revealing);
-    bool isRevealing() const { return revealing_; }
 
     // A key: first to the key handler (the game's own keys), which returns true when it took
     // it; else an advance key going down does on the scene on screen what a touch on the object
@@ -115,6 +114,12 @@ class Engine {
     void playVideo(const std::string& path, std::function<void()> onComplete,
                    const void* owner = nullptr);
 
+    // Hears the path of every picture and video loaded, before it is loaded, with the group a
+    // picture goes into (null for a video): the game holds the scene on screen to what it
+    // declared.
+    using LoadObserver = std::function<void(const std::string& path, const Group* into)>;
+    void setLoadObserver(LoadObserver observer);
+
     void makeDraggable(Node& node, DragOptions options);
     void stopDragging(Node& node);
 
@@ -128,6 +133,9 @@ class Engine {
     void tickAnimations(Group& group);
     void advanceScene();
     void observe(const Input& input);
+    std::shared_ptr<const Texture> load(const std::string& path, const Group& into);
+    std::vector<std::shared_ptr<const Texture>> loadFrames(const std::vector<std::string>& frames,
+                                                           const Group& into);
 
     Renderer& renderer_;
     Audio& audio_;
@@ -148,6 +156,7 @@ class Engine {
     std::function<void(AppEvent)> appEventHandler_;
     std::function<bool(Key, KeyPhase)> keyHandler_;
     std::function<void(const Input&)> inputObserver_;
+    LoadObserver loadObserver_;
     bool revealing_ = false;
 };
 

@@ -118,7 +118,6 @@ class Video {
 class Console {
   public:
     explicit Console(bool verbose = false) : verbose_(verbose) {}
-    void setVerbose(bool verbose) { verbose_ = verbose; }
     bool verbose() const { return verbose_; }
     void diagnostic(const std::string& line) const;
     void warn(const std::string& line) const;

@@ -58,11 +58,6 @@ void Timers::cancelAll() {
     for (auto& t : timers_) t->done = true;
 }
 
-std::size_t Timers::pendingCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->done; }));
-}
-
 std::optional<double> Timers::nextDue() const {
     std::optional<double> first;
     for (const auto& t : timers_) {

@@ -30,7 +30,6 @@ class Timers {
     void update(double nowMs);
     void cancelOwnedBy(const void* owner);
     void cancelAll();
-    std::size_t pendingCount() const;
     // The game time at which the first pending timer is due, if any is.
     std::optional<double> nextDue() const;
 

@@ -1,5 +1,10 @@
 #include "engine/touch.hpp"
 
+#include <cmath>
+#include <string>
+
+#include "engine/interfaces.hpp"
+
 namespace engine {
 
 const char* phaseName(TouchPhase phase) {
@@ -14,6 +19,13 @@ const char* phaseName(TouchPhase phase) {
             return "cancelled";
     }
     return "?";
+}
+
+bool began(const TouchEvent& event, const Console& console) {
+    if (event.phase != TouchPhase::Began) return false;
+    console.diagnostic("x,y " + std::to_string(std::lround(event.x)) + " " +
+                       std::to_string(std::lround(event.y)));
+    return true;
 }
 
 }  // namespace engine

@@ -23,6 +23,11 @@ using TouchHandler = std::function<bool(const TouchEvent&)>;
 
 const char* phaseName(TouchPhase phase);
 
+class Console;
+// The touch contract of every handler in the game: it acts on a touch that begins, which it
+// reports to the console ("x,y 512 350", a diagnostic); the other phases pass by, unhandled.
+bool began(const TouchEvent& event, const Console& console);
+
 }  // namespace engine
 
 namespace engine {

@@ -22,7 +22,7 @@ bool isKnownScene(const std::string& scene) {
 
 void readEverything(const store::Store& store) {
     store.findVariable("MazeA");
-    store.getMapCount();
+    store.countVariablesStartingWith("MapA");
     std::vector<std::string> items;
     store.getInventoryData(items);
     const std::string location = store.getCurrentLocation();
@@ -39,12 +39,13 @@ void writeItsOwn(store::Store& store) {
     if (kFile == store::kVariablesFile) {
         store.addVariable("MazeA");
         if (!store.findVariable("MazeA")) return;  // unreadable: the store refuses to replace it
-        const int count = store.getMapCount();
+        const int count = store.countVariablesStartingWith("MapA");
         const bool known = store.findVariable("MapAPiece1");
         store.addVariable("MapAPiece1");
         store.addVariable("MapAPiece1");
         fuzz::check(store.findVariable("MapAPiece1"), "a recorded fact is found");
-        fuzz::check(store.getMapCount() == count + (known ? 0 : 1), "a map piece counts once");
+        fuzz::check(store.countVariablesStartingWith("MapA") == count + (known ? 0 : 1),
+                    "a map piece counts once");
     } else if (kFile == store::kInventoryFile) {
         std::vector<std::string> items;
         store.getInventoryData(items);

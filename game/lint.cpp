@@ -65,6 +65,44 @@ void checkTargets(const shell::SceneRegistry& registry, Problems& problems) {
     }
 }
 
+// A switch without the cross-fade is only declared for one of the scene's own targets.
+void checkInstant(const shell::SceneRegistry& registry, Problems& problems) {
+    for (const shell::SceneInfo& scene : registry.scenes()) {
+        for (const std::string& target : scene.instant) {
+            if (std::find(scene.targets.begin(), scene.targets.end(), target) ==
+                scene.targets.end())
+                problems.report("scene " + scene.name + " switches at once to " + target +
+                                ", which is none of its targets");
+        }
+    }
+}
+
+// Every variable some scene reads is written by some scene (a read of a start by one that
+// begins so), and every item some scene takes is given by some scene; each is told once, for
+// the first scene that names it.
+void checkSavedGame(const shell::SceneRegistry& registry, Problems& problems) {
+    std::set<std::string> written, given, told;
+    for (const shell::SceneInfo& scene : registry.scenes()) {
+        written.insert(scene.uses.writes.begin(), scene.uses.writes.end());
+        given.insert(scene.uses.gives.begin(), scene.uses.gives.end());
+    }
+    for (const shell::SceneInfo& scene : registry.scenes()) {
+        for (const std::string& read : scene.uses.reads) {
+            const bool hasWriter = std::any_of(written.begin(), written.end(), [&](const auto& w) {
+                return shell::covers(read, w);
+            });
+            if (!hasWriter && told.insert("variable " + read).second)
+                problems.report("scene " + scene.name + " reads variable " + read +
+                                ", which no scene writes");
+        }
+        for (const std::string& item : scene.uses.takes) {
+            if (!given.contains(item) && told.insert("item " + item).second)
+                problems.report("scene " + scene.name + " takes item " + item +
+                                ", which no scene gives");
+        }
+    }
+}
+
 // Continue returns to any scene once visited, so what can be visited is what the declared
 // targets lead to from the start menu.
 void checkReachable(const shell::SceneRegistry& registry, Problems& problems) {
@@ -111,7 +149,9 @@ int lint(const shell::SceneRegistry& registry, const std::filesystem::path& asse
     Problems problems(out);
     checkAssets(registry, assets, problems);
     checkTargets(registry, problems);
+    checkInstant(registry, problems);
     checkReachable(registry, problems);
+    checkSavedGame(registry, problems);
     checkLines(problems);
     return problems.count();
 }

@@ -162,12 +162,12 @@ std::string checkMp3(const Bytes& b) {
 std::string checkMp4(const Bytes& b) {
     bool type = false, movie = false, data = false;
     for (std::size_t at = 0; at + 8 <= b.size();) {
-        std::size_t length = bigEndian(b, at, 4);
+        // A box's length may take 64 bits, more than a size on a 32-bit machine (the web's).
+        std::uint64_t length = bigEndian(b, at, 4);
         if (length == 1 && at + 16 <= b.size()) {
-            length =
-                static_cast<std::size_t>(bigEndian(b, at + 8, 4)) << 32 | bigEndian(b, at + 12, 4);
+            length = std::uint64_t{bigEndian(b, at + 8, 4)} << 32 | bigEndian(b, at + 12, 4);
         }
-        if (length < 8 || at + length > b.size()) return "a box runs past the end of the file";
+        if (length < 8 || length > b.size() - at) return "a box runs past the end of the file";
         if (startsWith(b, at + 4, "ftyp")) type = true;
         if (startsWith(b, at + 4, "mdat")) data = true;
         if (startsWith(b, at + 4, "moov")) {

@@ -5,13 +5,14 @@
 namespace maze {
 
 void DeadEnd::create(const engine::Params& params) {
+    addSpot({.act = [this] { return die(); }}, rooms::Asked::BeforeTheRow);
     Room::create(params);
     dying_ = &image(kDyingPicture, 0, 0);
     dying_->alpha = 0;
     bind(*dying_, [this](const engine::TouchEvent& event) { return restart(event); });
 }
 
-bool DeadEnd::touched(const engine::TouchEvent&) {
+bool DeadEnd::die() {
     tween(*dying_, {.alpha = 1}, {.time = kDyingFadeMs});
     services.text.displayTalkingText("(You have died - again.  Please touch anywhere to restart)");
     return true;

@@ -15,14 +15,10 @@ class DeadEnd : public rooms::Room {
     using Room::Room;
     void create(const engine::Params& params) override;
 
-  protected:
-    // The first touch: reached only while the dying picture above is still wholly transparent.
-    bool touched(const engine::TouchEvent& event) override;
-    // Any touch on it acts.
-    bool actsAt(double, double) const override { return true; }
-    std::vector<engine::Rect> activeAreas() const override { return {areaOf(rooms::kWholeStage)}; }
-
   private:
+    // The first touch, anywhere: reached only while the dying picture above is still wholly
+    // transparent.
+    bool die();
     bool restart(const engine::TouchEvent& event);
 
     engine::Image* dying_ = nullptr;

@@ -4,36 +4,38 @@
 
 namespace maze {
 
-bool Fork::touched(const engine::TouchEvent&) {
-    act({{shell::Op::FadeOutText},
-         {shell::Op::ShutInventory},
-         {shell::Op::FootStep},
-         {shell::Op::ShutInventory}});
+Fork::Fork(shell::Services& services, const ForkRow& row) : Room(services, row.room), fork_(row) {
+    addSpot({.act = [this] { return guess(); }}, rooms::Asked::BeforeTheRow);
+}
+
+bool Fork::guess() {
+    act({{shell::Op::FadeOutText}, {shell::Op::ShutInventory}, {shell::Op::FootStep}});
     if (engine().random().random(0, 100) > kGoodGuessAbove) {
         go(kMazeB);
         return true;
     }
-    store::Store& store = services.store;
-    const bool lostBefore = store.findVariable(kGuessedPoorly);
+    const bool lostBefore = recorded(kGuessedPoorly);
     if (fork_.poorGuess == PoorGuess::DeadEnd ||
         (fork_.poorGuess == PoorGuess::DetourOnce && lostBefore)) {
         go(kDeadEnd);
         return true;
     }
-    store.addVariable(kGuessedPoorly);
-    store.addVariable(fork_.variable);
+    record(kGuessedPoorly);
+    record(fork_.variable);
     go(kDetour);
     return true;
 }
 
 rooms::Extra extraOf(const ForkRow& row) {
+    // The way into the detour records the poor guess and the fork's own variable.
+    const shell::Uses detour{.reads = {kGuessedPoorly}, .writes = {kGuessedPoorly, row.variable}};
     switch (row.poorGuess) {
         case PoorGuess::Detour:
-            return {.targets = {kMazeB, kDetour}};
+            return {.targets = {kMazeB, kDetour}, .uses = detour};
         case PoorGuess::DetourOnce:
-            return {.targets = {kMazeB, kDeadEnd, kDetour}};
+            return {.targets = {kMazeB, kDeadEnd, kDetour}, .uses = detour};
         case PoorGuess::DeadEnd:
-            return {.targets = {kMazeB, kDeadEnd}};
+            return {.targets = {kMazeB, kDeadEnd}, .uses = {.reads = {kGuessedPoorly}}};
     }
     return {};
 }

@@ -27,15 +27,11 @@ inline constexpr int kGoodGuessAbove = 70;
 
 class Fork : public rooms::Room {
   public:
-    Fork(shell::Services& services, const ForkRow& row) : Room(services, row.room), fork_(row) {}
-
-  protected:
-    bool touched(const engine::TouchEvent& event) override;
-    // Any touch on it acts.
-    bool actsAt(double, double) const override { return true; }
-    std::vector<engine::Rect> activeAreas() const override { return {areaOf(rooms::kWholeStage)}; }
+    Fork(shell::Services& services, const ForkRow& row);
 
   private:
+    // Any touch on it is a guess.
+    bool guess();
     const ForkRow& fork_;
 };
 

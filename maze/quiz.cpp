@@ -21,7 +21,10 @@ constexpr const char* kWrongPicture = "Maze/wrongPuzzle.png";
 
 shell::SceneInfo declarationOf(const QuizRow& row) {
     shell::SceneInfo info{.name = row.scene, .kind = "quiz", .briefcaseHidden = true};
-    for (const PassRoute& route : row.routes) info.targets.push_back(route.target);
+    for (const PassRoute& route : row.routes) {
+        info.targets.push_back(route.target);
+        info.uses.reads.push_back(route.recorded);
+    }
     info.targets.push_back(row.pass);
     info.targets.push_back(row.fail);
     info.assets.push_back(kPlatePicture);
@@ -136,7 +139,7 @@ void Quiz::reveal() {
 
 const std::string& Quiz::passTarget() const {
     for (const PassRoute& route : row_.routes) {
-        if (services.store.findVariable(route.recorded)) return route.target;
+        if (recorded(route.recorded)) return route.target;
     }
     return row_.pass;
 }

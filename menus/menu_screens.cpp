@@ -24,12 +24,12 @@ class CreditsMenu : public MenuScene {
     }
 };
 
-// The three games' pictures sit side by side above y 396; the strip below them is not a way
-// out, and Back, passing its touch on, lands there.
+// The strip below the three games' pictures is not a way out, and Back, passing its touch on,
+// lands there.
 const char* showcaseAt(double x, double y) {
-    if (y >= 396) return nullptr;
-    if (x < 340) return kShowcaseMOR;
-    if (x > 676) return kShowcaseJU;
+    if (y >= showcase::kCoversBottom) return nullptr;
+    if (x < showcase::kLeftSplit) return kShowcaseMOR;
+    if (x > showcase::kRightSplit) return kShowcaseJU;
     return kShowcaseTEV;
 }
 
@@ -68,12 +68,14 @@ void registerMenuScreens(shell::SceneRegistry& registry, shell::Services& servic
     registry.add({.name = kCreditsMenu,
                   .kind = "menu screen",
                   .targets = {kStartMenu},
-                  .assets = {kCreditsPicture}},
+                  .assets = {kCreditsPicture},
+                  .resumable = false},
                  factoryOf<CreditsMenu>(services));
     registry.add({.name = kOtherGamesMenu,
                   .kind = "menu screen",
                   .targets = {kShowcaseMOR, kShowcaseTEV, kShowcaseJU, kStartMenu},
-                  .assets = {kOtherGamesPicture, kBackImage}},
+                  .assets = {kOtherGamesPicture, kBackImage},
+                  .resumable = false},
                  factoryOf<OtherGamesMenu>(services));
 }
 

@@ -15,7 +15,6 @@ class PassThrough : public MenuScene {
 
     void create(const engine::Params&) override { image(kBlackFrameImage, 0, 0); }
 
-    // The switch back to the start menu is instant.
     void enter(const engine::Params&) override {
         if (erasesGame_) eraseSavedGame();
         go(kStartMenu);
@@ -32,7 +31,10 @@ void registerPassThrough(shell::SceneRegistry& registry, shell::Services& servic
         registry.add({.name = erasesGame ? kResetGame : kReturnGame,
                       .kind = "pass-through",
                       .targets = {kStartMenu},
-                      .assets = {kBlackFrameImage}},
+                      .assets = {kBlackFrameImage},
+                      // The switch back to the start menu is instant.
+                      .instant = {kStartMenu},
+                      .resumable = false},
                      [&services, erasesGame] {
                          return std::make_unique<PassThrough>(services, erasesGame);
                      });

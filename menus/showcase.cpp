@@ -29,7 +29,8 @@ void registerShowcase(shell::SceneRegistry& registry, shell::Services& services)
             {.name = slide.name,
              .kind = "showcase slide",
              .targets = {slide.next},
-             .assets = {slide.picture}},
+             .assets = {slide.picture},
+             .resumable = false},
             [&services, &slide] { return std::make_unique<ShowcaseScene>(services, slide); });
     }
 }

@@ -10,6 +10,15 @@ inline constexpr const char* kShowcaseMOR = "gameMOR1";
 inline constexpr const char* kShowcaseTEV = "gameTEV1";
 inline constexpr const char* kShowcaseJU = "gameJU1";
 
+// The entry screen's three covers sit side by side above kCoversBottom; a touch goes to the
+// left one before kLeftSplit, to the right one after kRightSplit. The asset generator paints
+// the covers inside these bands.
+namespace showcase {
+inline constexpr double kCoversBottom = 396;
+inline constexpr double kLeftSplit = 340;
+inline constexpr double kRightSplit = 676;
+}  // namespace showcase
+
 struct ShowcaseSlide {
     const char* name;
     const char* picture;

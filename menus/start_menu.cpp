@@ -269,7 +269,8 @@ void registerStartMenu(shell::SceneRegistry& registry, shell::Services& services
                   .assets = {kBlackFrameImage, kLogoBImage, kLogoAImage, kContinueImage,
                              kNewGameImage, kResetGameImage, kOptionsImage, kCreditsImage,
                              kMusicVolumeImage, kOtherGamesImage, kYesImage, kNoImage,
-                             kEraseDataImage, kBackImage, kVolumeLineImage, kKnobImage}},
+                             kEraseDataImage, kBackImage, kVolumeLineImage, kKnobImage},
+                  .resumable = false},
                  factoryOf<StartMenu>(services));
 }
 

@@ -1,17 +1,10 @@
 #include "overlay/inventory.hpp"
 
 #include "overlay/items.hpp"
-#include "shell/began_touch.hpp"
 
 namespace overlay {
 
 namespace {
-
-constexpr const char* kMapJigsaw = "MapForPit";
-// The hub's butterfly scene has no way out of its own: leaving the jigsaw opened there plays
-// the slides that follow it instead.
-constexpr const char* kButterflyScene = "PathAHandButteryfly";
-constexpr const char* kAfterButterfly = "pathConversation22";
 
 // Slot k's part of the animations starts this much after slot 1's.
 constexpr double stagger(int slot) {
@@ -20,7 +13,7 @@ constexpr double stagger(int slot) {
 
 }  // namespace
 
-Inventory::Inventory(engine::Engine& engine, store::Store& store, shell::SoundBank& sounds)
+Inventory::Inventory(engine::Engine& engine, store::Store& store, BriefcaseSounds sounds)
     : engine_(engine), store_(store), sounds_(sounds) {}
 
 Inventory::~Inventory() {
@@ -40,7 +33,7 @@ engine::Image& Inventory::newImage(const std::string& path, engine::Vec2 topLeft
 
 void Inventory::bindTouch(engine::Node& node, std::function<void()> action) {
     node.setTouchHandler([this, action = std::move(action)](const engine::TouchEvent& event) {
-        if (!shell::began(event, engine_.console())) return false;
+        if (!engine::began(event, engine_.console())) return false;
         action();
         return true;
     });
@@ -172,14 +165,14 @@ void Inventory::closeState() {
 // ---- touches ----
 
 void Inventory::touchClosedCase() {
-    sounds_.play(sounds_.caseOpenSFX);
+    engine_.audio().playSound(sounds_.opened);
     open_ = true;
     displayInventory();
     setBriefcase(0, 1);
 }
 
 void Inventory::touchOpenCase() {
-    sounds_.play(sounds_.caseClosedSFX);
+    engine_.audio().playSound(sounds_.closed);
     open_ = false;
     displayInventory();
     setBriefcase(1, 0);
@@ -190,7 +183,7 @@ void Inventory::touchOpenCase() {
 // choice made on the way out would light its box over a closed briefcase.
 void Inventory::page(bool right) {
     if (!open_ || jigsawComingIn()) return;
-    sounds_.play(sounds_.clickSFX);
+    engine_.audio().playSound(sounds_.click);
     if (right) {
         window_.pageRight();
     } else {
@@ -201,8 +194,8 @@ void Inventory::page(bool right) {
 
 void Inventory::touchSlot(int slot) {
     if (!open_ || jigsawComingIn()) return;
-    sounds_.play(sounds_.clickSFX);
-    selection_ = window_.itemInSlot(slot).value_or("");
+    engine_.audio().playSound(sounds_.click);
+    selection_ = window_.itemInSlot(slot).value_or(kNoSelection);
     showSelectionLine(selectionMessage(selection_));
     if (opensMapJigsaw(selection_)) {
         openMapJigsaw();
@@ -226,14 +219,13 @@ void Inventory::touchSlot(int slot) {
 // a touch on an arrow would page the strip back in over the jigsaw.
 bool Inventory::jigsawComingIn() const {
     const engine::Director& director = engine_.director();
-    return director.inTransition() && director.currentName() == kMapJigsaw;
+    return director.inTransition() && !jigsaw_.scene.empty() &&
+           director.currentName() == jigsaw_.scene;
 }
 
 void Inventory::openMapJigsaw() {
     engine_.console().diagnostic("IsMapPiece");
-    std::string back = engine_.director().currentName();
-    if (back == kButterflyScene) back = kAfterButterfly;
-    engine_.director().gotoScene(kMapJigsaw, engine::Transition::CrossFade, {{"returnVar", back}});
+    if (jigsaw_.open) jigsaw_.open();
     closeAnimation();
     openCaseFade_.cancel();
     openCaseFade_ = fade(*openCase_, 0, 200, 50);
@@ -251,7 +243,7 @@ void Inventory::displayInventory() {
 }
 
 void Inventory::addObject(const std::string& item) {
-    sounds_.play(sounds_.zingSFX);
+    engine_.audio().playSound(sounds_.found);
     build();
     if (item.empty() || window_.holds(item)) return;
     if (item == kPuzzleAs) removePuzzleA();

@@ -13,17 +13,27 @@
 #include "overlay/item_window.hpp"
 #include "overlay/layout.hpp"
 #include "overlay/text_pair.hpp"
-#include "shell/sound_bank.hpp"
 #include "store/store.hpp"
 
 namespace overlay {
 
-inline constexpr const char* kNoSelection = "NA";  // getSelectedItem when nothing is chosen
-// getSelectedItem is "" when an empty slot was chosen.
+// getSelectedItem when nothing is chosen, an empty slot included.
+inline constexpr const char* kNoSelection = "NA";
+
+// The effects the briefcase plays, loaded by whoever owns the game's sounds.
+struct BriefcaseSounds {
+    engine::SoundId opened, closed, click, found;
+};
+
+// The scene a chosen map piece opens, and how it is opened: the chapter that owns it says.
+struct PieceScene {
+    std::string scene;
+    std::function<void()> open;
+};
 
 class Inventory {
   public:
-    Inventory(engine::Engine& engine, store::Store& store, shell::SoundBank& sounds);
+    Inventory(engine::Engine& engine, store::Store& store, BriefcaseSounds sounds);
     ~Inventory();
 
     void displayInventory();
@@ -32,6 +42,7 @@ class Inventory {
     void removeObject(const std::string& item);
     void removePuzzleA();
     void puzzleAFinished();
+    void setMapPieceScene(PieceScene jigsaw) { jigsaw_ = std::move(jigsaw); }
     std::string getSelectedItem() const;
     void shutInventory();
     void hideInventory();
@@ -77,7 +88,8 @@ class Inventory {
 
     engine::Engine& engine_;
     store::Store& store_;
-    shell::SoundBank& sounds_;
+    BriefcaseSounds sounds_;
+    PieceScene jigsaw_;
     ItemWindow window_;
     bool built_ = false;
     bool open_ = false;

@@ -16,6 +16,16 @@ constexpr double kFrameDelayMs = 100;
 }  // namespace
 
 void ChoiceRoom::create(const engine::Params& params) {
+    // Where no region talks, a touch on a plaque reads it.
+    for (std::size_t way = 0; way < 2; ++way) {
+        addSpot({.region = choice_.ways[way].plaque.region,
+                 .act =
+                     [this, way] {
+                         readPlaque(way);
+                         return true;
+                     }},
+                rooms::Asked::AfterTheRow);
+    }
     Room::create(params);
     if (choice_.outOfTheDark) {
         picture().y = kSlideFrom;
@@ -42,30 +52,6 @@ void ChoiceRoom::enter(const engine::Params& params) {
         tween(picture(), {.y = picture().size().height / 2, .alpha = 1},
               {.time = kSlideMs, .ease = engine::Ease::InOutExpo});
     }
-}
-
-bool ChoiceRoom::touched(const engine::TouchEvent& event) {
-    if (Room::touched(event)) return true;
-    const std::optional<std::size_t> way = plaqueAt(event.x, event.y);
-    if (way) readPlaque(*way);
-    return way.has_value();
-}
-
-std::optional<std::size_t> ChoiceRoom::plaqueAt(double x, double y) const {
-    for (std::size_t way = 0; way < 2; ++way) {
-        if (choice_.ways[way].plaque.region.contains(x, y)) return way;
-    }
-    return std::nullopt;
-}
-
-bool ChoiceRoom::actsAt(double x, double y) const {
-    return Room::actsAt(x, y) || plaqueAt(x, y).has_value();
-}
-
-std::vector<engine::Rect> ChoiceRoom::activeAreas() const {
-    std::vector<engine::Rect> areas = Room::activeAreas();
-    for (const auto& way : choice_.ways) areas.push_back(areaOf(way.plaque.region));
-    return areas;
 }
 
 void ChoiceRoom::readPlaque(std::size_t way) {

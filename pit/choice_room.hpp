@@ -48,14 +48,7 @@ class ChoiceRoom : public rooms::Room {
     void create(const engine::Params& params) override;
     void enter(const engine::Params& params) override;
 
-  protected:
-    bool touched(const engine::TouchEvent& event) override;
-    bool actsAt(double x, double y) const override;
-    std::vector<engine::Rect> activeAreas() const override;
-
   private:
-    // The way whose plaque holds the point, or none.
-    std::optional<std::size_t> plaqueAt(double x, double y) const;
     void readPlaque(std::size_t way);
     // Turns, scales and fades arrow `way` to its shown or its hidden pose over `ms`.
     void pose(std::size_t way, bool shown, double ms);

@@ -13,6 +13,14 @@ constexpr const char* kLocked =
     "Door is locked and there is a keyhole.\nThe door has a brass plaque in the center of the "
     "frame.";
 
+// A plaque or keyhole is a part of its door's frame: a touch there is a touch on the door.
+constexpr bool within(const rooms::Region& part, const rooms::Region& whole) {
+    return part.left >= whole.left && part.right <= whole.right && part.top >= whole.top &&
+           part.bottom <= whole.bottom;
+}
+static_assert(within(kDoorA.plaque, kDoorA.door) && within(kDoorA.keyhole, kDoorA.door) &&
+              within(kDoorB.plaque, kDoorB.door) && within(kDoorB.keyhole, kDoorB.door));
+
 }  // namespace
 
 const rooms::RoomRow& doorsRow() {
@@ -44,6 +52,30 @@ const std::array<Door, 2>& doors() {
 }
 
 void DoorsRoom::create(const engine::Params& params) {
+    // The key on its nail, then each door: its plaque, its keyhole, the rest of its frame.
+    addSpot({.region = kKey,
+             .holds = [this] { return keyOnItsNail(); },
+             .act =
+                 [this] {
+                     takeKey();
+                     return true;
+                 }},
+            rooms::Asked::BeforeTheRow);
+    for (std::size_t which = 0; which < doors().size(); ++which) {
+        const DoorRegions& regions = doors()[which].regions;
+        for (const std::pair<rooms::Region, Part>& spot :
+             {std::pair{regions.plaque, Part::Plaque}, std::pair{regions.keyhole, Part::Keyhole},
+              std::pair{regions.door, Part::Frame}}) {
+            const Part part = spot.second;
+            addSpot({.region = spot.first,
+                     .act =
+                         [this, which, part] {
+                             tryDoor(which, part);
+                             return true;
+                         }},
+                    rooms::Asked::BeforeTheRow);
+        }
+    }
     Room::create(params);
     keyGone_ = &image(kKeyGonePicture, 0, 0);
     bindLikeThePicture(*keyGone_);
@@ -52,61 +84,28 @@ void DoorsRoom::create(const engine::Params& params) {
     keyGone_->alpha = held ? 1 : 0;
 }
 
-bool DoorsRoom::touched(const engine::TouchEvent& event) {
-    if (kKey.contains(event.x, event.y)) {
-        takeKey();
-        return true;
-    }
-    const std::optional<std::size_t> door = doorAt(event.x, event.y);
-    if (door) tryDoor(*door, event.x, event.y);
-    return door.has_value();
-}
-
-std::optional<std::size_t> DoorsRoom::doorAt(double x, double y) const {
-    for (std::size_t door = 0; door < doors().size(); ++door) {
-        if (doors()[door].regions.door.contains(x, y)) return door;
-    }
-    return std::nullopt;
-}
-
 bool DoorsRoom::keyOnItsNail() const {
     return !services.inventory.checkForObject(kKeyItem);
-}
-
-bool DoorsRoom::actsAt(double x, double y) const {
-    return (keyOnItsNail() && kKey.contains(x, y)) || doorAt(x, y).has_value();
-}
-
-std::vector<engine::Rect> DoorsRoom::activeAreas() const {
-    std::vector<engine::Rect> areas;
-    if (keyOnItsNail()) areas.push_back(areaOf(kKey));
-    for (const Door& door : doors()) {
-        for (const rooms::Region& region :
-             {door.regions.plaque, door.regions.keyhole, door.regions.door}) {
-            areas.push_back(areaOf(region));
-        }
-    }
-    return areas;
 }
 
 void DoorsRoom::takeKey() {
     if (!keyOnItsNail()) return;
     playSound(services.sounds.zingSFX);
-    services.inventory.addObject(kKeyItem);
+    give(kKeyItem);
     tween(*keyGone_, {.alpha = 1}, {.time = 400, .delay = 150});
     services.text.displayTextFadeTextMiddle("You found a key.");
 }
 
-void DoorsRoom::tryDoor(std::size_t which, double x, double y) {
+void DoorsRoom::tryDoor(std::size_t which, Part part) {
     const Door& door = doors()[which];
     const bool keySelected = services.inventory.getSelectedItem() == kKeyItem;
     if (plaqueRead_[which] && keySelected) {
         act(door.opening);
         go(door.leadsTo);
-    } else if (door.regions.plaque.contains(x, y)) {
+    } else if (part == Part::Plaque) {
         plaqueRead_[which] = true;
         services.text.displayTextFadeOn(door.plaqueWords);
-    } else if (door.regions.keyhole.contains(x, y)) {
+    } else if (part == Part::Keyhole) {
         services.text.displayTextFadeOn(keySelected ? kReadThePlaqueFirst : kLocked);
     } else {
         services.text.displayTextFadeOn(door.unread);

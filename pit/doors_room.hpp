@@ -3,7 +3,6 @@
 // been read; the right door leads on, the wrong one takes the key back and kills.
 
 #include <array>
-#include <optional>
 
 #include "pit/regions.hpp"
 #include "rooms/room.hpp"
@@ -26,19 +25,12 @@ class DoorsRoom : public rooms::Room {
 
     void create(const engine::Params& params) override;
 
-  protected:
-    bool touched(const engine::TouchEvent& event) override;
-    // The key on its nail and the doors, with their plaques and keyholes: where the cursor
-    // and the reveal show a touch would act.
-    bool actsAt(double x, double y) const override;
-    std::vector<engine::Rect> activeAreas() const override;
-
   private:
-    // The door whose frame holds the point, or none.
-    std::optional<std::size_t> doorAt(double x, double y) const;
+    // Where on a door a touch began.
+    enum class Part { Plaque, Keyhole, Frame };
     bool keyOnItsNail() const;
     void takeKey();
-    void tryDoor(std::size_t door, double x, double y);
+    void tryDoor(std::size_t door, Part part);
 
     engine::Image* keyGone_ = nullptr;
     std::array<bool, 2> plaqueRead_{};

@@ -24,14 +24,23 @@ const rooms::RoomRow& floorRow() {
 }
 
 rooms::Extra doorsExtra() {
-    rooms::Extra extra{.assets = {kKeyGonePicture}};
-    for (const Door& door : doors()) extra.targets.push_back(door.leadsTo);
+    // An opened door switches to what lies behind it at once.
+    rooms::Extra extra{.assets = {kKeyGonePicture}, .uses = {.gives = {kKeyItem}}};
+    for (const Door& door : doors()) {
+        extra.targets.push_back(door.leadsTo);
+        extra.instant.push_back(door.leadsTo);
+        shell::addOnce(extra.uses, shell::usesOf(door.opening));
+    }
     return extra;
 }
 
 shell::SceneInfo declarationOf(const ChoiceRow& row) {
+    // The choice made, its verdict follows at once.
     rooms::Extra extra{.assets = {kArrowImage}};
-    for (const Way& way : row.ways) extra.targets.push_back(way.arrow.leadsTo);
+    for (const Way& way : row.ways) {
+        extra.targets.push_back(way.arrow.leadsTo);
+        extra.instant.push_back(way.arrow.leadsTo);
+    }
     if (row.outOfTheDark) extra.assets.push_back(kBlackFrame);
     return rooms::declarationOf(row.room, "choice room", extra);
 }

@@ -18,6 +18,7 @@ struct Region {
     double right = kOpen;
     double bottom = kOpen;
 
+    constexpr bool operator==(const Region&) const = default;
     constexpr bool contains(double x, double y) const {
         return x > left && x < right && y > top && y < bottom;
     }

@@ -4,22 +4,31 @@
 
 namespace rooms {
 
-namespace {
-
-void addOnce(std::vector<std::string>& names, const std::string& name) {
-    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
-        names.push_back(name);
-}
-
-}  // namespace
+using shell::addOnce;
 
 shell::SceneInfo declarationOf(const RoomRow& row, const std::string& kind, const Extra& extra) {
-    shell::SceneInfo info{.name = row.scene, .kind = kind, .briefcaseHidden = row.briefcaseHidden};
-    for (const Hotspot& hotspot : row.hotspots) addOnce(info.targets, hotspot.target);
+    shell::SceneInfo info{.name = row.scene,
+                          .kind = kind,
+                          .briefcaseHidden = row.briefcaseHidden,
+                          .instant = extra.instant};
+    shell::Uses& uses = info.uses;
+    for (const Hotspot& hotspot : row.hotspots) {
+        addOnce(info.targets, hotspot.target);
+        for (const std::string& v : hotspot.when.recorded) addOnce(uses.reads, v);
+        for (const std::string& v : hotspot.when.notRecorded) addOnce(uses.reads, v);
+        addOnce(uses, shell::usesOf(hotspot.acts));
+    }
     for (const std::string& target : extra.targets) addOnce(info.targets, target);
     addOnce(info.assets, row.picture);
-    for (const Pickup& pickup : row.pickups) addOnce(info.assets, pickup.image);
+    for (const Pickup& pickup : row.pickups) {
+        addOnce(info.assets, pickup.image);
+        addOnce(uses,
+                {.reads = {pickup.variable}, .writes = {pickup.variable}, .gives = {pickup.item}});
+    }
     for (const std::string& asset : extra.assets) addOnce(info.assets, asset);
+    for (const shell::Acts* acts : {&row.onCreate, &row.onEnter, &row.onTouch})
+        addOnce(uses, shell::usesOf(*acts));
+    addOnce(uses, extra.uses);
     return info;
 }
 

@@ -16,6 +16,8 @@ namespace rooms {
 struct Extra {
     std::vector<std::string> targets = {};
     std::vector<std::string> assets = {};
+    shell::Uses uses = {};
+    std::vector<std::string> instant = {};  // of the targets
 };
 
 // What the row declares, with `extra` after it, each name once, in the order they are given.

@@ -35,7 +35,7 @@ void Room::place(const Pickup& pickup) {
     }
     piece.xScale = piece.yScale = pickup.scale;
     // A piece found on an earlier visit is neither seen nor touchable.
-    piece.alpha = services.store.findVariable(pickup.variable) ? 0 : 1;
+    piece.alpha = recorded(pickup.variable) ? 0 : 1;
     bind(piece, [this, &pickup, &piece](const engine::TouchEvent& event) {
         return began(event) && pickUp(pickup, piece);
     });
@@ -45,25 +45,47 @@ void Room::place(const Pickup& pickup) {
 bool Room::pickUp(const Pickup& pickup, engine::Image& image) {
     services.text.displayTextFadeTextMiddle(pickup.text);
     tween(image, {.alpha = 0}, {.time = pickup.fadeOutMs});
-    services.inventory.addObject(pickup.item);
-    services.store.addVariable(pickup.variable);
+    give(pickup.item);
+    record(pickup.variable);
     return true;
 }
 
 bool Room::touched(const engine::TouchEvent& event) {
+    if (const Spot* spot = spotAt(first_, event.x, event.y)) return spot->act && spot->act();
     if (row_.clearsText == ClearsText::First) services.text.fadeOutText();
     act(row_.onTouch);
-    return walk(event.x, event.y);
+    if (walk(event.x, event.y)) return true;
+    const Spot* spot = spotAt(last_, event.x, event.y);
+    return spot != nullptr && spot->act && spot->act();
+}
+
+void Room::addSpot(Spot spot, Asked asked) {
+    (asked == Asked::BeforeTheRow ? first_ : last_).push_back(std::move(spot));
+}
+
+const Spot* Room::spotAt(const std::vector<Spot>& spots, double x, double y) {
+    for (const Spot& spot : spots) {
+        if (spot.region.contains(x, y) && (!spot.holds || spot.holds())) return &spot;
+    }
+    return nullptr;
+}
+
+bool Room::addAreas(const std::vector<Spot>& spots, std::vector<engine::Rect>& areas) {
+    for (const Spot& spot : spots) {
+        if (spot.holds && !spot.holds()) continue;
+        if (spot.act) areas.push_back(areaOf(spot.region));
+        if (spot.region == kWholeStage) return false;
+    }
+    return true;
 }
 
 bool Room::holds(const When& when) const {
     if (!when.selected.empty() && services.inventory.getSelectedItem() != when.selected)
         return false;
-    const store::Store& store = services.store;
     return std::all_of(when.recorded.begin(), when.recorded.end(),
-                       [&](const std::string& v) { return store.findVariable(v); }) &&
+                       [&](const std::string& v) { return recorded(v); }) &&
            std::none_of(when.notRecorded.begin(), when.notRecorded.end(),
-                        [&](const std::string& v) { return store.findVariable(v); });
+                        [&](const std::string& v) { return recorded(v); });
 }
 
 const Hotspot* Room::hotspotAt(double x, double y) const {
@@ -85,14 +107,19 @@ bool Room::walk(double x, double y) {
 }
 
 bool Room::actsAt(double x, double y) const {
-    return hotspotAt(x, y) != nullptr;
+    if (const Spot* spot = spotAt(first_, x, y)) return static_cast<bool>(spot->act);
+    if (hotspotAt(x, y) != nullptr) return true;
+    const Spot* spot = spotAt(last_, x, y);
+    return spot != nullptr && spot->act;
 }
 
 std::vector<engine::Rect> Room::activeAreas() const {
     std::vector<engine::Rect> areas;
+    if (!addAreas(first_, areas)) return areas;
     for (const Hotspot& hotspot : row_.hotspots) {
         if (holds(hotspot.when)) areas.push_back(areaOf(hotspot.region));
     }
+    addAreas(last_, areas);
     return areas;
 }
 

@@ -117,6 +117,16 @@ void perform(const Act& act, Services& services) {
     }
 }
 
+Uses usesOf(const Acts& acts) {
+    Uses uses;
+    for (const Act& act : acts) {
+        if (act.op == Op::AddVariable) addOnce(uses.writes, act.arg);
+        if (act.op == Op::AddObject) addOnce(uses.gives, act.arg);
+        if (act.op == Op::RemoveObject) addOnce(uses.takes, act.arg);
+    }
+    return uses;
+}
+
 void perform(const Acts& acts, Services& services) {
     for (const Act& act : acts) perform(act, services);
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "shell/script.hpp"
 #include "shell/sound_bank.hpp"
 #include "shell/text_escape.hpp"
 
@@ -142,6 +143,8 @@ std::string usage(const std::vector<ExtraCommand>& extras) {
     for (const Valued& valued : kValued)
         row(std::string(valued.option) + " " + valued.value, valued.help);
     for (const ExtraCommand& extra : extras) row(extra.option, extra.help);
+    out << "\nRobot script commands (--script FILE), one a line, # starts a comment:\n"
+        << scriptCommandList();
     out << "\nThe game is saved in $XDG_DATA_HOME/quarn (~/.local/share/quarn) unless --save-dir"
            " says otherwise.\n";
     return out.str();

@@ -12,7 +12,8 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     : engine_(engine),
       sounds_(engine.audio()),
       store_(std::move(documents), engine.console()),
-      inventory_(engine, store_, sounds_),
+      inventory_(engine, store_,
+                 {sounds_.caseOpenSFX, sounds_.caseClosedSFX, sounds_.clickSFX, sounds_.zingSFX}),
       text_(engine),
       music_(engine, store_),
       settings_(store_.documents(), engine.console()),
@@ -26,6 +27,14 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     inventory_.setWordsListener(
         [this](const std::string& words) { voice_.shown(overlay::WordsFrom::Briefcase, words); });
     store_.setSceneValidator([this](const std::string& scene) { return registry_.has(scene); });
+    store_.setResumableRule(
+        [this](const std::string& scene) { return registry_.resumable(scene); });
+    // What goes into the overlay layer (the briefcase's pictures) belongs to no scene: it lies
+    // over all of them.
+    engine_.setLoadObserver([this](const std::string& path, const engine::Group* into) {
+        if (into == &engine_.stage().overlay()) return;
+        registry_.checkUse(engine_.director().currentName(), Use::Load, path, engine_.console());
+    });
     store_.setItemValidator([](const std::string& item) {
         const auto& items = overlay::knownItems();
         return std::any_of(items.begin(), items.end(),
@@ -41,6 +50,7 @@ Game::~Game() {
     inventory_.setWordsListener(nullptr);
     engine_.setAppEventHandler(nullptr);
     engine_.setKeyHandler(nullptr);
+    engine_.setLoadObserver(nullptr);
     engine_.director().setSceneChangeListener(nullptr);
     // The scenes hold the services: they go first.
     engine_.director().clear();
@@ -89,7 +99,7 @@ void Game::onAppEvent(engine::AppEvent event) {
 }
 
 void Game::saveResumePoint(const std::string& scene) {
-    if (!scene.empty() && scene != kStartMenu) store_.saveCurrentLocation(scene);
+    if (!scene.empty()) store_.saveCurrentLocation(scene);
 }
 
 }  // namespace shell

@@ -1,50 +1,70 @@
 #include "shell/game_scene.hpp"
 
-#include <algorithm>
-#include <array>
-
-#include "shell/scene_names.hpp"
-
 namespace shell {
 
 namespace {
 
-struct InstantSwitch {
-    const char* from;
-    const char* to;
-};
-
-// The only go-tos without the cross-fade; "" is start-up.
-constexpr std::array<InstantSwitch, 11> kInstantSwitches = {{
-    {"", kStartMenu},
-    {"resetGame", kStartMenu},
-    {"returnGame", kStartMenu},
-    {"PitAB", "PitACGood"},
-    {"PitAB", "PitACBad"},
-    {"PitB", "PitBCGood"},
-    {"PitB", "PitBCBad"},
-    {"PitD", "PitDBGood"},
-    {"PitD", "PitDCBad"},
-    {"PitE", "PitECGood"},
-    {"PitE", "PitECBad"},
-}};
+// The use an act makes of the saved game, if any.
+std::optional<Use> useOf(Op op) {
+    switch (op) {
+        case Op::AddVariable:
+            return Use::Write;
+        case Op::AddObject:
+            return Use::Give;
+        case Op::RemoveObject:
+            return Use::Take;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
-engine::Transition transitionBetween(const std::string& from, const std::string& to) {
-    const bool instant =
-        std::any_of(kInstantSwitches.begin(), kInstantSwitches.end(),
-                    [&](const InstantSwitch& s) { return from == s.from && to == s.to; });
-    return instant ? engine::Transition::Instant : engine::Transition::CrossFade;
-}
-
 void GameScene::go(const std::string& target, engine::Params params) {
     services.scenes.checkGoTo(name(), target, engine().console());
-    gotoScene(target, transitionBetween(name(), target), std::move(params));
+    gotoScene(target, services.scenes.transition(name(), target), std::move(params));
 }
 
 void GameScene::resume(const std::string& resumePoint) {
-    gotoScene(resumePoint, transitionBetween(name(), resumePoint));
+    gotoScene(resumePoint, services.scenes.transition(name(), resumePoint));
+}
+
+void GameScene::act(const Act& action) {
+    if (const std::optional<Use> use = useOf(action.op)) check(*use, action.arg);
+    perform(action, services);
+}
+
+void GameScene::act(const Acts& actions) {
+    for (const Act& action : actions) act(action);
+}
+
+bool GameScene::recorded(const std::string& variable) const {
+    check(Use::Read, variable);
+    return services.store.findVariable(variable);
+}
+
+int GameScene::countRecorded(const std::string& start) const {
+    check(Use::Read, start + "*");
+    return services.store.countVariablesStartingWith(start);
+}
+
+void GameScene::record(const std::string& variable) {
+    check(Use::Write, variable);
+    services.store.addVariable(variable);
+}
+
+void GameScene::check(Use use, const std::string& what) const {
+    services.scenes.checkUse(name(), use, what, services.engine.console());
+}
+
+engine::SoundId GameScene::loadSound(const std::string& file) {
+    check(Use::Load, file);
+    return services.sounds.load(file);
+}
+
+void GameScene::give(const std::string& item) {
+    check(Use::Give, item);
+    services.inventory.addObject(item);
 }
 
 }  // namespace shell

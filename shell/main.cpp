@@ -106,7 +106,7 @@ int runScript(const shell::Options& options, engine::sdl::Platform& platform,
     shell::ScriptResult result;
     try {
         result = runner.run(file);
-    } catch (const shell::UndeclaredGoTo& fault) {
+    } catch (const shell::DeclarationFault& fault) {
         std::cerr << name << ": " << fault.what() << '\n';
         return 1;
     }

@@ -82,7 +82,7 @@ MonkeyReport Monkey::run() {
         std::optional<std::string> failure;
         try {
             failure = runner_.runLine(command);
-        } catch (const UndeclaredGoTo& fault) {
+        } catch (const DeclarationFault& fault) {
             failure = fault.what();
         }
         if (!failure) failure = broken();

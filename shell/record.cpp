@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <sstream>
 
 #include "engine/atomic_file.hpp"
+#include "engine/decimal_text.hpp"
 #include "store/store.hpp"
 
 namespace shell {
@@ -23,9 +23,7 @@ std::int64_t msAfter(std::int64_t frames) {
 }
 
 std::string number(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return engine::decimalText(value);
 }
 
 const char* touchCommand(engine::TouchPhase phase) {
@@ -73,10 +71,10 @@ std::optional<std::string> keepStartingSave(const std::filesystem::path& saveDir
         return "cannot make " + kept.string() + ": " + ec.message();
     }
     for (const auto& entry : std::filesystem::directory_iterator(saveDir, ec)) {
-        if (!entry.is_regular_file()) continue;
-        const auto content = engine::readCapped(entry.path(), store::kMaxReadBytes, false);
-        if (!content) continue;
-        if (auto error = engine::writeAtomically(kept / entry.path().filename(), *content)) {
+        // Each file whole, as the game reads it: its facts may lie past a damaged stretch.
+        if (!entry.is_regular_file() || !engine::readCapped(entry.path(), 0, false)) continue;
+        const std::filesystem::path source = entry.path();
+        if (auto error = engine::writeAtomically(kept / source.filename(), "", &source)) {
             std::filesystem::remove_all(kept, ec);  // made just now: half a saved game is none
             return *error;
         }
@@ -171,10 +169,7 @@ void Recorder::writeEnd() {
     const std::string& scene = engine_.director().currentName();
     line("expect scene " + (scene.empty() ? std::string("none") : scene));
     services_.store.flush();
-    const auto variables = engine::readCapped(services_.store.documents() / store::kVariablesFile,
-                                              store::kMaxReadBytes, false);
-    std::istringstream lines(variables.value_or(""));
-    for (std::string variable; std::getline(lines, variable);) {
+    for (const std::string& variable : services_.store.variables()) {
         if (!variable.empty()) line("expect var " + variable);
     }
     for (const std::string& item : services_.inventory.items()) line("expect item " + item);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
 
 #include "engine/atomic_file.hpp"
+#include "engine/decimal_text.hpp"
 #include "overlay/items.hpp"
 #include "shell/text_escape.hpp"
 #include "store/store.hpp"
@@ -112,12 +112,8 @@ class ScriptRunner::Line {
 
     std::optional<double> number() {
         const std::string token = word();
-        double value = 0;
-        const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (token.empty() || result.ec != std::errc() ||
-            result.ptr != token.data() + token.size() || !std::isfinite(value)) {
-            return std::nullopt;
-        }
+        const std::optional<double> value = engine::parseDecimal(token);
+        if (!value || !std::isfinite(*value)) return std::nullopt;
         return value;
     }
 
@@ -237,122 +233,249 @@ bool ScriptRunner::stopped() {
     return signal_ != 0;
 }
 
+namespace {
+
+bool outside(double value, double lowest, double highest) {
+    return value < lowest || value > highest;
+}
+
+bool offStage(const std::vector<double>& numbers, std::size_t count) {
+    return std::any_of(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(count),
+                       [](double v) { return outside(v, -kFarthestPoint, kFarthestPoint); });
+}
+
+std::string pointRange(const std::string& name) {
+    return name + " needs points from " + shownNumber(-kFarthestPoint) + " to " +
+           shownNumber(kFarthestPoint);
+}
+
+std::string timeRange(const std::string& name) {
+    return name + " needs a time from 0 to " + shownNumber(kLongestWaitMs) + " ms";
+}
+
+std::optional<engine::TouchPhase> phaseNamed(const std::string& name) {
+    if (name == "press") return engine::TouchPhase::Began;
+    if (name == "move") return engine::TouchPhase::Moved;
+    if (name == "release") return engine::TouchPhase::Ended;
+    if (name == "cancel") return engine::TouchPhase::Cancelled;
+    return std::nullopt;
+}
+
+engine::AppEvent appEventNamed(const std::string& name) {
+    if (name == "suspend") return engine::AppEvent::Suspend;
+    if (name == "resume") return engine::AppEvent::Resume;
+    return engine::AppEvent::Exit;
+}
+
+}  // namespace
+
+// The one list of the commands: the help and the README show it, the runner runs from it.
+const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
+    static const std::vector<Command> table = {
+        {"wait", "MS", "advance game time", &ScriptRunner::waitCommand},
+        {"tap", "X Y", "a touch that begins and ends at one point, no time passing",
+         &ScriptRunner::tapCommand},
+        {"press", "X Y", "a touch that begins", &ScriptRunner::touchCommand},
+        {"move", "X Y", "a touch that moves", &ScriptRunner::touchCommand},
+        {"release", "X Y", "a touch that ends", &ScriptRunner::touchCommand},
+        {"cancel", "X Y", "a touch that is cancelled", &ScriptRunner::touchCommand},
+        {"key", "NAME",
+         "a key pressed and let go: space, enter, right, h (the reveal), v (the voice)",
+         &ScriptRunner::keyCommand},
+        {"keydown", "NAME", "a key pressed", &ScriptRunner::keyCommand},
+        {"keyup", "NAME", "a key let go", &ScriptRunner::keyCommand},
+        {"drag", "X1 Y1 X2 Y2 MS", "began, a move every display frame, ended",
+         &ScriptRunner::dragCommand},
+        {"suspend", "", "the application event", &ScriptRunner::appEventCommand},
+        {"resume", "", "the application event", &ScriptRunner::appEventCommand},
+        {"quit", "", "the application event; it also ends the script",
+         &ScriptRunner::appEventCommand},
+        {"restart", "",
+         "quit, then start again from the save files on the start menu, as a new launch would",
+         &ScriptRunner::restartCommand},
+        {"include", "FILE", "the commands of a script beside this one (a plain name), in place",
+         &ScriptRunner::includeCommand},
+        {"random", "N", "the next random draw returns N", &ScriptRunner::randomCommand},
+        {"shot", "FILE.png",
+         "a screenshot (a plain name) into the shots folder, or the working folder",
+         &ScriptRunner::shotCommand},
+        {"go", "NAME", "an instant switch to a scene, as --scene starts there",
+         &ScriptRunner::goCommand},
+        {"record", "NAME", "saves the variable, as a scene records a fact",
+         &ScriptRunner::setUpCommand},
+        {"give", "ITEM", "adds one of the game's items to the briefcase, as a scene hands one over",
+         &ScriptRunner::setUpCommand},
+        {"expect", "WHAT ...", "fails the script unless it holds (the expectations below)",
+         &ScriptRunner::expectCommand},
+    };
+    return table;
+}
+
+const std::vector<ScriptRunner::Command>& ScriptRunner::expectations() {
+    static const std::vector<Command> table = {
+        {"scene", "NAME", "the scene on screen", &ScriptRunner::expectScene},
+        {"text", "\"TEXT\" | none", "the text overlay (\"\\n\" a line break, \"\\\"\" a quote)",
+         &ScriptRunner::expectText},
+        {"var", "NAME", "a saved variable", &ScriptRunner::expectVariable},
+        {"no-var", "NAME", "no such saved variable", &ScriptRunner::expectVariable},
+        {"item", "NAME", "an item in the briefcase", &ScriptRunner::expectItem},
+        {"no-item", "NAME", "no such item in the briefcase", &ScriptRunner::expectItem},
+        {"song", "FILE | none", "the stored current song", &ScriptRunner::expectSong},
+        {"music", "FILE | none", "the song on the music channel (none after a stop request)",
+         &ScriptRunner::expectMusic},
+        {"shown", "NAME", "an object by name, on screen with alpha above 0",
+         &ScriptRunner::expectShown},
+        {"hidden", "NAME", "an object by name, not on screen", &ScriptRunner::expectShown},
+        {"sound", "FILE", "an effect of that file played since the last expect sound",
+         &ScriptRunner::expectSound},
+        {"file", "NAME \"TEXT\" | none",
+         "a save file's whole content (\"\" when empty), or no such file",
+         &ScriptRunner::expectFile},
+    };
+    return table;
+}
+
+std::vector<ScriptCommandHelp> ScriptRunner::help() {
+    std::vector<ScriptCommandHelp> rows;
+    for (const Command& c : commands()) rows.push_back({c.name, c.arguments, c.help});
+    for (const Command& c : expectations())
+        rows.push_back({std::string("expect ") + c.name, c.arguments, c.help});
+    return rows;
+}
+
+std::string scriptCommandList() {
+    std::string list;
+    for (const ScriptCommandHelp& row : ScriptRunner::help()) {
+        const std::string left = row.name + (row.arguments.empty() ? "" : " ") + row.arguments;
+        list += "  " + left + std::string(left.size() < 32 ? 32 - left.size() : 1, ' ') + row.help +
+                "\n";
+    }
+    return list;
+}
+
 std::optional<std::string> ScriptRunner::command(Line& line, int depth) {
-    engine::Engine& engine = *engine_;
     const std::string name = line.word();
-    std::vector<double> numbers;
-    // Reads `count` numbers and expects the line to end there.
-    auto readNumbers = [&](int count) -> std::optional<std::string> {
-        for (int i = 0; i < count; ++i) {
-            const auto value = line.number();
-            if (!value) return name + " needs " + std::to_string(count) + " number(s)";
-            numbers.push_back(*value);
-        }
-        if (!line.atEnd()) return "unexpected \"" + line.rest() + "\" after " + name;
-        return std::nullopt;
-    };
-    auto outside = [](double value, double lowest, double highest) {
-        return value < lowest || value > highest;
-    };
-    auto offStage = [&](std::size_t count) {
-        return std::any_of(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(count),
-                           [&](double v) { return outside(v, -kFarthestPoint, kFarthestPoint); });
-    };
-    const std::string pointRange = name + " needs points from " + shownNumber(-kFarthestPoint) +
-                                   " to " + shownNumber(kFarthestPoint);
-    const std::string timeRange =
-        name + " needs a time from 0 to " + shownNumber(kLongestWaitMs) + " ms";
-
-    const std::vector<std::pair<std::string, engine::TouchPhase>> touches = {
-        {"press", engine::TouchPhase::Began},
-        {"move", engine::TouchPhase::Moved},
-        {"release", engine::TouchPhase::Ended},
-        {"cancel", engine::TouchPhase::Cancelled}};
-    const std::vector<std::pair<std::string, engine::AppEvent>> appEvents = {
-        {"suspend", engine::AppEvent::Suspend},
-        {"resume", engine::AppEvent::Resume},
-        {"quit", engine::AppEvent::Exit}};
-
-    if (name == "wait") {
-        if (auto error = readNumbers(1)) return error;
-        if (outside(numbers[0], 0, kLongestWaitMs)) return timeRange;
-        advance(numbers[0]);
-        return std::nullopt;
+    for (const Command& c : commands()) {
+        if (name == c.name) return (this->*c.run)(name, line, depth);
     }
-    if (name == "tap") {
-        if (auto error = readNumbers(2)) return error;
-        if (offStage(2)) return pointRange;
-        engine.touch(engine::TouchPhase::Began, numbers[0], numbers[1]);
-        engine.touch(engine::TouchPhase::Ended, numbers[0], numbers[1]);
-        return std::nullopt;
-    }
-    for (const auto& [word, phase] : touches) {
-        if (name != word) continue;
-        if (auto error = readNumbers(2)) return error;
-        if (offStage(2)) return pointRange;
-        engine.touch(phase, numbers[0], numbers[1]);
-        return std::nullopt;
-    }
-    if (name == "key" || name == "keydown" || name == "keyup") {
-        const std::string word = line.word();
-        const std::optional<engine::Key> key = engine::keyNamed(word);
-        if (!key || !line.atEnd()) return name + " needs one of space, enter, right, h, v";
-        if (name != "keyup") engine.key(*key, engine::KeyPhase::Down);
-        if (name != "keydown") engine.key(*key, engine::KeyPhase::Up);
-        return std::nullopt;
-    }
-    if (name == "drag") {
-        if (auto error = readNumbers(5)) return error;
-        if (offStage(4)) return pointRange;
-        if (outside(numbers[4], 0, kLongestWaitMs)) return timeRange;
-        drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]}, numbers[4]);
-        return std::nullopt;
-    }
-    for (const auto& [word, event] : appEvents) {
-        if (name != word) continue;
-        if (auto error = readNumbers(0)) return error;
-        engine.appEvent(event);
-        quit_ = event == engine::AppEvent::Exit;
-        return std::nullopt;
-    }
-    if (name == "random") {
-        if (auto error = readNumbers(1)) return error;
-        if (numbers[0] != std::floor(numbers[0]) ||
-            outside(numbers[0], -kLargestDraw, kLargestDraw)) {
-            return "random needs a whole number from " + shownNumber(-kLargestDraw) + " to " +
-                   shownNumber(kLargestDraw);
-        }
-        engine.random().force(static_cast<int>(numbers[0]));
-        return std::nullopt;
-    }
-    if (name == "go") {
-        const std::string scene = line.word();
-        if (scene.empty() || !line.atEnd()) return "go needs one scene name";
-        if (!engine.director().hasScene(scene)) return "there is no scene " + scene;
-        engine.director().gotoScene(scene, engine::Transition::Instant);
-        return std::nullopt;
-    }
-    if (name == "shot") {
-        const std::string file = line.rest();
-        if (!isPlainName(file) || !endsWith(file, ".png")) {
-            return "shot needs a file name ending in .png, with no folder in it";
-        }
-        if (firstShotLine_ == 0) firstShotLine_ = line_;
-        shot(file);
-        return std::nullopt;
-    }
-    if (name == "restart") {
-        if (auto error = readNumbers(0)) return error;
-        if (!context_.restart) return "this run cannot restart the game";
-        const ScriptGame game = context_.restart();
-        engine_ = &game.engine;
-        services_ = &game.services;
-        return std::nullopt;
-    }
-    if (name == "include") return include(line.rest(), depth);
-    if (name == "record" || name == "give") return setUp(name, line.rest());
-    if (name == "expect") return expectation(line);
     return "unknown command \"" + name + "\"";
+}
+
+std::optional<std::string> ScriptRunner::readNumbers(const std::string& name, Line& line, int count,
+                                                     std::vector<double>& numbers) {
+    for (int i = 0; i < count; ++i) {
+        const auto value = line.number();
+        if (!value) return name + " needs " + std::to_string(count) + " number(s)";
+        numbers.push_back(*value);
+    }
+    if (!line.atEnd()) return "unexpected \"" + line.rest() + "\" after " + name;
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::waitCommand(const std::string& name, Line& line, int) {
+    std::vector<double> numbers;
+    if (auto error = readNumbers(name, line, 1, numbers)) return error;
+    if (outside(numbers[0], 0, kLongestWaitMs)) return timeRange(name);
+    advance(numbers[0]);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::tapCommand(const std::string& name, Line& line, int) {
+    std::vector<double> numbers;
+    if (auto error = readNumbers(name, line, 2, numbers)) return error;
+    if (offStage(numbers, 2)) return pointRange(name);
+    engine_->touch(engine::TouchPhase::Began, numbers[0], numbers[1]);
+    engine_->touch(engine::TouchPhase::Ended, numbers[0], numbers[1]);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::touchCommand(const std::string& name, Line& line, int) {
+    std::vector<double> numbers;
+    if (auto error = readNumbers(name, line, 2, numbers)) return error;
+    if (offStage(numbers, 2)) return pointRange(name);
+    engine_->touch(*phaseNamed(name), numbers[0], numbers[1]);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::keyCommand(const std::string& name, Line& line, int) {
+    const std::optional<engine::Key> key = engine::keyNamed(line.word());
+    if (!key || !line.atEnd()) return name + " needs one of space, enter, right, h, v";
+    if (name != "keyup") engine_->key(*key, engine::KeyPhase::Down);
+    if (name != "keydown") engine_->key(*key, engine::KeyPhase::Up);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::dragCommand(const std::string& name, Line& line, int) {
+    std::vector<double> numbers;
+    if (auto error = readNumbers(name, line, 5, numbers)) return error;
+    if (offStage(numbers, 4)) return pointRange(name);
+    if (outside(numbers[4], 0, kLongestWaitMs)) return timeRange(name);
+    drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]}, numbers[4]);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::appEventCommand(const std::string& name, Line& line, int) {
+    std::vector<double> numbers;
+    if (auto error = readNumbers(name, line, 0, numbers)) return error;
+    const engine::AppEvent event = appEventNamed(name);
+    engine_->appEvent(event);
+    quit_ = event == engine::AppEvent::Exit;
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::randomCommand(const std::string& name, Line& line, int) {
+    std::vector<double> numbers;
+    if (auto error = readNumbers(name, line, 1, numbers)) return error;
+    if (numbers[0] != std::floor(numbers[0]) || outside(numbers[0], -kLargestDraw, kLargestDraw)) {
+        return "random needs a whole number from " + shownNumber(-kLargestDraw) + " to " +
+               shownNumber(kLargestDraw);
+    }
+    engine_->random().force(static_cast<int>(numbers[0]));
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::goCommand(const std::string&, Line& line, int) {
+    const std::string scene = line.word();
+    if (scene.empty() || !line.atEnd()) return "go needs one scene name";
+    if (!engine_->director().hasScene(scene)) return "there is no scene " + scene;
+    engine_->director().gotoScene(scene, engine::Transition::Instant);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::shotCommand(const std::string&, Line& line, int) {
+    const std::string file = line.rest();
+    if (!isPlainName(file) || !endsWith(file, ".png")) {
+        return "shot needs a file name ending in .png, with no folder in it";
+    }
+    if (firstShotLine_ == 0) firstShotLine_ = line_;
+    shot(file);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::restartCommand(const std::string& name, Line& line, int) {
+    std::vector<double> numbers;
+    if (auto error = readNumbers(name, line, 0, numbers)) return error;
+    if (!context_.restart) return "this run cannot restart the game";
+    const ScriptGame game = context_.restart();
+    engine_ = &game.engine;
+    services_ = &game.services;
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::includeCommand(const std::string&, Line& line, int depth) {
+    return include(line.rest(), depth);
+}
+
+std::optional<std::string> ScriptRunner::setUpCommand(const std::string& name, Line& line, int) {
+    return setUp(name, line.rest());
+}
+
+std::optional<std::string> ScriptRunner::expectCommand(const std::string&, Line& line, int depth) {
+    const std::string what = line.word();
+    for (const Command& c : expectations()) {
+        if (what == c.name) return (this->*c.run)(what, line, depth);
+    }
+    return "unknown expectation \"" + what + "\"";
 }
 
 std::optional<std::string> ScriptRunner::setUp(const std::string& command,
@@ -376,66 +499,84 @@ std::optional<std::string> ScriptRunner::setUp(const std::string& command,
     return std::nullopt;
 }
 
-std::optional<std::string> ScriptRunner::expectation(Line& line) {
-    Services& services = *services_;
-    const std::string what = line.word();
-
-    if (what == "text") {
-        const std::string found = services.text.currentText();
-        Line probe = line;
-        if (probe.word() == "none" && probe.atEnd()) {
-            return found.empty() ? std::nullopt : expectEqual("text", "none", shown(found));
-        }
-        const auto expected = line.quoted();
-        if (!expected || !line.atEnd()) return "expect text needs \"TEXT\" or none";
-        return expectEqual("text", shown(*expected), found.empty() ? "none" : shown(found));
+std::optional<std::string> ScriptRunner::expectText(const std::string&, Line& line, int) {
+    const std::string found = services_->text.currentText();
+    Line probe = line;
+    if (probe.word() == "none" && probe.atEnd()) {
+        return found.empty() ? std::nullopt : expectEqual("text", "none", shown(found));
     }
-
-    if (what == "file") return expectFile(line);
-    const std::string argument = line.rest();
-    if (argument.empty()) return "expect " + what + " needs a name";
-    if (what == "scene") {
-        return expectEqual("scene", argument, orNone(engine_->director().currentName()));
-    }
-    if (what == "var" || what == "no-var") {
-        const bool wanted = what == "var";
-        if (services.store.findVariable(argument) == wanted) return std::nullopt;
-        return "expected " + what + " " + argument + ", found the variable " +
-               (wanted ? "missing" : "saved");
-    }
-    if (what == "item" || what == "no-item") {
-        const bool wanted = what == "item";
-        if (services.inventory.checkForObject(argument) == wanted) return std::nullopt;
-        return "expected " + what + " " + argument + ", found the item " +
-               (wanted ? "missing" : "held");
-    }
-    if (what == "song") {
-        return expectEqual("song", orNone(fromNone(argument)),
-                           orNone(services.store.getCurrentSong()));
-    }
-    if (what == "music") {
-        return expectEqual("music", orNone(fromNone(argument)),
-                           orNone(services.music.audibleSong()));
-    }
-    if (what == "shown" || what == "hidden") {
-        const bool wanted = what == "shown";
-        if (engine_->stage().isShown(argument) == wanted) return std::nullopt;
-        return "expected " + what + " " + argument + ", found it " + (wanted ? "hidden" : "shown");
-    }
-    if (what == "sound") {
-        const std::vector<std::string>& played = context_.effectsPlayed;
-        const auto since = played.begin() + static_cast<std::ptrdiff_t>(soundsSeen_);
-        const bool heard = std::find(since, played.end(), argument) != played.end();
-        std::string found;
-        for (auto it = since; it != played.end(); ++it) found += (found.empty() ? "" : ", ") + *it;
-        soundsSeen_ = played.size();
-        if (heard) return std::nullopt;
-        return "expected sound " + argument + ", found " + orNone(found);
-    }
-    return "unknown expectation \"" + what + "\"";
+    const auto expected = line.quoted();
+    if (!expected || !line.atEnd()) return "expect text needs \"TEXT\" or none";
+    return expectEqual("text", shown(*expected), found.empty() ? "none" : shown(found));
 }
 
-std::optional<std::string> ScriptRunner::expectFile(Line& line) {
+// The name an expectation is about: the rest of its line.
+std::optional<std::string> ScriptRunner::argumentOf(const std::string& what, Line& line,
+                                                    std::string& argument) {
+    argument = line.rest();
+    if (argument.empty()) return "expect " + what + " needs a name";
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::expectScene(const std::string& what, Line& line, int) {
+    std::string argument;
+    if (auto error = argumentOf(what, line, argument)) return error;
+    return expectEqual("scene", argument, orNone(engine_->director().currentName()));
+}
+
+std::optional<std::string> ScriptRunner::expectVariable(const std::string& what, Line& line, int) {
+    std::string argument;
+    if (auto error = argumentOf(what, line, argument)) return error;
+    const bool wanted = what == "var";
+    if (services_->store.findVariable(argument) == wanted) return std::nullopt;
+    return "expected " + what + " " + argument + ", found the variable " +
+           (wanted ? "missing" : "saved");
+}
+
+std::optional<std::string> ScriptRunner::expectItem(const std::string& what, Line& line, int) {
+    std::string argument;
+    if (auto error = argumentOf(what, line, argument)) return error;
+    const bool wanted = what == "item";
+    if (services_->inventory.checkForObject(argument) == wanted) return std::nullopt;
+    return "expected " + what + " " + argument + ", found the item " +
+           (wanted ? "missing" : "held");
+}
+
+std::optional<std::string> ScriptRunner::expectSong(const std::string& what, Line& line, int) {
+    std::string argument;
+    if (auto error = argumentOf(what, line, argument)) return error;
+    return expectEqual("song", orNone(fromNone(argument)),
+                       orNone(services_->store.getCurrentSong()));
+}
+
+std::optional<std::string> ScriptRunner::expectMusic(const std::string& what, Line& line, int) {
+    std::string argument;
+    if (auto error = argumentOf(what, line, argument)) return error;
+    return expectEqual("music", orNone(fromNone(argument)), orNone(services_->music.audibleSong()));
+}
+
+std::optional<std::string> ScriptRunner::expectShown(const std::string& what, Line& line, int) {
+    std::string argument;
+    if (auto error = argumentOf(what, line, argument)) return error;
+    const bool wanted = what == "shown";
+    if (engine_->stage().isShown(argument) == wanted) return std::nullopt;
+    return "expected " + what + " " + argument + ", found it " + (wanted ? "hidden" : "shown");
+}
+
+std::optional<std::string> ScriptRunner::expectSound(const std::string& what, Line& line, int) {
+    std::string argument;
+    if (auto error = argumentOf(what, line, argument)) return error;
+    const std::vector<std::string>& played = context_.effectsPlayed;
+    const auto since = played.begin() + static_cast<std::ptrdiff_t>(soundsSeen_);
+    const bool heard = std::find(since, played.end(), argument) != played.end();
+    std::string found;
+    for (auto it = since; it != played.end(); ++it) found += (found.empty() ? "" : ", ") + *it;
+    soundsSeen_ = played.size();
+    if (heard) return std::nullopt;
+    return "expected sound " + argument + ", found " + orNone(found);
+}
+
+std::optional<std::string> ScriptRunner::expectFile(const std::string&, Line& line, int) {
     const std::string file = line.word();
     const std::filesystem::path name = file;
     const bool inside =

@@ -1,34 +1,7 @@
 #pragma once
 // Robot scripts: the game driven from a text file, one command a line, `#` starts a comment.
-//
-//   wait MS                      advance game time
-//   tap X Y                      a touch that begins and ends at one point, no time passing
-//   press X Y | move X Y | release X Y | cancel X Y      the phases of a touch
-//   key NAME | keydown NAME | keyup NAME   a key pressed and let go, or one half of it
-//                                (space, enter, right; h holds the reveal; v toggles the voice)
-//   drag X1 Y1 X2 Y2 MS          began, a move every display frame, ended
-//   suspend | resume | quit      application events (quit also ends the script)
-//   restart                      quit, then start the game again from its save files, on the
-//                                start menu, as the next launch of the program would
-//   include FILE                 the commands of another script beside this one (FILE a plain
-//                                name, no folder in it), in place
-//   random N                     the next random draw returns N
-//   shot FILE.png                a screenshot into the shots folder, or the working folder when
-//                                none is given (FILE.png a plain name, no folder in it)
-//   go NAME                      an instant switch to a scene, as --scene starts there
-//   record NAME                  saves the variable, as a scene records a fact of the story
-//   give ITEM                    adds the item (one of the game's) to the briefcase, as a scene
-//                                hands one over
-// (the last three set a script up where the scenes that lead there are not played)
-//   expect scene NAME
-//   expect text "TEXT" | none    the text overlay ("\n" a line break, "\"" a quote)
-//   expect var NAME | no-var NAME          saved variables
-//   expect item NAME | no-item NAME        the inventory
-//   expect song FILE | none      the stored current song
-//   expect music FILE | none     the song on the music channel (none after a stop request)
-//   expect shown NAME | hidden NAME        an object by name, on screen with alpha above 0
-//   expect sound FILE            an effect of that file played since the last `expect sound`
-//   expect file NAME "TEXT"      a save file's whole content ("" for an empty file) | none
+// The commands and what they do are one table (script.cpp), from which `quarn --help` and the
+// README's list are made.
 
 #include <filesystem>
 #include <functional>
@@ -41,6 +14,13 @@
 #include "shell/services.hpp"
 
 namespace shell {
+
+// A command as the help shows it: "tap", "X Y", what it does.
+struct ScriptCommandHelp {
+    std::string name;
+    std::string arguments;
+    std::string help;
+};
 
 struct ScriptResult {
     bool passed = true;
@@ -94,18 +74,58 @@ class ScriptRunner {
     // One command line (a comment or a blank line does nothing): the failure, or nothing when
     // it passed. For drivers that make their commands as they go.
     std::optional<std::string> runLine(const std::string& text);
-    bool hasQuit() const { return quit_; }
+
+    // Every command, then every expectation ("expect scene"), in the order the help gives them.
+    static std::vector<ScriptCommandHelp> help();
 
   private:
     class Line;
+    // A command (or an expectation, named by its second word): the failure, or nothing when it
+    // passed.
+    using Action = std::optional<std::string> (ScriptRunner::*)(const std::string& name, Line& line,
+                                                                int depth);
+    struct Command {
+        const char* name;
+        const char* arguments;
+        const char* help;
+        Action run;
+    };
+    static const std::vector<Command>& commands();
+    static const std::vector<Command>& expectations();
 
     ScriptResult runNested(std::istream& script, int depth);
     // The failure, or nothing when the command passed.
     std::optional<std::string> command(Line& line, int depth);
     std::optional<std::string> include(const std::string& file, int depth);
-    std::optional<std::string> expectFile(Line& line);
-    std::optional<std::string> expectation(Line& line);
     std::optional<std::string> setUp(const std::string& command, const std::string& name);
+    // Reads `count` numbers into `numbers` and expects the line to end there.
+    static std::optional<std::string> readNumbers(const std::string& name, Line& line, int count,
+                                                  std::vector<double>& numbers);
+    static std::optional<std::string> argumentOf(const std::string& what, Line& line,
+                                                 std::string& argument);
+
+    std::optional<std::string> waitCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> tapCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> touchCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> keyCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> dragCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> appEventCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> randomCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> goCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> shotCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> restartCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> includeCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> setUpCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> expectCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> expectScene(const std::string& what, Line& line, int depth);
+    std::optional<std::string> expectText(const std::string& what, Line& line, int depth);
+    std::optional<std::string> expectVariable(const std::string& what, Line& line, int depth);
+    std::optional<std::string> expectItem(const std::string& what, Line& line, int depth);
+    std::optional<std::string> expectSong(const std::string& what, Line& line, int depth);
+    std::optional<std::string> expectMusic(const std::string& what, Line& line, int depth);
+    std::optional<std::string> expectShown(const std::string& what, Line& line, int depth);
+    std::optional<std::string> expectSound(const std::string& what, Line& line, int depth);
+    std::optional<std::string> expectFile(const std::string& what, Line& line, int depth);
     void advance(double ms);
     void drag(engine::Vec2 from, engine::Vec2 to, double ms);
     void shot(const std::string& file);
@@ -120,6 +140,9 @@ class ScriptRunner {
     int line_ = 0;           // the line of the outermost script being run
     int firstShotLine_ = 0;  // where the first shot was taken (its include's line, in one)
 };
+
+// The commands one a line, "  tap X Y  a touch that ...", as --help and the README give them.
+std::string scriptCommandList();
 
 // "FILE:LINE: MESSAGE", the line a failed script prints, its control characters escaped.
 std::string describeFailure(const std::string& file, const ScriptResult& result);

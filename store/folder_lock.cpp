@@ -17,9 +17,11 @@ std::unique_ptr<FolderLock> FolderLock::take(const std::filesystem::path& folder
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path file = folder / kLockFile;
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Never waiting to open: a FIFO in the lock's place would hold the game before it starts.
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
     // A lock file the player may not write is still one to lock.
-    if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | kFlags);
     if (fd < 0) return std::unique_ptr<FolderLock>(new FolderLock(-1));
     int locked = 0;
     do {

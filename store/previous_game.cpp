@@ -29,9 +29,11 @@ constexpr const char* kNewGame = "game";
 constexpr const char* kNewPrevious = "previous";
 constexpr const char* kOldPrevious = "old-previous";
 
+// Known to be there: in a folder the player may not enter, nothing can be seen, nor done.
 bool isThere(const fs::path& path) {
     std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+    const fs::file_type type = fs::symlink_status(path, ec).type();
+    return type != fs::file_type::not_found && type != fs::file_type::none;
 }
 
 std::string failure(const std::string& what, const fs::path& path) {
@@ -94,6 +96,16 @@ std::optional<std::string> refuseUnreadable(const fs::path& folder,
     return std::nullopt;
 }
 
+// The previous game's folder is moved aside whole by a change. One the player may not write
+// cannot be moved (its ".." entry would change), and would stop the change half made.
+std::optional<std::string> refuseUnmovable(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(folder, ec)) && ::access(folder.c_str(), W_OK) != 0) {
+        return folder.string() + " cannot be moved, so it is left as it is";
+    }
+    return std::nullopt;
+}
+
 bool processIsGone(std::string_view digits) {
     pid_t pid = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
@@ -136,6 +148,9 @@ std::optional<std::string> emptyGame(const fs::path& folder, std::span<const cha
                                      bool keepAsPrevious) {
     // A file that cannot be read cannot be kept either: replacing it would lose it for good.
     if (auto error = refuseUnreadable(folder, names)) return error;
+    if (keepAsPrevious) {
+        if (auto error = refuseUnmovable(folder / kPreviousFolder)) return error;
+    }
     auto error = change(folder, names, [&](const fs::path& staging) -> std::optional<std::string> {
         if (auto error = stage({}, staging / kNewGame, names, true)) return error;
         if (!keepAsPrevious) return std::nullopt;
@@ -158,6 +173,7 @@ std::optional<std::string> swapWithPrevious(const fs::path& folder,
     }
     if (auto error = refuseUnreadable(folder, names)) return error;
     if (auto error = refuseUnreadable(previous, names)) return error;
+    if (auto error = refuseUnmovable(previous)) return error;
     return change(folder, names, [&](const fs::path& staging) -> std::optional<std::string> {
         if (auto error = stage(previous, staging / kNewGame, names, true)) return error;
         return stage(folder, staging / kNewPrevious, names, false);

@@ -1,11 +1,11 @@
 #include "store/save_check.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 #include <sstream>
 
 #include "engine/atomic_file.hpp"
+#include "engine/decimal_text.hpp"
 #include "store/store.hpp"
 
 namespace store {
@@ -29,10 +29,8 @@ std::vector<std::string> linesOf(const std::string& name, const std::string& con
 }
 
 bool isVolume(const std::string& text) {
-    double volume = -1;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), volume);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && volume >= 0 &&
-           volume <= 1;
+    const std::optional<double> volume = engine::parseDecimal(text);
+    return volume && *volume >= 0 && *volume <= 1;
 }
 
 }  // namespace

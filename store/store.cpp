@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_set>
 
 #include "engine/atomic_file.hpp"
+#include "engine/decimal_text.hpp"
 #include "store/previous_game.hpp"
 
 namespace store {
@@ -66,16 +66,6 @@ bool isPlainText(const std::string& line) {
         const auto u = static_cast<unsigned char>(c);
         return u < 0x20 || u == 0x7f;
     });
-}
-
-// The menus and pass-through scenes: never stored, so never a game to continue.
-bool isResumable(const std::string& scene) {
-    static const std::array<const char*, 6> kNotResumable = {
-        "StartMenu", "OtherGamesMenu", "returnGame", "resetGame", "fileSave", "creditsMenu"};
-    for (const char* menu : kNotResumable) {
-        if (scene == menu) return false;
-    }
-    return scene.compare(0, 4, "game") != 0;
 }
 
 // A damaged value as the console may show it: control bytes as '?', and not too long.
@@ -222,16 +212,19 @@ void Store::addVariable(const std::string& name) {
 
 bool Store::findVariable(const std::string& name) const {
     for (const std::string& line : readList(kVariablesFile).lines) {
-        console_.diagnostic("var =" + line);
         if (line == name) return true;
     }
     return false;
 }
 
-int Store::getMapCount() const {
+std::vector<std::string> Store::variables() const {
+    return readList(kVariablesFile).lines;
+}
+
+int Store::countVariablesStartingWith(const std::string& start) const {
     const std::vector<std::string> lines = readList(kVariablesFile).lines;
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.compare(0, 4, "MapA") == 0;
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.compare(0, start.size(), start) == 0;
     }));
 }
 
@@ -263,13 +256,17 @@ void Store::getInventoryData(std::vector<std::string>& items) const {
                   named + (strangers.size() > 3 ? ", ..." : "") + "); they are left out");
 }
 
+bool Store::mayResumeAt(const std::string& scene) const {
+    return scene != kNoResumePoint && (!resumable_ || resumable_(scene));
+}
+
 bool Store::checkForValidSaveLocation(const std::string& scene) const {
     console_.diagnostic(scene.substr(0, 4));
-    return isResumable(scene);
+    return mayResumeAt(scene);
 }
 
 void Store::saveCurrentLocation(const std::string& scene) {
-    if (!checkForValidSaveLocation(scene) || scene == "NA") return;
+    if (!checkForValidSaveLocation(scene)) return;
     write(kLocationFile, scene + "\n", false);
 }
 
@@ -281,8 +278,7 @@ std::string Store::getCurrentLocation() const {
         return "";
     }
     // Continue must never lead nowhere, nor into a menu: only a scene the game would store.
-    if (!isPlainText(scene) || !isResumable(scene) || scene == "NA" ||
-        (knownScene_ && !knownScene_(scene))) {
+    if (!isPlainText(scene) || !mayResumeAt(scene) || (knownScene_ && !knownScene_(scene))) {
         reportUnusableResumePoint(path.string() + " holds \"" + printable(scene) +
                                   "\", which is no scene to go back to");
         return "";
@@ -308,19 +304,14 @@ std::string Store::getCurrentSong() const {
 
 void Store::saveVolume(double volume) {
     volume = std::isnan(volume) ? 1.0 : std::clamp(volume, 0.0, 1.0);
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), volume,
-                                      std::chars_format::general, 14);
-    write(kVolumeFile, std::string(text.data(), result.ptr) + "\n", false);
+    write(kVolumeFile, engine::decimalText(volume, 14) + "\n", false);
 }
 
 double Store::getVolumeSong() const {
     const std::string line = readLastLine(kVolumeFile);
-    double volume = 1;
-    const auto result = std::from_chars(line.data(), line.data() + line.size(), volume);
-    const bool number = result.ec == std::errc() && result.ptr == line.data() + line.size();
-    if (line.empty() || !number || !std::isfinite(volume)) return 1;
-    return std::clamp(volume, 0.0, 1.0);
+    const std::optional<double> volume = engine::parseDecimal(line);
+    if (!volume || !std::isfinite(*volume)) return 1;
+    return std::clamp(*volume, 0.0, 1.0);
 }
 
 bool Store::holdsAGame() const {

@@ -29,6 +29,9 @@ inline constexpr const char* kInventoryFile = "inventorydata.txt";
 inline constexpr const char* kLocationFile = "currentLocation.txt";
 inline constexpr const char* kSongFile = "currentSong.txt";
 
+// How the resume point file says "none"; it is never stored, nor read as a scene.
+inline constexpr const char* kNoResumePoint = "NA";
+
 // The resume point comes first: a reset cut short must never leave Continue leading into a
 // game whose facts are already gone.
 inline constexpr std::array<const char*, 5> kSaveFiles = {kLocationFile, kVariablesFile,
@@ -59,7 +62,9 @@ class Store {
 
     void addVariable(const std::string& name);
     bool findVariable(const std::string& name) const;
-    int getMapCount() const;
+    // Every fact as it is read back, in the order recorded.
+    std::vector<std::string> variables() const;
+    int countVariablesStartingWith(const std::string& start) const;
 
     void saveInventory(const std::vector<std::string>& items);
     void getInventoryData(std::vector<std::string>& items) const;
@@ -89,6 +94,11 @@ class Store {
     void recover();
 
     void setResetHook(std::function<void()> hook) { resetHook_ = std::move(hook); }
+    // Answers whether a scene may be a resume point (the game's menus may not): one that fails
+    // it is never stored, and reads as no resume point.
+    void setResumableRule(std::function<bool(const std::string&)> resumable) {
+        resumable_ = std::move(resumable);
+    }
     // Answers whether a scene name is one the game can go to; a stored resume point that fails
     // it reads as no resume point.
     void setSceneValidator(std::function<bool(const std::string&)> known) {
@@ -124,11 +134,14 @@ class Store {
     void sayNotices() const;
     void warnOnce(const std::string& key, const std::string& warning) const;
     bool holdsAGame() const;
+    // Whether the resumable rule lets `scene` be a resume point ("NA" never is).
+    bool mayResumeAt(const std::string& scene) const;
     void reportUnusableResumePoint(const std::string& why) const;
 
     std::filesystem::path documents_;
     engine::Console& console_;
     std::function<void()> resetHook_;
+    std::function<bool(const std::string&)> resumable_;
     std::function<bool(const std::string&)> knownScene_;
     std::function<bool(const std::string&)> knownItem_;
     // Each trouble (an unwritable folder, an unreadable file, a resume point that cannot be

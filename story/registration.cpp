@@ -21,22 +21,43 @@ std::vector<std::string> cutSceneAssets(const CutSceneRow& row) {
     return assets;
 }
 
+// What the row's extras write and give and take.
+shell::Uses usesOf(const std::vector<Action>& extras) {
+    shell::Acts acts;
+    for (const Action& action : extras) acts.push_back({action.op, action.arg});
+    return shell::usesOf(acts);
+}
+
 }  // namespace
 
 void registerScenes(shell::SceneRegistry& registry, shell::Services& services) {
     // The tables live for the whole run, so each scene can hold its row.
     for (const SlideRow& row : slideTable()) {
         if (row.kind == SlideKind::Choice) {
-            registry.add(
-                {row.scene, "choice slide", {row.next}, choiceAssets(row), row.briefcaseHidden},
-                [&] { return std::make_unique<ChoiceSlide>(services, row); });
+            registry.add({.name = row.scene,
+                          .kind = "choice slide",
+                          .targets = {row.next},
+                          .assets = choiceAssets(row),
+                          .briefcaseHidden = row.briefcaseHidden,
+                          .uses = usesOf(row.extras)},
+                         [&] { return std::make_unique<ChoiceSlide>(services, row); });
         } else {
-            registry.add({row.scene, "slide", {row.next}, {row.picture}, row.briefcaseHidden},
+            registry.add({.name = row.scene,
+                          .kind = "slide",
+                          .targets = {row.next},
+                          .assets = {row.picture},
+                          .briefcaseHidden = row.briefcaseHidden,
+                          .uses = usesOf(row.extras)},
                          [&] { return std::make_unique<Slide>(services, row); });
         }
     }
     for (const CutSceneRow& row : cutSceneTable()) {
-        registry.add({row.scene, "cut-scene", {row.next}, cutSceneAssets(row), row.briefcaseHidden},
+        registry.add({.name = row.scene,
+                      .kind = "cut-scene",
+                      .targets = {row.next},
+                      .assets = cutSceneAssets(row),
+                      .briefcaseHidden = row.briefcaseHidden,
+                      .uses = usesOf(row.extras)},
                      [&] { return std::make_unique<CutScene>(services, row); });
     }
 }

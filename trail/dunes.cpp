@@ -10,7 +10,7 @@ void Dunes::create(const engine::Params& params) {
     piece_->x = kPoolPieceX;
     piece_->y = kPoolPieceY;
     // Fished out on an earlier visit, it is neither seen nor touched again.
-    piece_->alpha = services.store.findVariable("MapAPiece9") ? 0 : 1;
+    piece_->alpha = recorded("MapAPiece9") ? 0 : 1;
     bind(*piece_, [this](const engine::TouchEvent& event) {
         if (!began(event)) return false;
         playSound(services.sounds.footStepASFX);

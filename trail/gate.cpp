@@ -16,8 +16,8 @@ void Gate::create(const engine::Params& params) {
     engine::Image& open = image(kOpenGatePicture, 0, 0);
     bindLikeThePicture(open);
     open.alpha = 0;
-    if (!services.store.findVariable("openGateF")) return;
-    if (services.store.findVariable("gateFOpen")) {
+    if (!recorded("openGateF")) return;
+    if (recorded("gateFOpen")) {
         open.alpha = 1;
         shut.alpha = 0;
         return;
@@ -25,7 +25,7 @@ void Gate::create(const engine::Params& params) {
     // The first visit since the wheel puzzle was solved shows the gate opening, once.
     tween(shut, {.alpha = 0}, {.time = kOpeningMs, .delay = kOpeningDelayMs});
     tween(open, {.alpha = 1}, {.time = kOpeningMs, .delay = kOpeningDelayMs});
-    services.store.addVariable("gateFOpen");
+    record("gateFOpen");
 }
 
 }  // namespace trail

@@ -57,8 +57,8 @@ bool HandButterfly::butterflyTouched() {
 bool HandButterfly::pieceTouched() {
     if (taken_) return true;  // already flying into the briefcase
     taken_ = true;
-    services.inventory.addObject("PuzzleA");
-    services.store.addVariable("MapAPiece4");
+    give("PuzzleA");
+    record("MapAPiece4");
     services.text.fadeOutText();
     // The piece may still be fading in; its flight into the briefcase must not be undone.
     pieceFadeIn_.cancel();

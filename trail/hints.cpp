@@ -11,9 +11,9 @@ struct HintRow {
     std::string notRecorded = {};
     std::string slide = {};
 
-    bool matches(const store::Store& store) const {
-        if (mapCount >= 0 && store.getMapCount() != mapCount) return false;
-        return notRecorded.empty() || !store.findVariable(notRecorded);
+    bool matches(const Progress& progress) const {
+        if (mapCount >= 0 && progress.mapCount() != mapCount) return false;
+        return notRecorded.empty() || !progress.recorded(notRecorded);
     }
 };
 
@@ -33,11 +33,19 @@ const std::vector<HintRow>& hintRows() {
 
 }  // namespace
 
-const std::string& hintFor(const store::Store& store) {
+const std::string& hintFor(const Progress& progress) {
     for (const HintRow& row : hintRows()) {
-        if (row.matches(store)) return row.slide;
+        if (row.matches(progress)) return row.slide;
     }
     return hintRows().back().slide;
+}
+
+std::vector<std::string> hintReads() {
+    std::vector<std::string> reads = {std::string(kMapVariables) + "*"};
+    for (const HintRow& row : hintRows()) {
+        if (!row.notRecorded.empty()) reads.push_back(row.notRecorded);
+    }
+    return reads;
 }
 
 std::vector<std::string> hintSlides() {

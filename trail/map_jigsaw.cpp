@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "overlay/items.hpp"
+#include "trail/hand_butterfly.hpp"
 
 namespace trail {
 
@@ -31,6 +33,23 @@ const PieceSpot& spotOf(int piece) {
 
 }  // namespace
 
+void openJigsaw(shell::Services& services) {
+    engine::Director& director = services.engine.director();
+    std::string back = director.currentName();
+    if (back == kHandButterflyScene) back = kAfterTheFirstPiece;
+    director.gotoScene(kMapJigsaw, engine::Transition::CrossFade, {{"returnVar", back}});
+}
+
+shell::Uses jigsawUses() {
+    shell::Uses uses{.gives = {kFinishedMapItem}, .takes = {overlay::kPuzzleAs}};
+    for (int n = 1; n <= kPieces; ++n) {
+        uses.reads.push_back(foundVariable(n));
+        uses.reads.push_back(laidVariable(n));
+        uses.writes.push_back(laidVariable(n));
+    }
+    return uses;
+}
+
 bool snaps(const PieceSpot& spot, double x, double y, bool laidBefore) {
     if (y > kTrayStripTop) return laidBefore;
     return x > spot.targetX - kSnapReach && x < spot.targetX + kSnapReach &&
@@ -52,7 +71,7 @@ void MapJigsaw::create(const engine::Params&) {
                               engine::kStageHeight - kPieceHeight},
                    .onPress = [this, n](engine::Node&) { press(n); },
                    .onRelease = [this, n](engine::Node&) { release(n); }});
-        const bool found = services.store.findVariable(foundVariable(n));
+        const bool found = recorded(foundVariable(n));
         p.alpha = found ? 1 : 0;
         available_ += found ? 1 : 0;
         pieces_[static_cast<std::size_t>(n - 1)] = &p;
@@ -71,7 +90,7 @@ void MapJigsaw::create(const engine::Params&) {
     });
     // The pieces laid on an earlier visit lie in place from the first frame on, silently.
     for (int n = 1; n <= kPieces; ++n) {
-        if (services.store.findVariable(laidVariable(n))) snap(n);
+        if (recorded(laidVariable(n))) snap(n);
     }
 }
 
@@ -80,8 +99,7 @@ void MapJigsaw::enter(const engine::Params& params) {
     if (back != params.end() && !back->second.empty()) {
         returnScene_ = back->second;
     } else {
-        const bool onlyTheFirstPiece =
-            available_ == 1 && services.store.findVariable(foundVariable(kButterflysPiece));
+        const bool onlyTheFirstPiece = available_ == 1 && recorded(foundVariable(kButterflysPiece));
         returnScene_ = onlyTheFirstPiece ? kAfterTheFirstPiece : kHub;
     }
     if (available_ == 1) services.text.displayTextFadeOn(kOnePieceText);
@@ -99,7 +117,7 @@ void MapJigsaw::press(int n) {
 
 void MapJigsaw::release(int n) {
     const engine::FrameAnimation& p = piece(n);
-    if (snaps(spotOf(n), p.x, p.y, services.store.findVariable(laidVariable(n)))) {
+    if (snaps(spotOf(n), p.x, p.y, recorded(laidVariable(n)))) {
         snap(n);
     } else {
         backToTray(n);
@@ -130,7 +148,7 @@ void MapJigsaw::snap(int n) {
     engine().stopDragging(p);
     board_->insert(p);
     laid_[static_cast<std::size_t>(n - 1)] = true;
-    services.store.addVariable(laidVariable(n));
+    record(laidVariable(n));
     if (!restoring_) playSound(services.sounds.zingSFX);
     if (complete()) finish();
 }
@@ -143,8 +161,9 @@ bool MapJigsaw::complete() const {
 
 void MapJigsaw::finish() {
     tween(*finishedMap_, {.alpha = 1}, {.time = 2300});
+    check(shell::Use::Take, overlay::kPuzzleAs);
     services.inventory.puzzleAFinished();
-    services.inventory.addObject(kFinishedMapItem);
+    give(kFinishedMapItem);
 }
 
 }  // namespace trail

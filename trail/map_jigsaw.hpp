@@ -47,4 +47,12 @@ class MapJigsaw : public shell::GameScene {
 // laid on an earlier visit (the restore), elsewhere one let go close enough to its target.
 bool snaps(const PieceSpot& spot, double x, double y, bool laidBefore);
 
+// Opens the jigsaw over the scene on screen, to go back there when it is left; the hub's
+// butterfly scene has no way out of its own, so from there it goes on to the slides after it.
+void openJigsaw(shell::Services& services);
+
+// The pieces found and laid it reads, the laid ones it records, the pieces it takes and the map
+// it gives.
+shell::Uses jigsawUses();
+
 }  // namespace trail

@@ -6,6 +6,7 @@
 //
 // No engine here, as in rooms/region.hpp.
 
+#include <array>
 #include <string>
 
 #include "rooms/region.hpp"
@@ -55,6 +56,9 @@ inline constexpr const char* kShedBreakPictures[] = {"TrailImages/PathEBDoorHitA
                                                      "TrailImages/PathEBDoorHitC.jpg"};
 inline constexpr const char* kShedBrokenPicture = "TrailImages/PathEBDoorHitD.jpg";
 inline constexpr const char* kBigShovel = "TrailImages/ShovelBig.png";
+// The two blows' sounds, heavy and heavier, taken in turn; then the blow that breaks it open.
+inline constexpr std::array<const char*, 2> kHitSounds = {"DoorHitA.wav", "DoorHitB.wav"};
+inline constexpr const char* kBrokeOpenSound = "DoorHitBrokeOpen.wav";
 // 431 < x < 620 and 179 < y < 406.
 inline constexpr rooms::Region kShedDoor{.left = 431, .top = 179, .right = 620, .bottom = 406};
 // The shovel behind the door: its top-left corner, and the scale it lies at.

@@ -120,18 +120,23 @@ std::vector<std::string> crossingAssets() {
 }  // namespace
 
 void registerObstacles(shell::SceneRegistry& registry, shell::Services& services) {
-    rooms::registerRoom<Dunes>(registry, services, dunes(), "room",
-                               {.targets = {"PathBAPool"}, .assets = {kPoolPiece}});
+    rooms::registerRoom<Dunes>(
+        registry, services, dunes(), "room",
+        {.targets = {"PathBAPool"}, .assets = {kPoolPiece}, .uses = {.reads = {"MapAPiece9"}}});
     rooms::registerRoom<Pool>(registry, services, pool(), "room",
-                              {.assets = {kPoolShovelPicture, kPoolMapPicture}});
+                              {.assets = {kPoolShovelPicture, kPoolMapPicture},
+                               .uses = {.writes = {"MapAPiece9"}, .gives = {"PuzzleAs"}}});
     // The dunes hide the briefcase as the crossing starts.
     registry.add({"PathBB", "crossing", {"PathBC"}, crossingAssets(), true},
                  [&services] { return std::make_unique<Crossing>(services); });
-    rooms::registerRoom<Shed>(registry, services, shed(), "room",
-                              {.assets = {kShedBreakPictures[0], kShedBreakPictures[1],
-                                          kShedBreakPictures[2], kShedBrokenPicture, kBigShovel,
-                                          "DoorHitA.wav", "DoorHitB.wav", "DoorHitBrokeOpen.wav"}});
-    rooms::registerRoom<Gate>(registry, services, gate(), "room", {.assets = {kOpenGatePicture}});
+    rooms::registerRoom<Shed>(
+        registry, services, shed(), "room",
+        {.assets = {kShedBreakPictures[0], kShedBreakPictures[1], kShedBreakPictures[2],
+                    kShedBrokenPicture, kBigShovel, kHitSounds[0], kHitSounds[1], kBrokeOpenSound},
+         .uses = {.writes = {"shovel"}, .gives = {"shovel"}}});
+    rooms::registerRoom<Gate>(
+        registry, services, gate(), "room",
+        {.assets = {kOpenGatePicture}, .uses = {.reads = {"gateFOpen"}, .writes = {"gateFOpen"}}});
 }
 
 }  // namespace trail

@@ -28,11 +28,6 @@ class Pool : public rooms::Room {
     using Room::Room;
     void create(const engine::Params& params) override;
 
-  protected:
-    bool touched(const engine::TouchEvent& event) override;
-    bool actsAt(double x, double y) const override;
-    std::vector<engine::Rect> activeAreas() const override;
-
   private:
     void retrieve();
     bool reaches() const;
@@ -57,11 +52,6 @@ class Shed : public rooms::Room {
   public:
     using Room::Room;
     void create(const engine::Params& params) override;
-
-  protected:
-    bool touched(const engine::TouchEvent& event) override;
-    bool actsAt(double x, double y) const override;
-    std::vector<engine::Rect> activeAreas() const override;
 
   private:
     bool closed() const;

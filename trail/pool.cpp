@@ -11,6 +11,16 @@ constexpr double kHandedOverAtMs = 7500;
 }  // namespace
 
 void Pool::create(const engine::Params& params) {
+    // While the shovel fishes, nothing acts; with the shovel in hand, a touch anywhere reaches
+    // for the piece, even on the way back.
+    addSpot({.holds = [this] { return retrieving_; }}, rooms::Asked::BeforeTheRow);
+    addSpot({.holds = [this] { return reaches(); },
+             .act =
+                 [this] {
+                     retrieve();
+                     return true;
+                 }},
+            rooms::Asked::BeforeTheRow);
     Room::create(params);
     shovel_ = &image(kPoolShovelPicture, 0, 0);
     shovel_->alpha = 0;
@@ -18,27 +28,8 @@ void Pool::create(const engine::Params& params) {
     fishedOut_->alpha = 0;
 }
 
-bool Pool::touched(const engine::TouchEvent& event) {
-    if (retrieving_) return false;
-    if (reaches()) {
-        retrieve();
-        return true;
-    }
-    return Room::touched(event);
-}
-
-// With the shovel in hand, a touch anywhere reaches for the piece, even on the way back.
 bool Pool::reaches() const {
     return services.inventory.getSelectedItem() == "shovel";
-}
-
-bool Pool::actsAt(double x, double y) const {
-    return !retrieving_ && (reaches() || Room::actsAt(x, y));
-}
-
-std::vector<engine::Rect> Pool::activeAreas() const {
-    if (retrieving_) return {};
-    return reaches() ? std::vector<engine::Rect>{areaOf(rooms::kWholeStage)} : Room::activeAreas();
 }
 
 void Pool::retrieve() {
@@ -50,8 +41,8 @@ void Pool::retrieve() {
     tween(*fishedOut_, {.alpha = 1}, {.time = 3000, .delay = 3500});
     after(kSplashAtMs, [this] { playSound(services.sounds.waterSplashSFX); });
     after(kHandedOverAtMs, [this] {
-        services.inventory.addObject("PuzzleAs");
-        services.store.addVariable("MapAPiece9");
+        give("PuzzleAs");
+        record("MapAPiece9");
         services.text.fadeOutText();
         go("PathBA");
     });

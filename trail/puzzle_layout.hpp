@@ -80,6 +80,7 @@ inline constexpr const char* kDial = "TrailImages/RouletteBG.jpg";
 inline constexpr const char* kOpenedDial = "TrailImages/RouletteBGOpen.jpg";
 inline constexpr const char* kOuterWheel = "TrailImages/OutsideWheel.png";
 inline constexpr const char* kInnerWheel = "TrailImages/InsideWheel.png";
+inline constexpr const char* kSpinSound = "SpinWheel.wav";
 
 // Both wheels are square pictures of this side placed with their top-left corner at
 // (kWheelLeft, 0), so they turn about one centre.

@@ -26,13 +26,20 @@ void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services) 
     // The jigsaw goes back to whichever scene opened it; these are the two it names itself: the
     // trail's second chain after the hand butterfly, and the hub when it was continued into.
     // The briefcase opens it and hides itself for as long as the pieces are on the board.
-    registry.add({kMapJigsaw, "map jigsaw", {"pathConversation22", "PathA"}, jigsawAssets(), true},
+    services.inventory.setMapPieceScene({kMapJigsaw, [&services] { openJigsaw(services); }});
+    registry.add({.name = kMapJigsaw,
+                  .kind = "map jigsaw",
+                  .targets = {"pathConversation22", "PathA"},
+                  .assets = jigsawAssets(),
+                  .briefcaseHidden = true,
+                  .uses = jigsawUses()},
                  [&services] { return std::make_unique<MapJigsaw>(services); });
-    registry.add({kWheelPuzzle,
-                  "wheel puzzle",
-                  {"PathF"},
-                  {kDial, kOpenedDial, kOuterWheel, kInnerWheel, kRemarkGround, kExitButton,
-                   "SpinWheel.wav"}},
+    registry.add({.name = kWheelPuzzle,
+                  .kind = "wheel puzzle",
+                  .targets = {"PathF"},
+                  .assets = {kDial, kOpenedDial, kOuterWheel, kInnerWheel, kRemarkGround,
+                             kExitButton, kSpinSound},
+                  .uses = {.writes = {"wheelPathF", "openGateF"}}},
                  [&services] { return std::make_unique<WheelPuzzle>(services); });
 }
 

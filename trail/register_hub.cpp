@@ -11,7 +11,8 @@ namespace trail {
 
 void registerHub(shell::SceneRegistry& registry, shell::Services& services) {
     for (const HeadRow& head : headRows()) {
-        const rooms::Extra extra{.targets = headTargets(head), .assets = headAssets(head)};
+        const rooms::Extra extra{
+            .targets = headTargets(head), .assets = headAssets(head), .uses = headUses(head)};
         registry.add(rooms::declarationOf(head.room, "trail head", extra),
                      [&services, &head] { return std::make_unique<TrailHead>(services, head); });
     }
@@ -20,7 +21,11 @@ void registerHub(shell::SceneRegistry& registry, shell::Services& services) {
         closeUp.push_back(frame);
     closeUp.push_back(kFirstPiece);
     // Left only through the briefcase, whose map piece opens the jigsaw.
-    registry.add({kHandButterflyScene, "close-up", {"MapForPit"}, closeUp},
+    registry.add({.name = kHandButterflyScene,
+                  .kind = "close-up",
+                  .targets = {"MapForPit"},
+                  .assets = closeUp,
+                  .uses = {.writes = {"MapAPiece4"}, .gives = {"PuzzleA"}}},
                  [&services] { return std::make_unique<HandButterfly>(services); });
 }
 

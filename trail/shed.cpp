@@ -10,9 +10,6 @@ namespace {
 constexpr int kBlowsToBreak = 5;
 constexpr double kJoltMs = 50;
 
-// The two blows' sounds, heavy and heavier, taken in turn.
-constexpr std::array<const char*, 2> kHitSounds = {"DoorHitA.wav", "DoorHitB.wav"};
-
 struct Jolt {
     std::size_t hit;  // which of the sounds
     double scale;
@@ -36,6 +33,15 @@ constexpr double kShovelGoesMs = 750, kShovelGoesDelay = 1000;
 }  // namespace
 
 void Shed::create(const engine::Params& params) {
+    // Before the shovel is found, a touch in the door is a blow, and the touch goes on.
+    addSpot({.region = kShedDoor,
+             .holds = [this] { return closed(); },
+             .act =
+                 [this] {
+                     blow();
+                     return false;
+                 }},
+            rooms::Asked::BeforeTheRow);
     Room::create(params);
     for (std::size_t i = 0; i < breaking_.size(); ++i) {
         breaking_[i] = &image(kShedBreakPictures[i], 0, 0);
@@ -47,34 +53,16 @@ void Shed::create(const engine::Params& params) {
     shovel_ = &image(kBigShovel, kShovelLeft, kShovelTop);
     shovel_->xScale = shovel_->yScale = kShovelScale;
     shovel_->alpha = 0;
-    if (services.store.findVariable("shovel")) {
+    if (recorded("shovel")) {
         broken_->alpha = 1;
         picture().alpha = 0;
     }
-    for (std::size_t i = 0; i < hits_.size(); ++i) hits_[i] = services.sounds.load(kHitSounds[i]);
-    brokeOpen_ = services.sounds.load("DoorHitBrokeOpen.wav");
-}
-
-bool Shed::touched(const engine::TouchEvent& event) {
-    if (closed() && kShedDoor.contains(event.x, event.y)) {
-        blow();
-        return false;  // a blow lets the touch go on
-    }
-    return Room::touched(event);
+    for (std::size_t i = 0; i < hits_.size(); ++i) hits_[i] = loadSound(kHitSounds[i]);
+    brokeOpen_ = loadSound(kBrokeOpenSound);
 }
 
 bool Shed::closed() const {
-    return !services.store.findVariable("shovel");
-}
-
-bool Shed::actsAt(double x, double y) const {
-    return (closed() && kShedDoor.contains(x, y)) || Room::actsAt(x, y);
-}
-
-std::vector<engine::Rect> Shed::activeAreas() const {
-    std::vector<engine::Rect> areas = Room::activeAreas();
-    if (closed()) areas.push_back(areaOf(kShedDoor));
-    return areas;
+    return !recorded("shovel");
 }
 
 void Shed::blow() {
@@ -120,8 +108,8 @@ void Shed::findShovel() {
     shovelShows_.cancel();
     tween(*shovel_, {.alpha = 0, .xScale = 0.1, .yScale = 0.1},
           {.time = kShovelGoesMs, .delay = kShovelGoesDelay});
-    services.inventory.addObject("shovel");
-    services.store.addVariable("shovel");
+    give("shovel");
+    record("shovel");
 }
 
 }  // namespace trail

@@ -54,6 +54,11 @@ std::vector<std::string> headTargets(const HeadRow& head) {
     return targets;
 }
 
+shell::Uses headUses(const HeadRow& head) {
+    if (head.nessa == NessaTouch::GivesHints) return {.reads = hintReads()};
+    return {};
+}
+
 std::vector<std::string> headAssets(const HeadRow& head) {
     std::vector<std::string> assets = {kNessa};
     for (const Butterfly& butterfly : head.butterflies) {
@@ -97,9 +102,14 @@ bool TrailHead::nessaTouched() {
         go(kChainA);
     } else {
         act({Op::HideInventory});
-        go(hintFor(services.store));
+        go(hintFor({.recorded = [this](const std::string& v) { return recorded(v); },
+                    .mapCount = [this] { return getMapCount(); }}));
     }
     return true;
+}
+
+int TrailHead::getMapCount() const {
+    return countRecorded(kMapVariables);
 }
 
 bool TrailHead::moneyTouched() {

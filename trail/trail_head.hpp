@@ -37,6 +37,8 @@ class TrailHead : public rooms::Room {
 
   private:
     bool nessaTouched();
+    // The map's marks in the saved game: pieces found plus pieces laid, 0 to 18.
+    int getMapCount() const;
     bool moneyTouched();
     // One flight: a random time, a random point low over the path, facing the way it flies;
     // when it lands the next flight begins, for as long as the scene is shown.
@@ -51,5 +53,6 @@ const std::vector<HeadRow>& headRows();
 // What a row leads to beyond its picture's regions, and what it shows beyond its picture.
 std::vector<std::string> headTargets(const HeadRow& head);
 std::vector<std::string> headAssets(const HeadRow& head);
+shell::Uses headUses(const HeadRow& head);  // the hints' reads at the hub
 
 }  // namespace trail

@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kGate = "PathF";
 constexpr const char* kScrewdriver = "screwDriver";
 constexpr const char* kShovel = "shovel";
-constexpr const char* kSpinSound = "SpinWheel.wav";
 constexpr double kLinedUpWithin = 10;
 constexpr int kLeastSpin = 1000, kMostSpin = 1400;  // degrees
 constexpr double kOuterSpinMs = 3400, kInnerSpinMs = 3000;
@@ -65,8 +64,8 @@ Remark remarkAfter(int failedSpins, bool coupled, bool holdsScrewdriver) {
 }
 
 void WheelPuzzle::create(const engine::Params&) {
-    services.store.addVariable("wheelPathF");
-    spinSound_ = services.sounds.load(kSpinSound);
+    record("wheelPathF");
+    spinSound_ = loadSound(kSpinSound);
     dial_ = &image(kDial, 0, 0);
     openedDial_ = &image(kOpenedDial, 0, 0);
     openedDial_->alpha = 0;
@@ -150,7 +149,7 @@ void WheelPuzzle::spinEnded() {
     if (win_) {
         spinning_ = false;
         playSound(services.sounds.zingSFX);
-        services.store.addVariable("openGateF");
+        record("openGateF");
         leave();
         return;
     }

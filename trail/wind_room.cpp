@@ -5,6 +5,8 @@
 namespace trail {
 
 void WindRoom::create(const engine::Params& params) {
+    // While the piece is in the air, the ways stay shut.
+    addSpot({.holds = [this] { return inTheAir(); }}, rooms::Asked::BeforeTheRow);
     Room::create(params);
     engine::Image& piece = pickup(0);
     piece.y = engine().random().random(kWindPieceYFrom, kWindPieceYTo);
@@ -14,9 +16,9 @@ void WindRoom::create(const engine::Params& params) {
 void WindRoom::enter(const engine::Params& params) {
     Room::enter(params);
     engine::Image& piece = pickup(0);
-    if (!services.store.findVariable(row().pickups.front().variable)) {
+    if (!recorded(row().pickups.front().variable)) {
         piece.alpha = 1;
-        playSound(services.sounds.load(kWindSound));
+        playSound(loadSound(kWindSound));
     }
     // Found or not, the piece is blown through; found before, it goes unseen.
     blow(piece);
@@ -31,19 +33,6 @@ void WindRoom::blow(engine::Image& piece) {
     tween(piece, {.y = 0, .rotation = 1620},
           {.time = 3000, .delay = 1000, .ease = engine::Ease::InQuad});
     tween(piece, {.alpha = 0}, {.time = 10, .delay = 4700});
-}
-
-bool WindRoom::touched(const engine::TouchEvent& event) {
-    if (inTheAir()) return false;
-    return Room::touched(event);
-}
-
-bool WindRoom::actsAt(double x, double y) const {
-    return !inTheAir() && Room::actsAt(x, y);
-}
-
-std::vector<engine::Rect> WindRoom::activeAreas() const {
-    return inTheAir() ? std::vector<engine::Rect>{} : Room::activeAreas();
 }
 
 bool WindRoom::inTheAir() const {

@@ -14,11 +14,6 @@ class WindRoom : public rooms::Room {
     void create(const engine::Params& params) override;
     void enter(const engine::Params& params) override;
 
-  protected:
-    bool touched(const engine::TouchEvent& event) override;
-    bool actsAt(double x, double y) const override;
-    std::vector<engine::Rect> activeAreas() const override;
-
   private:
     void blow(engine::Image& piece);
     bool inTheAir() const;

@@ -42,8 +42,8 @@ int onSound(short* samples, int count, espeak_EVENT* events) {
 }  // namespace
 
 EspeakSpeech::EspeakSpeech(PcmQueue* out, engine::Console& console,
-                           std::optional<std::filesystem::path> voices)
-    : out_(out), console_(console), voices_(std::move(voices)) {}
+                           std::optional<std::filesystem::path> voices, Synthesis synthesis)
+    : out_(out), console_(console), voices_(std::move(voices)), synthesis_(synthesis) {}
 
 EspeakSpeech::~EspeakSpeech() {
     {
@@ -57,14 +57,17 @@ EspeakSpeech::~EspeakSpeech() {
 
 void EspeakSpeech::say(const std::string& text) {
     if (out_ == nullptr) return;
-    {
-        const std::lock_guard lock(mutex_);
-        if (unavailable_) return;
-        pending_ = text;
-        ++generation_;
-        out_->clear();
-        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    std::unique_lock lock(mutex_);
+    if (unavailable_) return;
+    pending_ = text;
+    ++generation_;
+    out_->clear();
+    if (synthesis_ == Synthesis::InTheCaller) {
+        sayPending(lock);
+        return;
     }
+    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    lock.unlock();
     wake_.notify_all();
 }
 
@@ -108,25 +111,25 @@ bool EspeakSpeech::startSynthesiser() {
     return true;
 }
 
+bool EspeakSpeech::sayPending(std::unique_lock<std::mutex>& lock) {
+    const std::string text = *pending_;
+    pending_.reset();
+    const std::uint64_t generation = generation_;
+    busy_ = true;
+    lock.unlock();
+    if (!started_) started_ = startSynthesiser();
+    if (started_) synthesise(text, generation);
+    lock.lock();
+    busy_ = false;
+    unavailable_ = !started_;
+    return started_;
+}
+
 void EspeakSpeech::run() {
     std::unique_lock lock(mutex_);
-    bool started = false;
     while (true) {
         wake_.wait(lock, [this] { return quitting_ || pending_.has_value(); });
-        if (quitting_) break;
-        const std::string text = *pending_;
-        pending_.reset();
-        const std::uint64_t generation = generation_;
-        busy_ = true;
-        lock.unlock();
-        if (!started) started = startSynthesiser();
-        if (started) synthesise(text, generation);
-        lock.lock();
-        busy_ = false;
-        if (!started) {
-            unavailable_ = true;
-            break;
-        }
+        if (quitting_ || !sayPending(lock)) break;
     }
     // The synthesiser is not terminated: eSpeak NG terminated and then started again in one
     // process (as the tests start voice after voice) deadlocks in its own espeak_ng_Terminate.

@@ -1,9 +1,6 @@
 #include "engine/sdl/ffmpeg_video.hpp"
 
-#include <algorithm>
-
 #include "engine/sdl/ffmpeg_library.hpp"
-#include "engine/stage.hpp"
 
 namespace engine::sdl {
 
@@ -120,16 +117,7 @@ void FfmpegVideo::finish() {
 
 void FfmpegVideo::draw(SDL_Renderer* renderer, const SDL_FRect& stage) {
     if (!decoder_ || texture_ == nullptr) return;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderFillRectF(renderer, &stage);
-    // The picture keeps its proportions on the stage; the stage itself is stretched.
-    const double k = std::min(kStageWidth / textureWidth_, kStageHeight / textureHeight_);
-    const double w = textureWidth_ * k, h = textureHeight_ * k;
-    const double sx = stage.w / kStageWidth, sy = stage.h / kStageHeight;
-    const SDL_FRect dst{static_cast<float>(stage.x + (kStageWidth - w) / 2 * sx),
-                        static_cast<float>(stage.y + (kStageHeight - h) / 2 * sy),
-                        static_cast<float>(w * sx), static_cast<float>(h * sy)};
-    SDL_RenderCopyF(renderer, texture_, nullptr, &dst);
+    drawFullScreen(renderer, texture_, textureWidth_, textureHeight_, stage);
 }
 
 }  // namespace engine::sdl

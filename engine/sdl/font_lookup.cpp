@@ -1,5 +1,6 @@
 #include "engine/sdl/font_lookup.hpp"
 
+#include <fontconfig/fontconfig.h>
 #include <strings.h>
 
 namespace engine::sdl {

@@ -15,6 +15,7 @@ constexpr std::size_t kVideoSoundLimit = 5 * kOutputRate * kOutputFrameBytes;  /
 // The longest line of the story read aloud takes well under a minute and a half.
 constexpr std::size_t kSpeechLimit = 90 * kOutputRate * kOutputFrameBytes;
 
+#ifdef __linux__
 // Whether the machine has a sound card that plays: ALSA's playback devices.
 bool hasSoundCard() {
     std::error_code failed;
@@ -24,6 +25,7 @@ bool hasSoundCard() {
     }
     return false;
 }
+#endif
 
 }  // namespace
 
@@ -35,14 +37,17 @@ MixerAudio::MixerAudio(std::filesystem::path assets, engine::Console& console, b
       mixBuffer_(16384),
       settled_(!openDevice) {
     if (!openDevice) return;
-    // Without a sound card, SDL's ALSA driver fills the console with ALSA's own errors and its
-    // device-watching thread holds up the shutdown by a tenth of a second: only the sound
-    // servers are asked, unless the player named a driver. Set here, on the game's thread, as
-    // the window's code sets its hints.
+        // Without a sound card, SDL's ALSA driver fills the console with ALSA's own errors and its
+        // device-watching thread holds up the shutdown by a tenth of a second: only the sound
+        // servers are asked, unless the player named a driver. Set here, on the game's thread, as
+        // the window's code sets its hints.
+        // ALSA is Linux's; elsewhere (a page, whose sound is the browser's) SDL has its own way.
+#ifdef __linux__
     soundCard_ = hasSoundCard();
     if (!soundCard_ && SDL_getenv("SDL_AUDIODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
     }
+#endif
     // Finding the device takes the sound server's or the card's time: it is done beside the
     // window's opening, and the first call that needs it waits for it. An SDL thread, so that
     // SDL puts away what it keeps for the thread when it ends.

@@ -85,9 +85,9 @@ class MixerAudio : public engine::Audio {
     PcmQueue speechSound_;
     std::vector<Uint8> mixBuffer_;
     std::set<std::string> warned_;
-    std::string silence_;  // why no device opened
-    bool settled_;         // the opener is done with, and silence reported
-    bool soundCard_ = false;
+    std::string silence_;    // why no device opened
+    bool settled_;           // the opener is done with, and silence reported
+    bool soundCard_ = true;  // false: known to have none (looked for on Linux alone)
     SDL_Thread* opener_ = nullptr;
 };
 

@@ -115,6 +115,19 @@ SDL_Texture* placeholderTexture(SDL_Renderer* renderer, Size size) {
 
 }  // namespace
 
+void drawFullScreen(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+                    const SDL_FRect& stage) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRectF(renderer, &stage);
+    const double k = std::min(kStageWidth / width, kStageHeight / height);
+    const double w = width * k, h = height * k;
+    const double sx = stage.w / kStageWidth, sy = stage.h / kStageHeight;
+    const SDL_FRect dst{static_cast<float>(stage.x + (kStageWidth - w) / 2 * sx),
+                        static_cast<float>(stage.y + (kStageHeight - h) / 2 * sy),
+                        static_cast<float>(w * sx), static_cast<float>(h * sy)};
+    SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+}
+
 SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device, SDL_Surface* canvas,
                          std::filesystem::path assets, engine::Console& console,
                          engine::PictureSizes sizes)

@@ -33,6 +33,11 @@ class ScreenLayer {
     virtual bool shows() const = 0;
 };
 
+// A film's picture of `width` x `height` over the whole `stage`, black around it: the picture
+// keeps its proportions where the stage itself is stretched.
+void drawFullScreen(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+                    const SDL_FRect& stage);
+
 class SdlRenderer : public engine::Renderer {
   public:
     // `canvas` is the software renderer's surface when headless, null for a window.

@@ -40,11 +40,18 @@ ShotWriter::~ShotWriter() {
 }
 
 void ShotWriter::write(SurfacePtr picture, std::filesystem::path file) {
+#ifdef __EMSCRIPTEN__
+    // A web page has no threads: the picture is written before the game goes on.
+    if (const std::string error = savePng(png_, *picture, file); !error.empty()) {
+        failures_.push_back(file.string() + ": " + error);
+    }
+#else
     std::unique_lock lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     changed_.wait(lock, [this] { return waiting_.size() < kMostWaiting; });
     waiting_.push_back({std::move(picture), std::move(file)});
     changed_.notify_all();
+#endif
 }
 
 SurfacePtr ShotWriter::picture(int width, int height) {

@@ -120,6 +120,47 @@ TEST_F(DriverTest, ASecondRunOnTheSameFolderWaitsAndFindsTheWorkDone) {
     EXPECT_EQ(runs_["a.png"], 0);
 }
 
+// A film and its WebM come from one recipe: both are put in place, a missing one makes the
+// recipe run again, and a recipe that leaves one out fails with neither kept.
+TEST_F(DriverTest, FilesARecipeWritesBesideItsAssetAreMadeAndKeptWithIt) {
+    const auto film = [this](bool writesWebm) {
+        return assetgen::Asset{"Film.mp4",
+                               "1",
+                               [this, writesWebm](const fs::path& out) {
+                                   ++runs_["Film.mp4"];
+                                   std::ofstream(out) << "mp4";
+                                   if (writesWebm) {
+                                       std::ofstream(fs::path(out).replace_extension(".webm"))
+                                           << "webm";
+                                   }
+                               },
+                               1,
+                               {".webm"}};
+    };
+    assetgen::Catalog catalog;
+    catalog.add(film(true));
+    EXPECT_EQ(run(catalog).made, 1);
+    EXPECT_TRUE(fs::exists(dir_ / "Film.mp4"));
+    EXPECT_TRUE(fs::exists(dir_ / "Film.webm"));
+    EXPECT_EQ(run(catalog).made, 0);
+    fs::remove(dir_ / "Film.webm");
+    EXPECT_EQ(run(catalog).made, 1);
+    EXPECT_EQ(runs_["Film.mp4"], 2);
+    EXPECT_TRUE(fs::exists(dir_ / "Film.webm"));
+
+    assetgen::Catalog forgetful;
+    forgetful.add(film(false));
+    fs::remove(dir_ / "Film.webm");
+    EXPECT_EQ(run(forgetful).failed, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "Film.webm"));
+    EXPECT_FALSE(fs::exists(dir_ / "Film.part.mp4"));
+
+    assetgen::Catalog clash;
+    clash.add(film(true));
+    clash.add(asset("Film.webm", "2"));
+    EXPECT_THROW(run(clash), std::logic_error);
+}
+
 TEST_F(DriverTest, ACatalogueNamingAnAssetTwiceIsRefused) {
     assetgen::Catalog catalog;
     catalog.add(asset("a.png", "1"));

@@ -58,6 +58,39 @@ TEST(Lint, NamesEachMissingAssetBadTargetAndUnreachableSceneOnce) {
     EXPECT_EQ(problems, 3);
 }
 
+// A saved game that cannot add up: a fact read that nothing records (twice, told once), an item
+// taken that nothing gives; a read of a start is met by any write that begins so.
+TEST(Lint, NamesEachVariableReadButNeverWrittenAndItemTakenButNeverGivenOnce) {
+    engine::testing::Harness harness;
+    shell::SceneRegistry registry(harness.engine().director());
+    addScene(registry, {.name = "StartMenu",
+                        .kind = "menu",
+                        .targets = {"Shed", "Pool"},
+                        .instant = {"Pool", "Cellar"},
+                        .uses = {.reads = {"MapA*", "lampLit"}, .gives = {"shovel"}}});
+    addScene(registry, {.name = "Shed",
+                        .kind = "room",
+                        .targets = {"StartMenu"},
+                        .uses = {.reads = {"lampLit", "shedOpen"},
+                                 .writes = {"shedOpen", "MapAPiece1"},
+                                 .takes = {"shovel", "rope"}}});
+    addScene(registry, {.name = "Pool",
+                        .kind = "room",
+                        .targets = {"StartMenu"},
+                        .uses = {.reads = {"Map*"}, .takes = {"rope"}}});
+
+    std::ostringstream out;
+    const int problems = game::lint(registry, engine::testing::testAssetsDir(), out);
+
+    EXPECT_EQ(linesOf(out.str()),
+              (std::vector<std::string>{
+                  "scene StartMenu switches at once to Cellar, which is none of its targets",
+                  "scene StartMenu reads variable lampLit, which no scene writes",
+                  "scene Shed takes item rope, which no scene gives",
+              }));
+    EXPECT_EQ(problems, 3);
+}
+
 TEST(Lint, WithoutAStartMenuNothingIsReachable) {
     engine::testing::Harness harness;
     shell::SceneRegistry registry(harness.engine().director());

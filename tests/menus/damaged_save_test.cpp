@@ -58,7 +58,7 @@ TEST_F(MenuTest, NewGameOverASaveThatCannotBeContinuedKeepsItAsThePreviousGame) 
 
     ASSERT_EQ(store().restorePrevious(), std::nullopt);
     EXPECT_TRUE(store().findVariable("MazeA"));
-    EXPECT_EQ(store().getMapCount(), 1);
+    EXPECT_EQ(store().countVariablesStartingWith("MapA"), 1);
 }
 
 // A file-size limit stands in for a full disk while it lives: no save file can grow past a few

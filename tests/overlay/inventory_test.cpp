@@ -281,7 +281,7 @@ TEST_F(InventoryTest, EachItemHasItsMessageAndAnEmptySlotSelectsNothing) {
         EXPECT_EQ(selectionLine(), messages[k - 1].second);
     }
     tapCentre(box(5));
-    EXPECT_EQ(inventory().getSelectedItem(), "");
+    EXPECT_EQ(inventory().getSelectedItem(), overlay::kNoSelection);
     EXPECT_EQ(selectionLine(), "");
     advance(250);
     EXPECT_EQ(selectedBox(5).alpha, 1);

@@ -28,6 +28,23 @@ for file in data.txt inventorydata.txt currentLocation.txt currentSong.txt volum
   fi
 done
 
+# A saved game whose last fact follows a megabyte of damage (the game reads past it) is kept
+# whole, and the recording's end expects only the facts the game reads back: its replay passes.
+mkdir "$dir/damaged"
+{
+  printf 'ianTalkA\n'
+  i=0
+  while [ $i -lt 600 ]; do printf '%02000d\n' 0; i=$((i + 1)); done
+  printf 'MazeA\n'
+} >"$dir/damaged/data.txt"
+cp "$dir/damaged/data.txt" "$dir/damaged.data.txt"
+run --save-dir "$dir/damaged" --script "$source/tests/data/record/session.script" \
+  --record "$dir/damaged.script"
+cmp "$dir/damaged.data.txt" "$dir/damaged.script.save/data.txt"
+grep -qx 'expect var MazeA' "$dir/damaged.script"
+cp -r "$dir/damaged.script.save" "$dir/damaged-replayed"
+run --save-dir "$dir/damaged-replayed" --script "$dir/damaged.script"
+
 mkdir "$dir/empty"
 if run --save-dir "$dir/empty" --script "$dir/bug.script" 2>/dev/null; then
   echo "the replay passed without the saved game it began from" >&2

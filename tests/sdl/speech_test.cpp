@@ -1,5 +1,6 @@
 // The voice: espeak-ng synthesises into the queue the mixer would play, and the sound is
-// measured, never listened to.
+// measured, never listened to. It behaves the same whether it synthesises on its own thread or
+// in the caller (the web's way).
 
 #include <gtest/gtest.h>
 
@@ -56,14 +57,24 @@ Sound measure(PcmQueue& queue) {
     return sound;
 }
 
-class SpeechTest : public ::testing::Test {
+class SpeechTest : public ::testing::TestWithParam<EspeakSpeech::Synthesis> {
   protected:
+    EspeakSpeech::Synthesis synthesis() const { return GetParam(); }
     engine::Console console;
     PcmQueue out{kLimit, engine::sdl::kOutputFrameBytes};
 };
 
-TEST_F(SpeechTest, AMessageBecomesSoundAsLongAsItsWords) {
-    EspeakSpeech speech(&out, console);
+INSTANTIATE_TEST_SUITE_P(Synthesis, SpeechTest,
+                         ::testing::Values(EspeakSpeech::Synthesis::OnItsOwnThread,
+                                           EspeakSpeech::Synthesis::InTheCaller),
+                         [](const auto& info) {
+                             return info.param == EspeakSpeech::Synthesis::InTheCaller
+                                        ? "InTheCaller"
+                                        : "OnItsOwnThread";
+                         });
+
+TEST_P(SpeechTest, AMessageBecomesSoundAsLongAsItsWords) {
+    EspeakSpeech speech(&out, console, std::nullopt, synthesis());
     speech.say("Shovel selected");
     ASSERT_TRUE(eventually([&] { return !speech.isBusy(); }));
     ASSERT_FALSE(speech.isUnavailable()) << "the system's voices are installed by scripts/setup";
@@ -80,8 +91,8 @@ TEST_F(SpeechTest, AMessageBecomesSoundAsLongAsItsWords) {
     EXPECT_LT(longOne.seconds, 60);
 }
 
-TEST_F(SpeechTest, StopSilencesAtOnceAndANewTextReplacesTheOneBeingSpoken) {
-    EspeakSpeech speech(&out, console);
+TEST_P(SpeechTest, StopSilencesAtOnceAndANewTextReplacesTheOneBeingSpoken) {
+    EspeakSpeech speech(&out, console, std::nullopt, synthesis());
     speech.say(kLong);
     ASSERT_TRUE(eventually([&] { return out.queued() > 0; }));
     speech.stop();
@@ -97,9 +108,9 @@ TEST_F(SpeechTest, StopSilencesAtOnceAndANewTextReplacesTheOneBeingSpoken) {
     EXPECT_LT(replaced.seconds, 4) << "only the new text is heard";
 }
 
-TEST_F(SpeechTest, WithoutVoicesOrASoundDeviceNothingIsSaidAndNothingBreaks) {
+TEST_P(SpeechTest, WithoutVoicesOrASoundDeviceNothingIsSaidAndNothingBreaks) {
     const sdltest::TempDir empty;
-    EspeakSpeech voiceless(&out, console, empty.path());
+    EspeakSpeech voiceless(&out, console, empty.path(), synthesis());
     voiceless.say("Map selected");
     ASSERT_TRUE(eventually([&] { return voiceless.isUnavailable(); }));
     voiceless.say("Map selected");
@@ -107,7 +118,7 @@ TEST_F(SpeechTest, WithoutVoicesOrASoundDeviceNothingIsSaidAndNothingBreaks) {
     EXPECT_FALSE(voiceless.isBusy());
     EXPECT_EQ(out.queued(), 0u);
 
-    EspeakSpeech deviceless(nullptr, console);
+    EspeakSpeech deviceless(nullptr, console, std::nullopt, synthesis());
     deviceless.say("Map selected");
     EXPECT_FALSE(deviceless.isBusy());
 }

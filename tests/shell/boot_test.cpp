@@ -79,26 +79,16 @@ TEST(Registry, RegistersWithTheDirectorAndReplacesADoubleEntry) {
     EXPECT_FALSE(game.registry().has("PathZ"));
 }
 
-TEST(Navigation, OnlyTheTableSwitchesInstantly) {
-    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
-        {"", "StartMenu", true},           {"resetGame", "StartMenu", true},
-        {"returnGame", "StartMenu", true}, {"PitAB", "PitACGood", true},
-        {"PitAB", "PitACBad", true},       {"PitB", "PitBCGood", true},
-        {"PitB", "PitBCBad", true},        {"PitD", "PitDBGood", true},
-        {"PitD", "PitDCBad", true},        {"PitE", "PitECGood", true},
-        {"PitE", "PitECBad", true},        {"PathA", "StartMenu", false},
-        {"PitAB", "PitB", false},          {"PitD", "PitDCGood", false},
-        {"StartMenu", "resetGame", false}, {"pitab", "PitACGood", false},
-    };
-    for (const auto& [from, to, instant] : cases) {
-        EXPECT_EQ(transitionBetween(from, to) == engine::Transition::Instant, instant)
-            << from << " -> " << to;
-    }
-}
-
-TEST(Navigation, GameSceneGoUsesTheTable) {
+TEST(Navigation, AGoToSwitchesAtOnceOnlyWhereTheSceneDeclaresIt) {
     GameHarness game({.boot = false});
-    testing::addPads(game, {"PitAB", "PitACGood", "PathA"});
+    testing::addPads(game, {"PitACGood", "PathA"});
+    game.registry().add(
+        {.name = "PitAB",
+         .kind = "test",
+         .targets = {"PitACGood", "PathA"},
+         .assets = {testing::kPadPicture},
+         .instant = {"PitACGood"}},
+        [&game] { return std::make_unique<testing::PadScene>(game.services(), nullptr); });
     game.gotoScene("PitAB");
     auto* pit = static_cast<testing::PadScene*>(game.engine().director().current());
     pit->go("PitACGood");
@@ -115,18 +105,96 @@ TEST(Navigation, GameSceneGoUsesTheTable) {
 TEST(Navigation, AGoToTheSceneNeverDeclaredIsAFault) {
     GameHarness game({.boot = false});
     testing::addPads(game, {"PathA", "PathB"});
-    game.registry().add({.name = "PathC", .kind = "test", .targets = {"PathA"}}, [&game] {
-        return std::make_unique<testing::PadScene>(game.services(), nullptr);
-    });
+    game.registry().add(
+        {.name = "PathC", .kind = "test", .targets = {"PathA"}, .assets = {testing::kPadPicture}},
+        [&game] { return std::make_unique<testing::PadScene>(game.services(), nullptr); });
     game.gotoScene("PathC");
     auto* room = static_cast<testing::PadScene*>(game.engine().director().current());
-    EXPECT_THROW(room->go("PathB"), UndeclaredGoTo);
+    EXPECT_THROW(room->go("PathB"), DeclarationFault);
     EXPECT_EQ(game.scene(), "PathC");
 
     // In the game itself the fault is a warning and the player still gets there.
     game.registry().setStrict(false);
     room->go("PathB");
     EXPECT_EQ(game.scene(), "PathB");
+}
+
+// A scene that does, on demand, what a scene of the game may do to the game around it.
+class Trespasser : public GameScene {
+  public:
+    explicit Trespasser(Services& services) : GameScene(services) {}
+    void create(const engine::Params&) override { image(testing::kPadPicture, 0, 0); }
+    using GameScene::act;
+    using GameScene::give;
+    using GameScene::record;
+    using GameScene::recorded;
+    void show(const std::string& picture) { image(picture, 0, 0); }
+};
+
+TEST(Navigation, ALoadAVariableOrAnItemOutsideTheDeclarationIsAFault) {
+    GameHarness game({.boot = false});
+    game.registry().add({.name = "Shed",
+                         .kind = "test",
+                         .assets = {testing::kPadPicture, "Images/GoUp.png"},
+                         .uses = {.reads = {"shovel", "MapA*"},
+                                  .writes = {"shovel"},
+                                  .gives = {"shovel"},
+                                  .takes = {"shovel"}}},
+                        [&game] { return std::make_unique<Trespasser>(game.services()); });
+    game.gotoScene("Shed");
+    auto& shed = static_cast<Trespasser&>(*game.engine().director().current());
+    store::Store& store = game.services().store;
+    const std::vector<std::pair<std::string, std::function<void()>>> declared = {
+        {"a declared picture", [&] { shed.show("Images/GoUp.png"); }},
+        {"a declared read", [&] { shed.recorded("shovel"); }},
+        {"a declared write", [&] { shed.record("shovel"); }},
+        {"a declared item",
+         [&] {
+             shed.act({{shell::Op::AddObject, "shovel"}, {shell::Op::RemoveObject, "shovel"}});
+         }},
+    };
+    for (const auto& [what, use] : declared) EXPECT_NO_THROW(use()) << what;
+
+    const std::vector<std::pair<std::function<void()>, std::string>> faults = {
+        {[&] { shed.show("Images/BackButton.png"); },
+         "scene Shed loads asset Images/BackButton.png, which it does not declare"},
+        {[&] { shed.recorded("lampLit"); },
+         "scene Shed reads variable lampLit, which it does not declare"},
+        {[&] { shed.record("lampLit"); },
+         "scene Shed writes variable lampLit, which it does not declare"},
+        {[&] {
+             shed.act({shell::Op::AddVariable, "lampLit"});
+         },
+         "scene Shed writes variable lampLit, which it does not declare"},
+        {[&] { shed.give("rope"); }, "scene Shed gives item rope, which it does not declare"},
+        {[&] {
+             shed.act({shell::Op::RemoveObject, "rope"});
+         },
+         "scene Shed takes item rope, which it does not declare"},
+    };
+    for (const auto& [use, fault] : faults) {
+        try {
+            use();
+            ADD_FAILURE() << "no fault: " << fault;
+        } catch (const DeclarationFault& thrown) {
+            EXPECT_EQ(thrown.what(), fault);
+        }
+    }
+    // A fault stops the use before it happens: nothing was recorded.
+    EXPECT_FALSE(store.findVariable("lampLit"));
+
+    // In the game itself it is a warning, said once however often it happens, and the scene
+    // gets its way.
+    game.registry().setStrict(false);
+    ::testing::internal::CaptureStderr();
+    shed.record("lampLit");
+    shed.recorded("lampLit");
+    shed.recorded("lampLit");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.findVariable("lampLit"));
+    EXPECT_EQ(said,
+              "scene Shed writes variable lampLit, which it does not declare\n"
+              "scene Shed reads variable lampLit, which it does not declare\n");
 }
 
 TEST(AppEvents, EveryStorableSceneAndSuspendAndExitWriteTheResumePointOutsideTheMenus) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/testing/harness.hpp"
 #include "engine/testing/temp_folder.hpp"
+#include "shell/script.hpp"
 
 namespace shell {
 namespace {
@@ -81,6 +84,21 @@ TEST(CommandLine, HelpListsEveryOptionAndTheModulesCommands) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(version().rfind("quarn ", 0), 0u);
+}
+
+// Both are made from the runner's own table, so a command added there reaches them; the README
+// is written by hand and held to it here.
+TEST(CommandLine, TheHelpAndTheReadmeListTheScriptCommandsOfTheRunner) {
+    const std::string list = scriptCommandList();
+    EXPECT_NE(list.find("  tap X Y "), std::string::npos);
+    EXPECT_NE(list.find("  expect file NAME "), std::string::npos);
+    EXPECT_NE(usage(kExtras).find(list), std::string::npos);
+    std::ifstream readme(std::filesystem::path(QUARN_TEST_DATA) / ".." / ".." / "README.md");
+    const std::string text((std::istreambuf_iterator<char>(readme)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("```\n" + list + "```\n"), std::string::npos)
+        << "the README's list of script commands is not quarn --help's:\n"
+        << list;
 }
 
 TEST(CommandLine, AnAssetsFolderWithoutTheGamesAssetsIsRefusedInOneLine) {

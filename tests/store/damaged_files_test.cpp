@@ -89,6 +89,9 @@ TEST(DamagedFiles, ReadAsMeantOrAsTheDefaultAndAreLeftAsTheyWere) {
         store.setSceneValidator([&](const std::string& name) {
             return std::find(scenes.begin(), scenes.end(), name) != scenes.end();
         });
+        // Of the scenes it knows, the menus may not be resume points.
+        store.setResumableRule(
+            [](const std::string& name) { return name == "ianConversation5" || name == "PathA"; });
         const auto path = folder.path() / damage.file;
         if (damage.kind == Kind::Bytes) writeFile(path, damage.content);
         if (damage.kind == Kind::Fifo) {
@@ -139,7 +142,7 @@ TEST(DamagedFiles, AVariableSavedWithWindowsLineEndingsIsNotRecordedTwice) {
     writeFile(folder.path() / kVariablesFile, "MapAPiece1\r\nMazeA\r\n");
     store.addVariable("MazeA");
     EXPECT_EQ(readFile(folder.path() / kVariablesFile), "MapAPiece1\r\nMazeA\r\n");
-    EXPECT_EQ(store.getMapCount(), 1);
+    EXPECT_EQ(store.countVariablesStartingWith("MapA"), 1);
 }
 
 }  // namespace

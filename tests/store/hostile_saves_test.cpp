@@ -52,7 +52,8 @@ struct Case {
 // written, removed or added shows.
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
     std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
         struct stat info {};
         ::lstat(entry.path().c_str(), &info);
         entries[fs::relative(entry.path(), folder).string()] =
@@ -190,6 +191,19 @@ TEST(HostileSaves, NothingUnreadableIsReplacedAndNoChangeHalfHappens) {
          [](const fs::path& f) { lock(f / kPreviousFolder / kLocationFile); },
          As::OwnerOfNoLockedFile,
          [](Store& store, const fs::path&) { return restoreIsRefused(store); }, true},
+        {"a restore of a previous game in a folder the player cannot open",
+         [](const fs::path& f) { lock(f / kPreviousFolder); }, As::OwnerOfNoLockedFile,
+         [](Store& store, const fs::path&) { return restoreIsRefused(store); }, true},
+        {"New Game beside a previous game in a folder the player cannot open",
+         [](const fs::path& f) { lock(f / kPreviousFolder); }, As::OwnerOfNoLockedFile,
+         [](Store& store, const fs::path&) { return resetIsRefused(store); }, true},
+        {"the start's mending in a save folder the player cannot open",
+         [](const fs::path& f) { lock(f); }, As::OwnerOfNoLockedFile,
+         [](Store& store, const fs::path&) {
+             const std::string said = saidBy([&] { store.recover(); });
+             return expect(said.empty(), "a change cut short is claimed: " + said);
+         },
+         true},
         {"a restore with a folder in place of the previous game's inventory",
          [](const fs::path& f) { fs::create_directory(f / kPreviousFolder / kInventoryFile); },
          As::Player, [](Store& store, const fs::path&) { return restoreIsRefused(store); }, true},
@@ -216,7 +230,7 @@ TEST(HostileSaves, NothingUnreadableIsReplacedAndNoChangeHalfHappens) {
              store.addVariable("MazeC");
              return expect(store.findVariable("MapAPiece1"), "a fact after the junk is lost") +
                     expect(store.findVariable("MazeC"), "a fact recorded is not read back") +
-                    expect(store.getMapCount() == 1, "the map is miscounted");
+                    expect(store.countVariablesStartingWith("MapA") == 1, "the map is miscounted");
          },
          false},
         {"an inventory of paths, strangers and a million repeats",
@@ -245,6 +259,9 @@ TEST(HostileSaves, NothingUnreadableIsReplacedAndNoChangeHalfHappens) {
         EXPECT_EQ(inItsOwnProcess(c, folder.path()), "");
         if (c.leavesTheFolderAsItWas) {
             EXPECT_EQ(snapshot(folder.path()), before);
+        }
+        for (const fs::path& locked : {folder.path(), folder.path() / kPreviousFolder}) {
+            ::chmod(locked.c_str(), 0755);  // for its removal
         }
     }
 }

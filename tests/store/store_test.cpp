@@ -31,7 +31,7 @@ class StoreTest : public ::testing::Test {
 
 TEST_F(StoreTest, MissingFilesGiveTheDefaults) {
     EXPECT_FALSE(store.findVariable("MazeA"));
-    EXPECT_EQ(store.getMapCount(), 0);
+    EXPECT_EQ(store.countVariablesStartingWith("MapA"), 0);
     std::vector<std::string> items{"kept"};
     store.getInventoryData(items);
     EXPECT_EQ(items, std::vector<std::string>{"kept"});
@@ -65,7 +65,7 @@ TEST_F(StoreTest, MapCountCountsEveryLineBeginningWithMapA) {
                              "mapAPiece1", "Map"}) {
         store.addVariable(name);
     }
-    EXPECT_EQ(store.getMapCount(), 4);
+    EXPECT_EQ(store.countVariablesStartingWith("MapA"), 4);
 }
 
 TEST_F(StoreTest, InventoryIsRewrittenInListOrder) {
@@ -81,14 +81,17 @@ TEST_F(StoreTest, InventoryIsRewrittenInListOrder) {
     EXPECT_EQ(saved(kInventoryFile), "");
 }
 
-TEST_F(StoreTest, ResumePointSkipsMenusShowcaseAndNA) {
+// The game's rule is what its scenes declare (the menus may not be resume points); here a
+// stand-in refuses two names.
+TEST_F(StoreTest, ResumePointSkipsWhatTheRuleRefusesAndNA) {
+    store.setResumableRule(
+        [](const std::string& scene) { return scene != "StartMenu" && scene != "gameMOR2"; });
     store.saveCurrentLocation("PathBA");
-    for (const char* refused : {"StartMenu", "OtherGamesMenu", "creditsMenu", "returnGame",
-                                "resetGame", "fileSave", "gameMOR2", "gameJU1", "game", "NA"}) {
+    for (const char* refused : {"StartMenu", "gameMOR2", "NA"}) {
         store.saveCurrentLocation(refused);
         EXPECT_EQ(store.getCurrentLocation(), "PathBA") << refused;
     }
-    for (const char* accepted : {"MapForPit", "gam", "Game1", "startMenu", "pathConversation3"}) {
+    for (const char* accepted : {"MapForPit", "gameMOR1", "startMenu", "pathConversation3"}) {
         store.saveCurrentLocation(accepted);
         EXPECT_EQ(store.getCurrentLocation(), accepted);
     }
@@ -179,7 +182,7 @@ TEST_F(StoreTest, HugeFilesAreReadUpToACapAndNeverLost) {
     const std::string junk(kMaxReadBytes * 3, 'x');
     writeFile(at(kVariablesFile), "MapAPiece1\n" + junk + "\nMazeA\n");
     EXPECT_TRUE(store.findVariable("MapAPiece1"));
-    EXPECT_EQ(store.getMapCount(), 1);
+    EXPECT_EQ(store.countVariablesStartingWith("MapA"), 1);
     store.addVariable("shovel");
     EXPECT_EQ(saved(kVariablesFile), "MapAPiece1\n" + junk + "\nMazeA\nshovel\n");
 
@@ -235,7 +238,7 @@ TEST_F(StoreTest, ResetEmptiesEveryFileThenRunsTheHook) {
     EXPECT_EQ(store.getCurrentLocation(), "");
     EXPECT_EQ(store.getCurrentSong(), "");
     EXPECT_FALSE(store.findVariable("MapAPiece2"));
-    EXPECT_EQ(store.getMapCount(), 0);
+    EXPECT_EQ(store.countVariablesStartingWith("MapA"), 0);
     std::vector<std::string> items;
     store.getInventoryData(items);
     EXPECT_TRUE(items.empty());

@@ -45,7 +45,7 @@ TEST_F(TrailTest, NessaGivesTheFirstHintOfTheRuleThatMatches) {
         forget();
         record(mapMarks(c.mapCount));
         record(c.recorded);
-        ASSERT_EQ(store().getMapCount(), c.mapCount);
+        ASSERT_EQ(store().countVariablesStartingWith("MapA"), c.mapCount);
         enter("PathA");
         services().inventory.showInventory();
         tapOn(kNessa);
@@ -111,7 +111,11 @@ TEST_F(TrailTest, TheMoneyButterflyLeadsOnWhereverItHasFlownAndAMonarchLetsTheTo
     enter("PathA");
     game.advance(1000);
     game.tap(810, 450);
-    EXPECT_EQ(game.scene(), trail::hintFor(store()));
+    EXPECT_EQ(game.scene(),
+              trail::hintFor(
+                  {.recorded = [&](const std::string& v) { return store().findVariable(v); },
+                   .mapCount =
+                       [&] { return store().countVariablesStartingWith(trail::kMapVariables); }}));
     EXPECT_EQ(random.forceError(), "");
 }
 

@@ -95,7 +95,7 @@ TEST_F(TrailTest, EveryPieceOfTheRingIsFoundWhereItLies) {
         EXPECT_EQ(game.scene(), c.room);
         EXPECT_TRUE(store().findVariable(c.variable)) << c.room;
     }
-    EXPECT_EQ(store().getMapCount(), 5);
+    EXPECT_EQ(store().countVariablesStartingWith("MapA"), 5);
 }
 
 TEST_F(TrailTest, IanTalksByWhatHasBeenHeardAndTried) {

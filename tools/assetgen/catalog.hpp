@@ -18,6 +18,9 @@ struct Asset {
     // Rough time to make it, in any unit: the driver starts the costliest first so that a long
     // recipe does not begin last and hold up the whole run.
     double cost = 1;
+    // Further files the same recipe writes beside `path`, by their extensions (".webm"): each to
+    // `out` with that extension, put in place with the asset and stale with it.
+    std::vector<std::string> alsoAs;
 };
 
 class Catalog {

@@ -126,11 +126,27 @@ void removeLeftovers(const fs::path& folder) {
     }
 }
 
+// `path` under another of its extensions: "Film.mp4", ".webm" -> "Film.webm".
+fs::path withExtension(fs::path path, const std::string& extension) {
+    return path.replace_extension(extension);
+}
+
+// The files one asset's recipe writes, relative to the assets folder: its own first.
+std::vector<std::string> filesOf(const Asset& asset) {
+    std::vector<std::string> files{asset.path};
+    for (const std::string& extension : asset.alsoAs) {
+        files.push_back(withExtension(asset.path, extension).string());
+    }
+    return files;
+}
+
 void checkUnique(const Catalog& catalog) {
     std::set<std::string> seen;
     for (const Asset& asset : catalog.assets()) {
-        if (!seen.insert(asset.path).second) {
-            throw std::logic_error("the catalogue names " + asset.path + " twice");
+        for (const std::string& file : filesOf(asset)) {
+            if (!seen.insert(file).second) {
+                throw std::logic_error("the catalogue names " + file + " twice");
+            }
         }
     }
 }
@@ -150,8 +166,11 @@ RunResult bringUpToDate(const Catalog& catalog, const fs::path& outDir, int thre
     std::vector<const Asset*> stale;
     for (const Asset& asset : catalog.assets()) {
         const auto found = recorded.find(asset.path);
+        const auto files = filesOf(asset);
         const bool fresh = found != recorded.end() && found->second == fingerprintOf(asset) &&
-                           fs::exists(outDir / asset.path);
+                           std::all_of(files.begin(), files.end(), [&](const std::string& file) {
+                               return fs::exists(outDir / file);
+                           });
         if (fresh) {
             current[asset.path] = found->second;
         } else {
@@ -181,6 +200,15 @@ RunResult bringUpToDate(const Catalog& catalog, const fs::path& outDir, int thre
                 if (!fs::exists(temporary)) {
                     throw std::runtime_error("the recipe wrote nothing");
                 }
+                for (const std::string& extension : asset.alsoAs) {
+                    if (!fs::exists(withExtension(temporary, extension))) {
+                        throw std::runtime_error("the recipe wrote no " + extension);
+                    }
+                }
+                for (const std::string& extension : asset.alsoAs) {
+                    fs::rename(withExtension(temporary, extension),
+                               withExtension(final, extension));
+                }
                 fs::rename(temporary, final);
                 const std::lock_guard lock(mutex);
                 current[asset.path] = fingerprintOf(asset);
@@ -189,6 +217,9 @@ RunResult bringUpToDate(const Catalog& catalog, const fs::path& outDir, int thre
             } catch (const std::exception& error) {
                 std::error_code ignored;
                 fs::remove(temporary, ignored);
+                for (const std::string& extension : asset.alsoAs) {
+                    fs::remove(withExtension(temporary, extension), ignored);
+                }
                 const std::lock_guard lock(mutex);
                 log << "failed: " << asset.path << ": " << error.what() << std::endl;
                 ++result.failed;

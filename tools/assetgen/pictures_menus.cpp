@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "menus/showcase.hpp"
 #include "tools/assetgen/paint/filters.hpp"
 #include "tools/assetgen/paint/lettering.hpp"
 #include "tools/assetgen/paint/noise.hpp"
@@ -134,28 +135,39 @@ void paintCredits(Canvas& canvas) {
     paint::finish(canvas, {.brush = 2}, 3);
 }
 
-// The showcase's entry: three covers above y 396, as the menu splits touches at x 340 and 676.
+// The showcase's entry: three covers (with their titles) inside the bands the menu splits
+// touches into.
+constexpr double kCoverLefts[] = {22, 362, 702};
+constexpr double kCoverSize = 300;
+constexpr double kCoverTop = 40;
+constexpr double kCoverTitleY = 378;
+static_assert(kCoverLefts[0] + kCoverSize < menus::showcase::kLeftSplit &&
+              menus::showcase::kLeftSplit < kCoverLefts[1] &&
+              kCoverLefts[1] + kCoverSize < menus::showcase::kRightSplit &&
+              menus::showcase::kRightSplit < kCoverLefts[2]);
+static_assert(kCoverTitleY + 13 < menus::showcase::kCoversBottom);
+
 void paintOtherGames(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     cairo_set_source_rgb(cr, 0.02, 0.02, 0.025);
     cairo_paint(cr);
     const Game games[] = {Game::Ferry, Game::Vigil, Game::Tide};
-    const double lefts[] = {22, 362, 702};
-    const double coverW = 300;
-    const double coverH = 300;
+    const double* lefts = kCoverLefts;
+    const double coverW = kCoverSize;
+    const double coverH = kCoverSize;
     for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, lefts[i], 40);
+        cairo_translate(cr, lefts[i], kCoverTop);
         cairo_rectangle(cr, 0, 0, coverW, coverH);
         cairo_clip(cr);
         paint::paintGameArt(cr, games[i], 0, coverW, coverH, 40 + i);
         cairo_restore(cr);
-        cairo_rectangle(cr, lefts[i] + 0.5, 40.5, coverW - 1, coverH - 1);
+        cairo_rectangle(cr, lefts[i] + 0.5, kCoverTop + 0.5, coverW - 1, coverH - 1);
         paint::setColour(cr, paint::kAsh);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
         paint::drawCentred(canvas, {.text = paint::titleOf(games[i]), .size = 26},
-                           lefts[i] + coverW / 2, 378, coverW);
+                           lefts[i] + coverW / 2, kCoverTitleY, coverW);
     }
     paint::drawCentred(canvas, {.text = "More from the Quarn team", .size = 34, .italic = true},
                        512, 460, 800);

@@ -1,9 +1,11 @@
-// The cut-scene films the story plays, written as H.264 MP4 with an AAC soundtrack.
+// The cut-scene films the story plays, written as H.264 MP4 with an AAC soundtrack, and as WebM
+// for browsers.
 
 #include "tools/assetgen/videos.hpp"
 
 #include <string>
 
+#include "engine/web_film.hpp"
 #include "tools/assetgen/catalog.hpp"
 #include "tools/assetgen/film/look.hpp"
 #include "tools/assetgen/film/movie.hpp"
@@ -63,9 +65,11 @@ void addVideos(Catalog& catalog) {
         catalog.add(
             // The films are drawn with the painters too, so a new paint version re-makes them.
             {video.file,
-             std::string(synth::kSynthVersion) + ", " + kPaintVersion + ", film 1, video " +
+             std::string(synth::kSynthVersion) + ", " + kPaintVersion + ", film 1, web film 2, video " +
                  std::to_string(video.version),
-             [video](const std::filesystem::path& out) { video.make(out); }, kFilmCost});
+             [video](const std::filesystem::path& out) { video.make(out); },
+             kFilmCost,
+             {engine::kWebFilmExtension}});
     }
 }
 

@@ -73,7 +73,14 @@ void writeWav(const std::filesystem::path& out, const std::vector<std::int16_t>&
 std::vector<std::string> ffmpegArguments(const std::vector<std::string>& options,
                                          const std::filesystem::path& out) {
     std::vector<std::string> arguments = {"-hide_banner", "-nostats", "-loglevel", "error"};
-    arguments.insert(arguments.end(), options.begin(), options.end());
+    const std::vector<std::string> output = ffmpegOutput(options, out);
+    arguments.insert(arguments.end(), output.begin(), output.end());
+    return arguments;
+}
+
+std::vector<std::string> ffmpegOutput(const std::vector<std::string>& options,
+                                      const std::filesystem::path& out) {
+    std::vector<std::string> arguments = options;
     for (std::string flag : {"-map_metadata", "-1", "-fflags", "+bitexact", "-flags", "+bitexact",
                              "-y", out.c_str()}) {
         arguments.push_back(std::move(flag));

@@ -42,5 +42,9 @@ class FfmpegPipe {
 // run gives the same bytes.
 std::vector<std::string> ffmpegArguments(const std::vector<std::string>& options,
                                          const std::filesystem::path& out);
+// One more output of the same run, after ffmpegArguments: its own `options`, then `out`, as
+// reproducible.
+std::vector<std::string> ffmpegOutput(const std::vector<std::string>& options,
+                                      const std::filesystem::path& out);
 
 }  // namespace assetgen::synth

@@ -1,0 +1,42 @@
+#include "engine/web/page.hpp"
+
+#include <emscripten.h>
+
+namespace {
+
+// The JavaScript is the page's, not C++: clang-format would take it apart.
+// clang-format off
+EM_JS(void, setDocumentTitle, (const char* title), {
+    const text = UTF8ToString(title);
+    const saved = Module.quarnWhenSaved ? Module.quarnWhenSaved() : Promise.resolve();
+    saved.then(() => { document.title = text; });
+});
+
+EM_JS(void, setModuleScene, (const char* scene), { Module.quarnScene = UTF8ToString(scene); });
+
+EM_JS(void, setModuleFrame, (double frame, int drawn, double ms), {
+    Module.quarnFrame = frame;
+    if (Module.quarnFrameTimes) Module.quarnFrameTimes.push(ms);
+    if (drawn && Module.quarnFirstFrameMs === undefined) {
+        Module.quarnFirstFrameMs = performance.now();
+    }
+});
+// clang-format on
+
+}  // namespace
+
+namespace engine::web {
+
+void setPageTitle(const std::string& title) {
+    setDocumentTitle(title.c_str());
+}
+
+void tellPageScene(const std::string& scene) {
+    setModuleScene(scene.c_str());
+}
+
+void tellPageFrame(std::int64_t frame, bool drawn, double ms) {
+    setModuleFrame(static_cast<double>(frame), drawn ? 1 : 0, ms);
+}
+
+}  // namespace engine::web

@@ -1,0 +1,94 @@
+// The web page's figures for `make bench`, in headless Chromium, one run each, beside their
+// peers: page load to the first menu frame, the bytes fetched before it, the sizes of what the
+// page fetches (and compressed), a cross-fade frame's time against the desktop's, an idle tab.
+//   node figures.mjs [FRAME_FIGURES_OUTPUT]   (the desktop's frame figures of the same run)
+import { readFileSync, statSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import { onPage, start, waitForScene } from './browser.mjs';
+
+const line = (name, value, unit, peer, peerValue, goal) => {
+  const ratio = peerValue ? (value / peerValue).toFixed(2) : '-';
+  console.log(`${name.padEnd(50)} ${value.toFixed(2).padStart(8)} ${unit.padEnd(2)}   ` +
+    `${peer.padEnd(46)} ${(peerValue ?? 0).toFixed(2).padStart(8)} ${unit.padEnd(2)} ` +
+    `${String(ratio).padStart(7)}   ${goal}`);
+};
+
+const build = new URL('../../build-web/', import.meta.url).pathname;
+for (const file of ['index.wasm', 'index.js', 'index.data']) {
+  const bytes = readFileSync(build + file);
+  line(`page ${file}, gzip-compressed`, gzipSync(bytes, { level: 9 }).length / 1e6, 'MB',
+    `${file} as built`, statSync(build + file).size / 1e6, 'no goal: what a server sends');
+}
+
+const chromium = await start();
+try {
+  const context = await chromium.browser.newContext({ viewport: { width: 1024, height: 600 } });
+  const page = await context.newPage();
+  await page.goto(`${chromium.base}index.html`);
+  await page.waitForFunction(() => window.Module && Module.quarnFirstFrameMs !== undefined,
+    null, { timeout: 120000 });
+  const { first, fetched, all } = await page.evaluate(() => {
+    const firstFrame = Module.quarnFirstFrameMs;
+    const entries = [...performance.getEntriesByType('navigation'),
+      ...performance.getEntriesByType('resource')];
+    const sum = (list) => list.reduce((total, e) => total + (e.transferSize || e.encodedBodySize || 0), 0);
+    return {
+      first: firstFrame,
+      fetched: sum(entries.filter((e) => e.responseEnd <= firstFrame)),
+      all: sum(entries),
+    };
+  });
+  line('page load to the first menu frame', first, 'ms', 'no peer', 0,
+    'no goal yet (assets not yet streamed)');
+  line('bytes fetched before the first menu frame', fetched / 1e6, 'MB',
+    'bytes fetched by then in all', all / 1e6, 'no goal yet (everything comes first)');
+
+  // A cross-fade: New Game's, from the start menu into the morning, frame by frame.
+  await waitForScene(page, 'StartMenu', 3000);
+  await page.evaluate(() => { Module.quarnFrameTimes = []; });
+  await page.mouse.click(...onPage(page, 512, 350));
+  await waitForScene(page, 'morningHomeStart', 500);
+  const times = await page.evaluate(() => Module.quarnFrameTimes.slice().sort((a, b) => a - b));
+  const pageFade = times[Math.floor(times.length / 2)];
+  let desktopFade = 0;
+  if (process.argv[2]) {
+    const match = readFileSync(process.argv[2], 'utf8')
+      .match(/^cross-fade frame, headless[^\n]*?\s(\d+\.\d+) ms/m);
+    if (match) desktopFade = Number(match[1]);
+  }
+  line('cross-fade frame, page (WebGL, median)', pageFade, 'ms',
+    'cross-fade frame, desktop headless (above)', desktopFade, 'no goal: the frame is 16.7 ms');
+  await context.close();
+
+  // An idle tab, as the desktop's idle window: the start menu after it came in (its logo still
+  // flickers, and the browser composes each new frame) and a still slide, against a page that
+  // only asks for frames.
+  const idle = async (open) => {
+    const tab = await chromium.browser.newPage();
+    await open(tab);
+    const cdp = await tab.context().newCDPSession(tab);
+    await cdp.send('Performance.enable');
+    const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'TaskDuration').value;
+    const before = await busy();
+    const started = Date.now();
+    await tab.waitForFunction((until) => Date.now() >= until, started + 10000,
+      { timeout: 20000, polling: 1000 });
+    const share = ((await busy()) - before) / ((Date.now() - started) / 1000);
+    await tab.close();
+    return share * 100;
+  };
+  const floor = await idle(async (tab) => {
+    await tab.setContent('<script>const f = () => requestAnimationFrame(f); f();</script>');
+  });
+  for (const [name, scene] of [['start menu (its flicker)', 'StartMenu'], ['a slide', 'morningHome1']]) {
+    const game = await idle(async (tab) => {
+      await tab.goto(`${chromium.base}index.html?scene=${scene}`);
+      await waitForScene(tab, scene, 4000);
+    });
+    line(`idle tab 10 s, ${name}, main thread`, game, '%', 'a page asking for every frame',
+      floor, 'at most 2 % of a core over its peer');
+  }
+} finally {
+  await chromium.stop();
+}

@@ -1,0 +1,114 @@
+// Films, sound and the voice in a real Chromium: a film's pictures change on the stage and its
+// end leads on; the sound starts with the first touch and the start menu's song is heard; with
+// V on, the words on screen are read aloud. What the game sends out is measured, not listened
+// to; the film's pictures are left in build-web/browser-shots/ to look at.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+import { decodePng, difference, start } from './browser.mjs';
+
+const shots = new URL('../../build-web/browser-shots/', import.meta.url).pathname;
+let chromium;
+
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  chromium = await start();
+});
+after(() => chromium.stop());
+
+// A page of its own (its own saved game) at the stage's size, once its game runs and its sound
+// is open. The page itself says when: Playwright's waits and evaluations count as gestures, and
+// a sound opened during one would start before any touch. `prepare` may set up the context.
+async function open(query, prepare = async () => {}) {
+  const context = await chromium.browser.newContext({
+    viewport: { width: 1024, height: 600 }, hasTouch: true,
+  });
+  await prepare(context);
+  await context.addInitScript(() => {
+    const ready = setInterval(() => {
+      const sdl = window.Module && Module.SDL2;
+      if (!Module.quarnScene || !sdl?.audio?.scriptProcessorNode) return;
+      clearInterval(ready);
+      console.log(`quarn-test: ready, sound ${sdl.audioContext.state}`);
+    }, 20);
+  });
+  const page = await context.newPage();
+  const ready = page.waitForEvent('console', (line) => line.text().startsWith('quarn-test:'));
+  await page.goto(`${chromium.base}index.html?${query}`);
+  return { page, soundAtStart: (await ready).text().split(' ').pop() };
+}
+
+const scene = (page) => page.evaluate(() => Module.quarnScene);
+const sound = (page) => page.evaluate(() => Module.SDL2.audioContext.state);
+
+// The loudest sample the game sends out over `ms`, taken where SDL's sound leaves for the
+// speakers.
+function loudness(page, ms) {
+  return page.evaluate((ms) => new Promise((done) => {
+    const sdl = Module.SDL2;
+    if (!Module.testEar) {
+      Module.testEar = sdl.audioContext.createAnalyser();
+      sdl.audio.scriptProcessorNode.connect(Module.testEar);
+    }
+    const samples = new Float32Array(Module.testEar.fftSize);
+    let loudest = 0;
+    const listen = setInterval(() => {
+      Module.testEar.getFloatTimeDomainData(samples);
+      for (const sample of samples) loudest = Math.max(loudest, Math.abs(sample));
+    }, 20);
+    setTimeout(() => {
+      clearInterval(listen);
+      done(loudest);
+    }, ms);
+  }), ms);
+}
+
+test('a film plays on the stage, its pictures change, and its end leads on', async () => {
+  const { page } = await open('scene=PitACBad');  // five seconds of the spikes, then PitDeadA
+  await page.waitForFunction(() => Module.quarnFilm?.element.currentTime > 1);
+  const early = await page.screenshot({ path: `${shots}film-early.png` });
+  await page.waitForFunction(() => Module.quarnFilm.element.currentTime > 3);
+  const later = await page.screenshot({ path: `${shots}film-later.png` });
+  assert.equal(await scene(page), 'PitACBad');
+  const [a, b] = [decodePng(early), decodePng(later)];
+  // The black frame beneath the film is all dark; a picture of the film is not.
+  const black = { ...a, rgb: Buffer.alloc(a.rgb.length) };
+  assert.ok(difference(a, black).mean > 20, 'the film is on the stage');
+  assert.ok(difference(a, b).mean > 5, 'the film moves on');
+  await page.waitForFunction(() => Module.quarnScene === 'PitDeadA', null, { timeout: 20000 });
+  await page.context().close();
+});
+
+test('a film that cannot be fetched takes the no-video wait and leads on', async () => {
+  const { page } = await open('scene=PitACBad',
+    (context) => context.route('**/films/*.webm', (request) => request.abort()));
+  const from = await page.evaluate(() => Module.quarnFrame);
+  await page.waitForFunction(() => Module.quarnScene === 'PitDeadA', null, { timeout: 20000 });
+  const frames = (await page.evaluate(() => Module.quarnFrame)) - from;
+  // 1500 ms and the cross-fade, not the film's five seconds.
+  assert.ok(frames >= 80 && frames < 200, `${frames} frames`);
+  await page.context().close();
+});
+
+test('the sound starts with the first touch, and the start menu\'s song is heard', async () => {
+  const { page, soundAtStart } = await open('seed=1');
+  assert.equal(soundAtStart, 'suspended', 'no sound before a gesture');
+  assert.equal(await scene(page), 'StartMenu');
+  await page.waitForTimeout(500);
+  assert.equal(await sound(page), 'suspended', 'no sound before a gesture');
+  await page.touchscreen.tap(40, 40);  // on the menu's picture, away from its buttons
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
+  assert.ok(await loudness(page, 1000) > 0.02, 'the title music plays');
+  assert.equal(await scene(page), 'StartMenu');
+  await page.context().close();
+});
+
+test('with V on, the words on screen are read aloud', async () => {
+  const { page } = await open('scene=morningHome2');  // a slide with a line and no music
+  await page.keyboard.press('h');  // a key that only outlines while held: the sound runs
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
+  assert.ok(await loudness(page, 700) < 0.005, 'silent before the voice is on');
+  await page.keyboard.press('v');
+  assert.ok(await loudness(page, 1500) > 0.05, 'the line is read aloud');
+  await page.context().close();
+});
