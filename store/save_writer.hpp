@@ -22,6 +22,8 @@ namespace store {
 struct Notice {
     std::string key;
     std::string line;
+    // The file whose save this left unwritten (it holds what it held before), or "".
+    std::string unsaved = {};
 };
 
 class SaveWriter {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/atomic_file.hpp"
@@ -43,20 +44,27 @@ std::vector<std::string> splitLines(const std::string& bytes) {
     return lines;
 }
 
-// Up to `cap` bytes of whole lines from the head of the file (or its tail), read one byte
-// further to know whether the file goes on: a line the cap cuts is left out, never read as the
-// shorter name it begins (or ends) with. Whether the cap cut the file, in `cut`.
-std::optional<std::string> readWholeLines(const fs::path& file, std::size_t cap, bool tail,
-                                          bool& cut) {
-    auto bytes = readCapped(file, cap + 1, tail);
-    cut = bytes && bytes->size() > cap;
+bool isListFile(const char* name) {
+    return std::string_view(name) == kVariablesFile || std::string_view(name) == kInventoryFile;
+}
+
+// How much of a file a read takes: a list file from its head, a single-value file its tail.
+std::size_t readingCap(const char* name) {
+    return isListFile(name) ? kMaxListBytes : kMaxReadBytes;
+}
+
+// Up to `cap` bytes of whole lines from the head of `bytes` (or its tail): a line the cap cuts is
+// left out, never read as the shorter name it begins (or ends) with. Whether the cap cut them,
+// in `cut`.
+std::string wholeLines(const std::string& bytes, std::size_t cap, bool tail, bool& cut) {
+    cut = bytes.size() > cap;
     if (!cut) return bytes;
     if (tail) {
-        const std::size_t feed = bytes->find('\n');
-        return feed == std::string::npos ? "" : bytes->substr(feed + 1);
+        const std::size_t feed = bytes.find('\n', bytes.size() - cap - 1);
+        return feed == std::string::npos ? "" : bytes.substr(feed + 1);
     }
-    const std::size_t feed = bytes->rfind('\n', cap - 1);
-    return feed == std::string::npos ? "" : bytes->substr(0, feed + 1);
+    const std::size_t feed = bytes.rfind('\n', cap - 1);
+    return feed == std::string::npos ? "" : bytes.substr(0, feed + 1);
 }
 
 // Junk from a damaged file: control characters (a NUL byte included) never belong to a scene
@@ -105,13 +113,17 @@ std::vector<Notice> saveFile(const fs::path& path, const std::string& content, b
     }
     if (isUnreadable(path)) {
         // Someone else's file, or one without permission: replacing it would lose it for good.
-        met.push_back({path.string(), "quarn: cannot read " + path.string() +
-                                          "; it is left as it is, and not saved over"});
+        met.push_back(
+            {path.string(),
+             "quarn: cannot read " + path.string() + "; it is left as it is, and not saved over",
+             path.filename().string()});
         return met;
     }
     if (const auto error = writeAtomically(path, content, keepOld ? &path : nullptr)) {
-        met.push_back({"unwritable", "quarn: the game cannot be saved (" + *error +
-                                         "); playing on without saving"});
+        met.push_back(
+            {"unwritable",
+             "quarn: the game cannot be saved (" + *error + "); playing on without saving",
+             path.filename().string()});
     }
     return met;
 }
@@ -137,28 +149,49 @@ Store::~Store() {
     flush();
 }
 
-Store::ListFile Store::readList(const char* name) const {
-    settle(name);
-    ListFile list;
-    const auto bytes = readWholeLines(file(name), kMaxListBytes, false, list.cut);
-    if (bytes) list.lines = splitLines(*bytes);
-    return list;
+Store::Held Store::heldFrom(const char* name, const std::string& bytes) {
+    Held held;
+    const bool list = isListFile(name);
+    const std::string lines = wholeLines(bytes, readingCap(name), !list, held.list.cut);
+    if (!held.list.cut) held.bytes = bytes;
+    held.list.lines = splitLines(lines);
+    if (list) {
+        held.names.insert(held.list.lines.begin(), held.list.lines.end());
+    } else {
+        // Blank lines after the value, as an editor may leave them, are not the value.
+        const auto last = std::find_if(held.list.lines.rbegin(), held.list.lines.rend(),
+                                       [](const std::string& line) { return !line.empty(); });
+        if (last != held.list.lines.rend()) held.value = *last;
+        held.list.lines.clear();
+    }
+    return held;
 }
 
-std::string Store::readLastLine(const char* name) const {
+const Store::Held& Store::hold(const char* name) const {
     settle(name);
-    bool cut = false;
-    const auto bytes = readWholeLines(file(name), kMaxReadBytes, true, cut);
-    if (!bytes) return "";
-    // Blank lines after the value, as an editor may leave them, are not the value.
-    const std::vector<std::string> lines = splitLines(*bytes);
-    const auto last = std::find_if(lines.rbegin(), lines.rend(),
-                                   [](const std::string& line) { return !line.empty(); });
-    return last == lines.rend() ? "" : *last;
+    if (const auto found = held_.find(name); found != held_.end()) return found->second;
+    const fs::path path = file(name);
+    // One byte past the cap, to know whether the file goes on.
+    const auto bytes = readCapped(path, readingCap(name) + 1, !isListFile(name));
+    Held held;
+    if (bytes) {
+        held = heldFrom(name, *bytes);
+    } else {
+        std::error_code ec;
+        held.absent = fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+        held.unreadable = isUnreadable(path);
+    }
+    return held_[name] = std::move(held);
 }
 
 void Store::write(const char* name, std::string content, bool keepOld) {
     sayNotices();
+    if (!keepOld) {
+        const auto found = held_.find(name);
+        // Most saves repeat what is there (the same song at every touch): no need to wear the disk.
+        if (found != held_.end() && found->second.bytes == content) return;
+        held_[name] = heldFrom(name, content);
+    }
     writer_.hand(name, [path = file(name), content = std::move(content), keepOld] {
         return saveFile(path, content, keepOld);
     });
@@ -175,7 +208,11 @@ void Store::flush() {
 }
 
 void Store::sayNotices() const {
-    for (const Notice& notice : writer_.takeNotices()) warnOnce(notice.key, notice.line);
+    for (const Notice& notice : writer_.takeNotices()) {
+        // The file holds what it held before: it is read again.
+        if (!notice.unsaved.empty()) held_.erase(notice.unsaved);
+        warnOnce(notice.key, notice.line);
+    }
 }
 
 void Store::warnOnce(const std::string& key, const std::string& warning) const {
@@ -183,16 +220,15 @@ void Store::warnOnce(const std::string& key, const std::string& warning) const {
 }
 
 void Store::addVariable(const std::string& name) {
-    settle(kVariablesFile);
+    const Held& facts = hold(kVariablesFile);
+    if (facts.names.count(name) > 0) return;
     const fs::path path = file(kVariablesFile);
     if (isUnreadable(path)) {
         // A new file would replace every fact saved so far.
         console_.warn("quarn: cannot read " + path.string() + "; \"" + name + "\" is not saved");
         return;
     }
-    const ListFile facts = readList(kVariablesFile);
-    if (std::find(facts.lines.begin(), facts.lines.end(), name) != facts.lines.end()) return;
-    if (facts.cut) {
+    if (facts.list.cut) {
         std::error_code ignored;
         // Past the cap it would never be read back: a fact lost without a word.
         warnOnce(kVariablesFile, "quarn: " + path.string() + " is larger than a save can be (" +
@@ -201,28 +237,35 @@ void Store::addVariable(const std::string& name) {
         return;
     }
     // Appending: the old lines are copied as they are.
-    const auto last = readCapped(path, 1, true);
-    const bool unterminated = last && !last->empty() && last->back() != '\n';
-    write(kVariablesFile, (unterminated ? "\n" : "") + name + "\n", true);
+    const bool unterminated = facts.bytes && !facts.bytes->empty() && facts.bytes->back() != '\n';
+    const std::string appended = (unterminated ? "\n" : "") + name + "\n";
+    // What the file then holds, when what it held is known (else it is read back).
+    const std::optional<std::string> bytes =
+        facts.bytes ? std::optional(*facts.bytes + appended)
+                    : (facts.absent ? std::optional(appended) : std::nullopt);
+    write(kVariablesFile, appended, true);
     // On the disk before the game goes on, with every save handed over before it: a crash never
     // takes back a fact once recorded, and the folder never holds one without the resume point
     // the game had then. Awaited, an append never waits where a newer one could replace it.
     flush();
+    // Unless it could not be written, and is read back from the disk as it is.
+    if (bytes && held_.count(kVariablesFile) > 0) {
+        held_[kVariablesFile] = heldFrom(kVariablesFile, *bytes);
+    } else {
+        held_.erase(kVariablesFile);
+    }
 }
 
 bool Store::findVariable(const std::string& name) const {
-    for (const std::string& line : readList(kVariablesFile).lines) {
-        if (line == name) return true;
-    }
-    return false;
+    return hold(kVariablesFile).names.count(name) > 0;
 }
 
 std::vector<std::string> Store::variables() const {
-    return readList(kVariablesFile).lines;
+    return hold(kVariablesFile).list.lines;
 }
 
 int Store::countVariablesStartingWith(const std::string& start) const {
-    const std::vector<std::string> lines = readList(kVariablesFile).lines;
+    const std::vector<std::string>& lines = hold(kVariablesFile).list.lines;
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
         return l.compare(0, start.size(), start) == 0;
     }));
@@ -237,7 +280,7 @@ void Store::saveInventory(const std::vector<std::string>& items) {
 void Store::getInventoryData(std::vector<std::string>& items) const {
     std::unordered_set<std::string> seen(items.begin(), items.end());
     std::vector<std::string> strangers;
-    for (const std::string& line : readList(kInventoryFile).lines) {
+    for (const std::string& line : hold(kInventoryFile).list.lines) {
         if (line.empty() || seen.count(line) > 0) continue;  // a damaged file may repeat lines
         if (!isPlainText(line) || (knownItem_ && !knownItem_(line))) {
             strangers.push_back(line);
@@ -272,9 +315,10 @@ void Store::saveCurrentLocation(const std::string& scene) {
 
 std::string Store::getCurrentLocation() const {
     const fs::path path = file(kLocationFile);
-    const std::string scene = readLastLine(kLocationFile);
+    const Held& held = hold(kLocationFile);
+    const std::string scene = held.value;
     if (scene.empty()) {
-        if (isUnreadable(path)) reportUnusableResumePoint("cannot read " + path.string());
+        if (held.unreadable) reportUnusableResumePoint("cannot read " + path.string());
         return "";
     }
     // Continue must never lead nowhere, nor into a menu: only a scene the game would store.
@@ -298,7 +342,7 @@ void Store::saveCurrentSong(const std::string& song) {
 }
 
 std::string Store::getCurrentSong() const {
-    const std::string song = readLastLine(kSongFile);
+    const std::string& song = hold(kSongFile).value;
     return isPlainText(song) ? song : "";
 }
 
@@ -308,7 +352,7 @@ void Store::saveVolume(double volume) {
 }
 
 double Store::getVolumeSong() const {
-    const std::string line = readLastLine(kVolumeFile);
+    const std::string& line = hold(kVolumeFile).value;
     const std::optional<double> volume = engine::parseDecimal(line);
     if (!volume || !std::isfinite(*volume)) return 1;
     return std::clamp(*volume, 0.0, 1.0);
@@ -332,13 +376,16 @@ std::optional<std::string> Store::resetVariables() {
                       *error + ")");
         return error;
     }
+    held_.clear();  // the files are empty now
     if (resetHook_) resetHook_();
     return std::nullopt;
 }
 
 std::optional<std::string> Store::restorePrevious() {
     flush();
-    return swapWithPrevious(documents_, kSaveFiles);
+    const auto error = swapWithPrevious(documents_, kSaveFiles);
+    held_.clear();  // the files hold the game that came back
+    return error;
 }
 
 void Store::recover() {
@@ -348,6 +395,7 @@ void Store::recover() {
                       "); the next start tries again");
     }
     removeLeftovers(documents_, kSaveFiles);
+    held_.clear();  // the files hold what the change cut short left
 }
 
 }  // namespace store

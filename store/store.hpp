@@ -1,9 +1,12 @@
 #pragma once
-// The save store: five small text files in the documents directory, one value a line. Nothing
-// is cached: every query rereads its file. Every write leaves either the old file or the new
-// one (a temporary file beside it, flushed, then renamed over it). A line is read without a
-// carriage return and blanks around it, and a single value is the last line that is not blank,
-// so a file edited elsewhere still reads as it was meant.
+// The save store: five small text files in the documents directory, one value a line. What
+// they hold is kept in memory, so that a question asked at every touch, cursor move or frame
+// never reaches the disk: each file is read at its first query (after a start, a reset, a
+// restore or the start's mending, which change the files), and each save the store hands over
+// is what it then holds; a save that could not be written is read back from the disk. Every write
+// leaves either the old file or the new one (a temporary file beside it, flushed, then renamed over
+// it). A line is read without a carriage return and blanks around it, and a single value is the
+// last line that is not blank, so a file edited elsewhere still reads as it was meant.
 //
 // The writes go to the save writer (save_writer.hpp), so that play never waits on the disk: the
 // resume point, the song, the items and the volume are written beside the game, and every read
@@ -13,9 +16,11 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/interfaces.hpp"
@@ -124,8 +129,18 @@ class Store {
         std::vector<std::string> lines;
         bool cut = false;  // longer than the list files' cap: its end is not read
     };
-    ListFile readList(const char* name) const;
-    std::string readLastLine(const char* name) const;
+    // What one save file holds, as a read of it gives it.
+    struct Held {
+        ListFile list;                          // a list file's lines
+        std::unordered_set<std::string> names;  // the same lines, to look a fact up
+        std::string value;                      // a single-value file's last line not blank
+        std::optional<std::string> bytes;       // the file's bytes, when it was read whole
+        bool unreadable = false;                // there, but it cannot be read
+        bool absent = false;                    // not there at all
+    };
+    static Held heldFrom(const char* name, const std::string& bytes);
+    // The file as it is held, read first when it is not: once its saves are written.
+    const Held& hold(const char* name) const;
     // Hands the writer the file's rewrite with `content`, after its old bytes when `keepOld` is
     // set (an append); a file that already holds `content` is left alone.
     void write(const char* name, std::string content, bool keepOld);
@@ -147,6 +162,8 @@ class Store {
     // Each trouble (an unwritable folder, an unreadable file, a resume point that cannot be
     // used) is reported once a run, then play goes on.
     mutable std::set<std::string> warned_;
+    // The files as they are held, by name; one not here is read at its next query.
+    mutable std::map<std::string, Held> held_;
     // Waiting for it changes nothing that the store holds, so a query may wait.
     mutable SaveWriter writer_;
 };

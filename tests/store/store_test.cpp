@@ -152,7 +152,9 @@ TEST_F(StoreTest, DamagedVolumeReadsAsOneAndNumbersAreClamped) {
     };
     for (const auto& [content, volume] : cases) {
         writeFile(at(kVolumeFile), content);
-        EXPECT_DOUBLE_EQ(store.getVolumeSong(), volume) << '"' << content << '"';
+        // Read as a start reads it: the store's own memory holds what it read first.
+        EXPECT_DOUBLE_EQ(Store(folder.path(), console).getVolumeSong(), volume)
+            << '"' << content << '"';
     }
 }
 
@@ -242,6 +244,37 @@ TEST_F(StoreTest, ResetEmptiesEveryFileThenRunsTheHook) {
     std::vector<std::string> items;
     store.getInventoryData(items);
     EXPECT_TRUE(items.empty());
+}
+
+// The answers come from memory once a file is read; the changes that rewrite the files behind
+// the saves (the start's mending, a restore) are read afresh. Files planted behind the store's
+// back stand in for what those changes leave.
+TEST_F(StoreTest, AnswersComeFromMemoryAndAChangeOfTheFilesIsReadAfresh) {
+    const auto plant = [&](const std::filesystem::path& into, const char* fact, const char* item,
+                           const char* scene) {
+        std::filesystem::create_directories(into);
+        writeFile(into / kVariablesFile, fact + "\n"s);
+        writeFile(into / kInventoryFile, item + "\n"s);
+        writeFile(into / kLocationFile, scene + "\n"s);
+    };
+    const auto answers = [&] {
+        std::vector<std::string> items;
+        store.getInventoryData(items);
+        return store.variables().at(0) + " " + items.at(0) + " " + store.getCurrentLocation();
+    };
+    plant(folder.path(), "MazeA", "shovel", "PathB");
+    EXPECT_EQ(answers(), "MazeA shovel PathB");
+    plant(folder.path(), "MazeB", "PuzzleA", "PathC");
+    EXPECT_EQ(answers(), "MazeA shovel PathB");
+    EXPECT_TRUE(store.findVariable("MazeA"));
+
+    store.recover();
+    EXPECT_EQ(answers(), "MazeB PuzzleA PathC");
+    plant(folder.path() / "previous", "MapAPiece1", "screwDriver", "PitA");
+    ASSERT_EQ(store.restorePrevious(), std::nullopt);
+    EXPECT_EQ(answers(), "MapAPiece1 screwDriver PitA");
+    store.addVariable("MazeC");
+    EXPECT_EQ(saved(kVariablesFile), "MapAPiece1\nMazeC\n");
 }
 
 TEST(StoreFolder, IsCreatedOnFirstWriteAndLeavesNoTemporaryFiles) {
