@@ -177,8 +177,6 @@ const Store::Held& Store::hold(const char* name) const {
     if (bytes) {
         held = heldFrom(name, *bytes);
     } else {
-        std::error_code ec;
-        held.absent = fs::symlink_status(path, ec).type() == fs::file_type::not_found;
         held.unreadable = isUnreadable(path);
     }
     return held_[name] = std::move(held);
@@ -239,21 +237,13 @@ void Store::addVariable(const std::string& name) {
     // Appending: the old lines are copied as they are.
     const bool unterminated = facts.bytes && !facts.bytes->empty() && facts.bytes->back() != '\n';
     const std::string appended = (unterminated ? "\n" : "") + name + "\n";
-    // What the file then holds, when what it held is known (else it is read back).
-    const std::optional<std::string> bytes =
-        facts.bytes ? std::optional(*facts.bytes + appended)
-                    : (facts.absent ? std::optional(appended) : std::nullopt);
     write(kVariablesFile, appended, true);
     // On the disk before the game goes on, with every save handed over before it: a crash never
     // takes back a fact once recorded, and the folder never holds one without the resume point
     // the game had then. Awaited, an append never waits where a newer one could replace it.
     flush();
-    // Unless it could not be written, and is read back from the disk as it is.
-    if (bytes && held_.count(kVariablesFile) > 0) {
-        held_[kVariablesFile] = heldFrom(kVariablesFile, *bytes);
-    } else {
-        held_.erase(kVariablesFile);
-    }
+    // Read back at the next question: what the append copied is what the disk held then.
+    held_.erase(kVariablesFile);
 }
 
 bool Store::findVariable(const std::string& name) const {

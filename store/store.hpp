@@ -136,7 +136,6 @@ class Store {
         std::string value;                      // a single-value file's last line not blank
         std::optional<std::string> bytes;       // the file's bytes, when it was read whole
         bool unreadable = false;                // there, but it cannot be read
-        bool absent = false;                    // not there at all
     };
     static Held heldFrom(const char* name, const std::string& bytes);
     // The file as it is held, read first when it is not: once its saves are written.

@@ -19,13 +19,16 @@ std::string fileText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeText(const std::filesystem::path& file, const std::string& text) {
+// A save file as a game before this one left it; the start reads the folder afresh, as its
+// mending does before anything is read.
+void writeText(store::Store& store, const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
+    store.recover();
 }
 
 TEST_F(MenuTest, AGameSavedWithWindowsLineEndingsIsOfferedToContinue) {
-    writeText(game.saveDir() / store::kLocationFile, std::string(kRoom) + "\r\n");
-    writeText(game.saveDir() / store::kVariablesFile, "MazeA\r\n");
+    writeText(store(), game.saveDir() / store::kLocationFile, std::string(kRoom) + "\r\n");
+    writeText(store(), game.saveDir() / store::kVariablesFile, "MazeA\r\n");
     openMenu();
     advance(3000);
     ASSERT_TRUE(shown(kContinue));
@@ -37,9 +40,9 @@ TEST_F(MenuTest, AGameSavedWithWindowsLineEndingsIsOfferedToContinue) {
 
 TEST_F(MenuTest, NewGameOverASaveThatCannotBeContinuedKeepsItAsThePreviousGame) {
     const std::filesystem::path save = game.saveDir();
-    writeText(save / store::kLocationFile, std::string(kRoom) + " and junk\n");
-    writeText(save / store::kVariablesFile, "MapAPiece1\nMazeA\n");
-    writeText(save / store::kInventoryFile, "shovel\n");
+    writeText(store(), save / store::kLocationFile, std::string(kRoom) + " and junk\n");
+    writeText(store(), save / store::kVariablesFile, "MapAPiece1\nMazeA\n");
+    writeText(store(), save / store::kInventoryFile, "shovel\n");
 
     ::testing::internal::CaptureStderr();
     openMenu();
@@ -80,7 +83,7 @@ class FullDisk {
 
 TEST_F(MenuTest, NewGameOrAResetThatCannotBeSavedStaysOnTheMenuAndSaysSo) {
     const std::filesystem::path save = game.saveDir();
-    writeText(save / store::kVariablesFile, "MapAPiece1\nMazeA\n");
+    writeText(store(), save / store::kVariablesFile, "MapAPiece1\nMazeA\n");
     openMenu();
     advance(3000);
     ASSERT_TRUE(shown(kNewGame));

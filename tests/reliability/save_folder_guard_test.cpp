@@ -122,7 +122,7 @@ TEST(SaveFolderGuard, ASecondGameOnAFolderInUseIsRefusedAndWritesNothing) {
     kill(crashed, SIGKILL);
     reliability::waitForGame(crashed, firstSaid);
     EXPECT_TRUE(exitedWith(run(restore), 0));
-    EXPECT_TRUE(saves.findVariable("MazeB"));
+    EXPECT_TRUE(store::Store(folder.path(), quiet).findVariable("MazeB"));
 }
 
 TEST(SaveFolderGuard, StartingOnTheResetSceneIsRefusedWithoutErasingAnything) {

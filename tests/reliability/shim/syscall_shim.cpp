@@ -4,12 +4,14 @@
 //   rename SRC DST file|folder CONTENT     (CONTENT: a small file's bytes, "\n" as "\\n")
 //   fsync PATH | fdatasync PATH | unlink PATH | unlinkat PATH | rmdir PATH | remove PATH
 // and with QUARN_SHIM_KILL_AT=N the game is killed (SIGKILL), as a crash would end it, just
-// before its Nth such call.
+// before its Nth such call. With QUARN_SHIM_OPENS set, every open of a path inside the folder is
+// logged too, as "open PATH", unnumbered: it is never a point to kill at.
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -50,10 +52,12 @@ void pathOf(int fd, const char* name, char* out, size_t size) {
     }
 }
 
+using Open = int (*)(const char*, int, ...);
+
 void append(const char* line) {
     const char* log = getenv("QUARN_SHIM_LOG");
     if (log == nullptr) return;
-    const int fd = open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = real<Open>("open")(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return;
     const ssize_t ignored = write(fd, line, strlen(line));
     (void)ignored;
@@ -63,7 +67,7 @@ void append(const char* line) {
 // A small file's bytes for the log, line feeds written as "\n"; "..." for a bigger one.
 void contentOf(const char* path, char* out, size_t size) {
     out[0] = '\0';
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = real<Open>("open")(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     char bytes[512];
     const ssize_t n = read(fd, bytes, sizeof bytes);
@@ -105,9 +109,66 @@ void heard(const char* call, const char* path, const char* second = nullptr) {
     append(line);
 }
 
+// Logs an open of a path inside the folder, when opens are watched.
+void opened(int dir, const char* name) {
+    const char* folder = getenv("QUARN_SHIM_DIR");
+    if (getenv("QUARN_SHIM_OPENS") == nullptr || folder == nullptr || name == nullptr) return;
+    char path[PATH_MAX];
+    pathOf(dir, name, path, sizeof path);
+    const size_t length = strlen(folder);
+    if (strncmp(path, folder, length) != 0 || path[length] != '/') return;
+    static char line[PATH_MAX + 16];
+    snprintf(line, sizeof line, "open %s\n", path);
+    append(line);
+}
+
+// The mode an open's flags call for, from its variadic arguments.
+#define MODE_OF(flags)                                                \
+    mode_t mode = 0;                                                  \
+    if (((flags)&O_CREAT) != 0 || ((flags)&O_TMPFILE) == O_TMPFILE) { \
+        va_list more;                                                 \
+        va_start(more, flags);                                        \
+        mode = static_cast<mode_t>(va_arg(more, int));                \
+        va_end(more);                                                 \
+    }
+
 }  // namespace
 
 extern "C" {
+
+int open(const char* path, int flags, ...) {
+    MODE_OF(flags);
+    opened(AT_FDCWD, path);
+    return real<Open>("open")(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+    MODE_OF(flags);
+    opened(AT_FDCWD, path);
+    return real<Open>("open64")(path, flags, mode);
+}
+
+int openat(int dir, const char* path, int flags, ...) {
+    MODE_OF(flags);
+    opened(dir, path);
+    return real<int (*)(int, const char*, int, ...)>("openat")(dir, path, flags, mode);
+}
+
+int openat64(int dir, const char* path, int flags, ...) {
+    MODE_OF(flags);
+    opened(dir, path);
+    return real<int (*)(int, const char*, int, ...)>("openat64")(dir, path, flags, mode);
+}
+
+FILE* fopen(const char* path, const char* how) {
+    opened(AT_FDCWD, path);
+    return real<FILE* (*)(const char*, const char*)>("fopen")(path, how);
+}
+
+FILE* fopen64(const char* path, const char* how) {
+    opened(AT_FDCWD, path);
+    return real<FILE* (*)(const char*, const char*)>("fopen64")(path, how);
+}
 
 int rename(const char* from, const char* to) {
     heard("rename", from, to);
