@@ -3,7 +3,8 @@
 // they hold is kept in memory, so that a question asked at every touch, cursor move or frame
 // never reaches the disk: each file is read at its first query (after a start, a reset, a
 // restore or the start's mending, which change the files), and each save the store hands over
-// is what it then holds; a save that could not be written is read back from the disk. Every write
+// is what it then holds; a save that could not be written, and the facts after an append (which
+// copies what the disk holds), are read back from the disk. Every write
 // leaves either the old file or the new one (a temporary file beside it, flushed, then renamed over
 // it). A line is read without a carriage return and blanks around it, and a single value is the
 // last line that is not blank, so a file edited elsewhere still reads as it was meant.
