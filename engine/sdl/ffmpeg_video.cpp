@@ -7,22 +7,13 @@ namespace engine::sdl {
 FfmpegVideo::FfmpegVideo(std::shared_ptr<RenderDevice> device, std::filesystem::path assets,
                          engine::Console& console, PcmQueue* sound,
                          std::vector<std::string> libraries)
-    : device_(std::move(device)),
-      assets_(std::move(assets)),
+    : assets_(std::move(assets)),
       console_(console),
       sound_(sound),
-      libraries_(libraries.empty() ? FfmpegLibrary::files() : std::move(libraries)) {}
+      libraries_(libraries.empty() ? FfmpegLibrary::files() : std::move(libraries)),
+      picture_(std::move(device)) {}
 
-FfmpegVideo::~FfmpegVideo() {
-    releaseTexture();
-}
-
-void FfmpegVideo::releaseTexture() {
-    ++revision_;
-    if (texture_ != nullptr && device_->renderer != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-    textureWidth_ = textureHeight_ = 0;
-}
+FfmpegVideo::~FfmpegVideo() = default;
 
 void FfmpegVideo::play(const std::string& path, std::function<void()> onComplete) {
     decoder_.reset();
@@ -82,26 +73,18 @@ void FfmpegVideo::showDuePictures() {
 }
 
 void FfmpegVideo::upload() {
-    SDL_Renderer* renderer = device_->renderer;
-    const int w = decoder_->width(), h = decoder_->height();
-    if (renderer == nullptr || w <= 0 || h <= 0) return;
-    if (texture_ == nullptr || w != textureWidth_ || h != textureHeight_) {
-        releaseTexture();
-        texture_ =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (texture_ == nullptr) return;
-        textureWidth_ = w;
-        textureHeight_ = h;
-    }
-    ++revision_;
-    SDL_UpdateYUVTexture(texture_, nullptr, decoder_->plane(0), decoder_->pitch(0),
+    SDL_Texture* texture =
+        picture_.sized(SDL_PIXELFORMAT_IYUV, decoder_->width(), decoder_->height());
+    if (texture == nullptr) return;
+    picture_.changed();
+    SDL_UpdateYUVTexture(texture, nullptr, decoder_->plane(0), decoder_->pitch(0),
                          decoder_->plane(1), decoder_->pitch(1), decoder_->plane(2),
                          decoder_->pitch(2));
 }
 
 void FfmpegVideo::stop() {
     decoder_.reset();
-    releaseTexture();
+    picture_.release();
     fallback_.stop();
     onComplete_ = nullptr;
     if (sound_ != nullptr) sound_->clear();
@@ -109,15 +92,14 @@ void FfmpegVideo::stop() {
 
 void FfmpegVideo::finish() {
     decoder_.reset();
-    releaseTexture();
+    picture_.release();
     auto done = std::move(onComplete_);
     onComplete_ = nullptr;
     if (done) done();
 }
 
 void FfmpegVideo::draw(SDL_Renderer* renderer, const SDL_FRect& stage) {
-    if (!decoder_ || texture_ == nullptr) return;
-    drawFullScreen(renderer, texture_, textureWidth_, textureHeight_, stage);
+    if (decoder_) picture_.draw(renderer, stage);
 }
 
 }  // namespace engine::sdl

@@ -13,9 +13,9 @@
 
 #include "engine/doubles/no_video.hpp"
 #include "engine/interfaces.hpp"
+#include "engine/sdl/film_picture.hpp"
 #include "engine/sdl/pcm_queue.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
-#include "engine/sdl/texture.hpp"
 #include "engine/sdl/video_decoder.hpp"
 
 namespace engine::sdl {
@@ -40,8 +40,8 @@ class FfmpegVideo : public engine::Video, public ScreenLayer {
     void update(double nowMs) override;
 
     void draw(SDL_Renderer* renderer, const SDL_FRect& stage) override;
-    std::uint64_t revision() const override { return revision_; }
-    bool shows() const override { return decoder_ != nullptr && texture_ != nullptr; }
+    std::uint64_t revision() const override { return picture_.revision(); }
+    bool shows() const override { return decoder_ != nullptr && picture_.shows(); }
 
     // Pictures shown of the video playing now, or of the last one.
     int picturesShown() const { return picturesShown_; }
@@ -49,12 +49,10 @@ class FfmpegVideo : public engine::Video, public ScreenLayer {
   private:
     void showDuePictures();
     void upload();
-    void releaseTexture();
     void finish();
     // FFmpeg, loaded on the first call; null (reported once) when it cannot be.
     const FfmpegLibrary* ffmpeg();
 
-    std::shared_ptr<RenderDevice> device_;
     std::filesystem::path assets_;
     engine::Console& console_;
     PcmQueue* sound_;
@@ -64,15 +62,12 @@ class FfmpegVideo : public engine::Video, public ScreenLayer {
     bool ffmpegMissing_ = false;
     std::unique_ptr<VideoDecoder> decoder_;
     std::function<void()> onComplete_;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0;
-    int textureHeight_ = 0;
+    FilmPicture picture_;
     bool picturePending_ = false;  // decoded, not yet due
     double now_ = 0;
     double startMs_ = 0;
     double endMs_ = 0;
     int picturesShown_ = 0;
-    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine::sdl

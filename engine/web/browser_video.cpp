@@ -123,23 +123,15 @@ EM_JS(void, quarn_film_stop, (), {
 
 BrowserVideo::BrowserVideo(std::shared_ptr<engine::sdl::RenderDevice> device, std::string filmsUrl,
                            engine::Console& console)
-    : device_(std::move(device)), filmsUrl_(std::move(filmsUrl)), console_(console) {}
+    : filmsUrl_(std::move(filmsUrl)), console_(console), picture_(std::move(device)) {}
 
 BrowserVideo::~BrowserVideo() {
     if (playing_) quarn_film_stop();
-    releaseTexture();
-}
-
-void BrowserVideo::releaseTexture() {
-    ++revision_;
-    if (texture_ != nullptr && device_->renderer != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-    textureWidth_ = textureHeight_ = 0;
 }
 
 void BrowserVideo::play(const std::string& path, std::function<void()> onComplete) {
     if (playing_) quarn_film_stop();
-    releaseTexture();
+    picture_.release();
     fallback_ = engine::NoVideo();  // a wait still under way is replaced too
     fallback_.update(now_);
     path_ = path;
@@ -169,22 +161,14 @@ void BrowserVideo::update(double nowMs) {
 }
 
 void BrowserVideo::showNewPicture() {
-    SDL_Renderer* renderer = device_->renderer;
     const int w = quarn_film_width(), h = quarn_film_height();
-    if (renderer == nullptr || w <= 0 || h <= 0) return;
-    if (texture_ == nullptr || w != textureWidth_ || h != textureHeight_) {
-        releaseTexture();
-        texture_ =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (texture_ == nullptr) return;
-        textureWidth_ = w;
-        textureHeight_ = h;
-        pixels_.assign(static_cast<std::size_t>(w) * h * 4, 0);
-    }
+    SDL_Texture* texture = picture_.sized(SDL_PIXELFORMAT_RGBA32, w, h);
+    if (texture == nullptr) return;
+    pixels_.resize(static_cast<std::size_t>(w) * h * 4);
     if (quarn_film_picture(pixels_.data(), w, h) == 0) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), w * 4);
+    SDL_UpdateTexture(texture, nullptr, pixels_.data(), w * 4);
     ++picturesShown_;
-    ++revision_;
+    picture_.changed();
     lastPictureMs_ = now_;
 }
 
@@ -192,7 +176,7 @@ void BrowserVideo::fail(const std::string& why) {
     console_.warn("cannot play the video " + path_ + " (" + why + ")");
     quarn_film_stop();
     playing_ = false;
-    releaseTexture();
+    picture_.release();
     fallback_.play(path_, std::move(onComplete_));
     onComplete_ = nullptr;
 }
@@ -200,7 +184,7 @@ void BrowserVideo::fail(const std::string& why) {
 void BrowserVideo::stop() {
     if (playing_) quarn_film_stop();
     playing_ = false;
-    releaseTexture();
+    picture_.release();
     fallback_.stop();
     onComplete_ = nullptr;
 }
@@ -208,15 +192,14 @@ void BrowserVideo::stop() {
 void BrowserVideo::finish() {
     quarn_film_stop();
     playing_ = false;
-    releaseTexture();
+    picture_.release();
     auto done = std::move(onComplete_);
     onComplete_ = nullptr;
     if (done) done();
 }
 
 void BrowserVideo::draw(SDL_Renderer* renderer, const SDL_FRect& stage) {
-    if (!playing_ || texture_ == nullptr) return;
-    engine::sdl::drawFullScreen(renderer, texture_, textureWidth_, textureHeight_, stage);
+    if (playing_) picture_.draw(renderer, stage);
 }
 
 }  // namespace engine::web

@@ -14,8 +14,8 @@
 
 #include "engine/doubles/no_video.hpp"
 #include "engine/interfaces.hpp"
+#include "engine/sdl/film_picture.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
-#include "engine/sdl/texture.hpp"
 
 namespace engine::web {
 
@@ -36,8 +36,8 @@ class BrowserVideo : public engine::Video, public engine::sdl::ScreenLayer {
     void update(double nowMs) override;
 
     void draw(SDL_Renderer* renderer, const SDL_FRect& stage) override;
-    std::uint64_t revision() const override { return revision_; }
-    bool shows() const override { return playing_ && texture_ != nullptr; }
+    std::uint64_t revision() const override { return picture_.revision(); }
+    bool shows() const override { return playing_ && picture_.shows(); }
 
     // Pictures shown of the film playing now, or of the last one.
     int picturesShown() const { return picturesShown_; }
@@ -48,25 +48,20 @@ class BrowserVideo : public engine::Video, public engine::sdl::ScreenLayer {
 
   private:
     void showNewPicture();
-    void releaseTexture();
     void fail(const std::string& why);
     void finish();
 
-    std::shared_ptr<engine::sdl::RenderDevice> device_;
     std::string filmsUrl_;
     engine::Console& console_;
     engine::NoVideo fallback_;
     std::string path_;
     std::function<void()> onComplete_;
     bool playing_ = false;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0;
-    int textureHeight_ = 0;
+    engine::sdl::FilmPicture picture_;
     std::vector<std::uint8_t> pixels_;  // one picture, RGBA, as the page hands it over
     double now_ = 0;
     double lastPictureMs_ = 0;  // or when the film started
     int picturesShown_ = 0;
-    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine::web

@@ -2,20 +2,14 @@
 // touches and a reload, and the page's pictures held to the desktop's. Run by scripts/check
 // after scripts/web-build; the pictures are left in build-web/browser-shots/ to look at.
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { after, before, test } from 'node:test';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { test } from 'node:test';
 import {
-  decodePng, difference, onPage, pageFile, playOnDesktop, playScript, start, waitForScene,
+  decodePng, difference, onPage, pageFile, playOnDesktop, playScript, waitForScene,
 } from './browser.mjs';
+import { chromiumForTheseTests, shots } from './suite.mjs';
 
-const shots = new URL('../../build-web/browser-shots/', import.meta.url).pathname;
-let chromium;
-
-before(async () => {
-  mkdirSync(shots, { recursive: true });
-  chromium = await start();
-});
-after(() => chromium.stop());
+const chromium = chromiumForTheseTests();
 
 test('the whole game\'s robot script passes in the page', async () => {
   const context = await chromium.browser.newContext();

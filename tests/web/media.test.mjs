@@ -3,18 +3,11 @@
 // V on, the words on screen are read aloud. What the game sends out is measured, not listened
 // to; the film's pictures are left in build-web/browser-shots/ to look at.
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
-import { after, before, test } from 'node:test';
-import { decodePng, difference, start } from './browser.mjs';
+import { test } from 'node:test';
+import { decodePng, difference } from './browser.mjs';
+import { chromiumForTheseTests, shots } from './suite.mjs';
 
-const shots = new URL('../../build-web/browser-shots/', import.meta.url).pathname;
-let chromium;
-
-before(async () => {
-  mkdirSync(shots, { recursive: true });
-  chromium = await start();
-});
-after(() => chromium.stop());
+const chromium = chromiumForTheseTests();
 
 // A page of its own (its own saved game) at the stage's size, once its game runs and its sound
 // is open. The page itself says when: Playwright's waits and evaluations count as gestures, and
