@@ -133,17 +133,13 @@ void Platform::Impl::pump() {
     cursor->update(*engine, pointer);
 }
 
-// A page may be closed, reloaded or thrown away in a hidden tab at any moment, with no time left
-// to write anything (its frame callback does not even run while hidden), so the page is put
-// away as a phone puts an app away each time a scene comes on: the resume point is always the
-// scene on screen (the store passes over the menus, as for any suspend).
+// The page's tests wait on the scene on screen. (A page may be closed or reloaded with no time
+// left to write: the game keeps its resume point at every scene change, on both platforms.)
 void Platform::Impl::noteScene() {
     const std::string& scene = engine->director().currentName();
     if (scene == sceneShown) return;
     sceneShown = scene;
     tellPageScene(scene);
-    engine->appEvent(AppEvent::Suspend);
-    engine->appEvent(AppEvent::Resume);
 }
 
 void Platform::Impl::frame() {
