@@ -3,10 +3,12 @@
 // a pass-through scene, so the menu is always rebuilt from scratch.
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <sstream>
 
 #include "menus/menu_scene.hpp"
+#include "menus/offline_line.hpp"
 #include "menus/registration.hpp"
 #include "menus/scene_names.hpp"
 #include "shell/resumed_briefcase.hpp"
@@ -28,6 +30,7 @@ constexpr const char* kNoImage = "Images/No.png";
 constexpr const char* kEraseDataImage = "Images/EraseData.png";
 constexpr const char* kVolumeLineImage = "Images/VolumeLine.png";
 constexpr const char* kKnobImage = "Images/VolumeButton.png";
+constexpr const char* kSaveOfflineImage = "Images/SaveOffline.png";
 
 // The knob's course: x 240 is silence, x 740 full volume.
 constexpr double kSilentX = 240;
@@ -35,6 +38,16 @@ constexpr double kCourse = 500;
 
 // The second level's buttons all fade in and out this fast.
 constexpr double kButtonFadeMs = 300;
+
+// Save for offline, where the page has a copy of the game to keep: in the bottom corner across
+// from Back, its line above it, ending where the button ends.
+constexpr double kSaveOfflineLeft = 764;
+constexpr double kSaveOfflineTop = 540;
+constexpr double kOfflineLineRight = 1004;
+constexpr double kOfflineLineTop = 500;
+constexpr double kOfflinePollMs = 250;
+constexpr const char* kOfflineLineName = "offline line";
+const engine::TextStyle kOfflineLineStyle{"Verdana", 17, {219, 212, 191}};
 
 class StartMenu : public MenuScene {
   public:
@@ -60,6 +73,7 @@ class StartMenu : public MenuScene {
         volumeLine_ = &hidden(kVolumeLineImage, 266, 380);
         knob_ = &hidden(kKnobImage, 512, 365);
         knob_->x = kSilentX + kCourse;
+        if (services.offline != nullptr) createOfflineControl();
 
         onTap(*continue_, Report::Handled, [this](auto&) { continueGame(); });
         onTap(*newGame_, Report::Handled, [this](auto&) { newGame(); });
@@ -104,6 +118,31 @@ class StartMenu : public MenuScene {
     void exit() override { services.text.fadeOutText(); }
 
   private:
+    void createOfflineControl() {
+        saveOffline_ = &hidden(kSaveOfflineImage, kSaveOfflineLeft, kSaveOfflineTop);
+        offlineLine_ = &text(" ", 0, kOfflineLineTop, kOfflineLineStyle);
+        offlineLine_->name = kOfflineLineName;
+        offlineLine_->alpha = 0;
+        showOfflineState();
+        onTap(*saveOffline_, Report::PassOn, [this](auto&) {
+            playSound(services.sounds.beep4SFX);
+            services.offline->save();
+            showOfflineState();
+        });
+    }
+
+    // The line follows the saving as it goes on in the background.
+    void showOfflineState() {
+        const std::string line = offlineLine(services.offline->state());
+        if (line != offlineLine_->text()) offlineLine_->setText(line);
+        offlineLine_->x = kOfflineLineRight - offlineLine_->size().width / 2;
+    }
+
+    void followOfflineState() {
+        showOfflineState();
+        after(kOfflinePollMs, [this] { followOfflineState(); });
+    }
+
     engine::Image& hidden(const char* path, double left, double top) {
         engine::Image& picture = image(path, left, top);
         picture.alpha = 0;
@@ -179,6 +218,11 @@ class StartMenu : public MenuScene {
         volumeFadeIn_ = fade(*musicVolume_, 1, delay + 500);
         otherGamesFadeIn_ = fade(*otherGames_, 1, delay + 1000);
         backFadeIn_ = fade(*back_, 1, delay + 1500);
+        if (saveOffline_ != nullptr) {
+            offlineFadeIns_ = {fade(*saveOffline_, 1, delay + 2000),
+                               fade(*offlineLine_, 1, delay + 2000)};
+            followOfflineState();
+        }
     }
 
     // Reset Game stays on as the title of the question above the Erase Data caption.
@@ -192,6 +236,12 @@ class StartMenu : public MenuScene {
         fade(*musicVolume_, 0, 200);
         fade(*otherGames_, 0, 400);
         fade(*back_, 0, 400);
+        if (saveOffline_ != nullptr) {
+            for (engine::TweenHandle& pending : offlineFadeIns_) pending.cancel();
+            fade(*saveOffline_, 0, 400);
+            fade(*offlineLine_, 0, 400);
+            saveOffline_->setListening(false);
+        }
         fade(*eraseData_, 1, 0);
         fade(*yes_, 1, 200);
         fade(*no_, 1, 400);
@@ -253,25 +303,30 @@ class StartMenu : public MenuScene {
     engine::Node* back_ = nullptr;
     engine::Node* volumeLine_ = nullptr;
     engine::Node* knob_ = nullptr;
+    // Only where there is a copy of the game to keep for offline play (the page).
+    engine::Node* saveOffline_ = nullptr;
+    engine::Text* offlineLine_ = nullptr;
 
     double volume_ = 1;
     // The second level's pending fade-ins, which the confirmation and the slider stop.
     engine::TweenHandle resetFadeIn_, creditsFadeIn_, volumeFadeIn_, otherGamesFadeIn_, backFadeIn_;
+    std::array<engine::TweenHandle, 2> offlineFadeIns_;
 };
 
 }  // namespace
 
 void registerStartMenu(shell::SceneRegistry& registry, shell::Services& services) {
-    registry.add({.name = kStartMenu,
-                  .kind = "start menu",
-                  // Continue's target, the resume point, is only known when it is touched.
-                  .targets = {kFirstScene, kCreditsMenu, kOtherGamesMenu, kResetGame, kReturnGame},
-                  .assets = {kBlackFrameImage, kLogoBImage, kLogoAImage, kContinueImage,
-                             kNewGameImage, kResetGameImage, kOptionsImage, kCreditsImage,
-                             kMusicVolumeImage, kOtherGamesImage, kYesImage, kNoImage,
-                             kEraseDataImage, kBackImage, kVolumeLineImage, kKnobImage},
-                  .resumable = false},
-                 factoryOf<StartMenu>(services));
+    registry.add(
+        {.name = kStartMenu,
+         .kind = "start menu",
+         // Continue's target, the resume point, is only known when it is touched.
+         .targets = {kFirstScene, kCreditsMenu, kOtherGamesMenu, kResetGame, kReturnGame},
+         .assets = {kBlackFrameImage, kLogoBImage, kLogoAImage, kContinueImage, kNewGameImage,
+                    kResetGameImage, kOptionsImage, kCreditsImage, kMusicVolumeImage,
+                    kOtherGamesImage, kYesImage, kNoImage, kEraseDataImage, kBackImage,
+                    kVolumeLineImage, kKnobImage, kSaveOfflineImage},
+         .resumable = false},
+        factoryOf<StartMenu>(services));
 }
 
 }  // namespace menus

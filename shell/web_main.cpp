@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     static PageGame page;
     std::string error;
     page.platform = engine::web::Platform::create(
-        {.assets = kAssets, .pictureSizes = game::pictureSize, .films = !options.script},
-        console, error);
+        {.assets = kAssets, .pictureSizes = game::pictureSize, .films = !options.script}, console,
+        error);
     if (!page.platform) {
         std::cerr << error << '\n';
         return 1;
@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
                             .saveDir = kSaveFolder,
                             .registerScenes = game::registerAllScenes,
                             .speech = &parts.speech,
+                            .offline = &parts.offline,
                             .seed = options.seed.value_or(std::random_device()()),
                             .strict = options.script.has_value()});
     shell::Game& game = page.session->game();
