@@ -12,6 +12,7 @@ Module.quarnOffline = (function () {
   if (!workers || !window.isSecureContext) {
     copy.ready = Promise.reject(new Error('this browser keeps no copy of the game'));
     copy.ready.catch(() => {});
+    copy.kept = () => copy.ready;
     copy.save = () => set({ phase: 'failed', failure: 'this browser keeps no copy of the game' });
     return copy;
   }
@@ -35,34 +36,49 @@ Module.quarnOffline = (function () {
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     addRunDependency('a new build');
-    const start = () => removeRunDependency('a new build');
     const timeout = new Promise((resolve) => setTimeout(() => resolve({ took: false }), 3000));
+    // The new worker may take the page before its answer comes.
+    let taking = false;
+    workers.addEventListener('controllerchange', () => taking && location.reload());
+    const goOn = () => {
+      taking = false;
+      removeRunDependency('a new build');
+    };
     workers.getRegistration().then((registration) => {
       const waiting = registration && registration.active && registration.waiting;
       if (!waiting) return { took: false };
+      taking = true;
       return Promise.race([ask(waiting, { type: 'takeOver' }), timeout]);
     }).then(({ took }) => {
-      if (!took) return start();
+      if (!took) return goOn();
       console.log('a new build of the game takes over');
-      workers.addEventListener('controllerchange', () => location.reload());
-    }, start);
+    }, goOn);
   });
 
-  // The page's files fetched before the worker answered for it: the worker keeps them too.
+  // The page's files fetched before the worker answered for it, and those under way then, are
+  // kept too: the page tells the worker each file it fetched, and the worker fetches those it
+  // does not hold (from the browser's own cache, where it can).
   const fetchedSoFar = () => [
     ...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource'),
   ].map((entry) => entry.name);
+  const keepFetched = () => ask(workers.controller, { type: 'keep', urls: fetchedSoFar() })
+    .then((status) => {
+      told(status);
+      if (status.missing.length === 0) set({ phase: 'saved' });
+      return status;
+    });
 
   const register = () => workers.register('service-worker.js', { updateViaCache: 'none' })
     .then(() => workers.ready)
     .then(() => (workers.controller ? null : new Promise((resolve) => {
       workers.addEventListener('controllerchange', resolve, { once: true });
     })))
-    .then(() => ask(workers.controller, { type: 'keep', urls: fetchedSoFar() }))
-    .then((status) => {
-      told(status);
-      if (status.missing.length === 0) set({ phase: 'saved' });
-      return status;
+    .then(() => {
+      let later = 0;
+      new PerformanceObserver(() => {
+        clearTimeout(later);
+        later = setTimeout(keepFetched, 500);
+      }).observe({ type: 'resource' });
     });
 
   // In a robot script's run no frame is drawn: the worker comes at once.
@@ -73,6 +89,9 @@ Module.quarnOffline = (function () {
   });
   copy.ready = firstFrame().then(register);
   copy.ready.catch((error) => console.warn('the offline copy: ' + error.message));
+  // Resolves once what the page has fetched so far is kept (or cannot be), with the copy's state.
+  copy.kept = () => copy.ready.then(keepFetched);
+  copy.kept().catch(() => {});
 
   // Fetches one missing file through the worker, which keeps it; counts its bytes as they come.
   const fetchOne = async (file) => {
@@ -92,8 +111,7 @@ Module.quarnOffline = (function () {
     saving = true;
     set({ phase: 'saving', failure: '' });
     (async () => {
-      await copy.ready;
-      const queue = told(await ask(workers.controller, { type: 'status' })).missing;
+      const queue = (await copy.kept()).missing;
       const fetchNext = async () => {
         for (let file = queue.shift(); file; file = queue.shift()) await fetchOne(file);
       };

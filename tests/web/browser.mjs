@@ -38,6 +38,8 @@ export async function start() {
   const base = `http://127.0.0.1:${server.address().port}/`;
   return {
     browser, base,
+    // Another build at the page's address from now on, as a site is updated.
+    serveBuild: (folder) => server.serveBuild(folder),
     async stop() {
       await browser.close();
       server.close();
