@@ -79,6 +79,10 @@ void SceneRegistry::add(SceneInfo info, engine::SceneFactory factory) {
     }
 }
 
+void SceneRegistry::addBriefcaseTarget(const std::string& name) {
+    addOnce(briefcaseTargets_, name);
+}
+
 void SceneRegistry::fault(const std::string& what, const engine::Console& console) const {
     if (strict_) throw DeclarationFault(what);
     // A read is asked on every cursor move: each fault is said once a run.
@@ -86,11 +90,14 @@ void SceneRegistry::fault(const std::string& what, const engine::Console& consol
 }
 
 void SceneRegistry::checkGoTo(const std::string& from, const std::string& to,
-                              const engine::Console& console) const {
+                              const engine::Console& console, Opener by) const {
     const SceneInfo* scene = find(from);
     if (scene == nullptr) return;  // a stand-in of a test declares nothing
-    if (contains(scene->targets, to)) return;
-    fault("scene " + from + " goes to " + to + ", which it does not declare", console);
+    if (by == Opener::Scene && contains(scene->targets, to)) return;
+    if (by == Opener::Briefcase && from != to && contains(briefcaseTargets_, to)) return;
+    fault(std::string(by == Opener::Briefcase ? "the briefcase over scene " : "scene ") + from +
+              " goes to " + to + ", which it does not declare",
+          console);
 }
 
 void SceneRegistry::checkUse(const std::string& scene, Use use, const std::string& name,

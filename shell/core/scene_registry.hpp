@@ -46,6 +46,10 @@ class SceneRegistry {
     explicit SceneRegistry(engine::Director& director) : director_(director) {}
 
     void add(SceneInfo info, engine::SceneFactory factory);
+    // A scene the briefcase opens over whichever scene shows it (the map jigsaw from its piece):
+    // declared once here for every scene but itself, since the pieces go wherever the player
+    // carries them.
+    void addBriefcaseTarget(const std::string& name);
     const std::vector<SceneInfo>& scenes() const { return scenes_; }
     const SceneInfo* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
@@ -54,8 +58,11 @@ class SceneRegistry {
     // a fault: a warning in the game, a DeclarationFault thrown where faults must stop the run
     // (tests, robot scripts, the monkey).
     void setStrict(bool strict) { strict_ = strict; }
-    void checkGoTo(const std::string& from, const std::string& to,
-                   const engine::Console& console) const;
+    // Who goes: the scene itself, to one of its targets, or the briefcase over it, to one of
+    // the briefcase's.
+    enum class Opener { Scene, Briefcase };
+    void checkGoTo(const std::string& from, const std::string& to, const engine::Console& console,
+                   Opener by = Opener::Scene) const;
     void checkUse(const std::string& scene, Use use, const std::string& name,
                   const engine::Console& console) const;
     // The transition `from` declares for `to`: the cross-fade unless it declared it instant.
@@ -69,6 +76,7 @@ class SceneRegistry {
 
     engine::Director& director_;
     std::vector<SceneInfo> scenes_;
+    std::vector<std::string> briefcaseTargets_;
     bool strict_ = false;
     mutable std::set<std::string> warned_;
 };
