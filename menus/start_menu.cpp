@@ -11,7 +11,7 @@
 #include "menus/offline_line.hpp"
 #include "menus/registration.hpp"
 #include "menus/scene_names.hpp"
-#include "shell/resumed_briefcase.hpp"
+#include "shell/scene/resumed_briefcase.hpp"
 
 namespace menus {
 namespace {
