@@ -1,5 +1,5 @@
 // The game kept on the device for play with no network: the page's side of the service worker
-// (service-worker.js, made by file_list.mjs from service_worker.js). It registers the worker
+// (service-worker.js, made by service_worker_file.mjs from service_worker.js). It registers the worker
 // once the first menu frame is up (the first screen's bytes come first), tells it what the page
 // fetched before it ran, lets a new build take over when the page starts, and offers the start
 // menu Module.quarnOffline: the copy's state and save(), which fetches what is not kept yet.
@@ -25,7 +25,7 @@ Module.quarnOffline = (function () {
   });
   const told = (status) => {
     set({ have: status.have, total: status.total });
-    copy.build = status.build;
+    copy.version = status.version;
     return status;
   };
 
@@ -95,7 +95,7 @@ Module.quarnOffline = (function () {
 
   // Fetches one missing file through the worker, which keeps it; counts its bytes as they come.
   const fetchOne = async (file) => {
-    const response = await fetch(file.name, { cache: 'no-store' });
+    const response = await fetch(file.url, { cache: 'no-store' });
     if (!response.ok) throw new Error('the server answered ' + response.status);
     const reader = response.body.getReader();
     for (;;) {

@@ -1,15 +1,28 @@
 // The page's service worker: every file of this build, once fetched, is kept in a cache of the
 // build's own and served from there, so that the game starts and plays with no network. The
-// build's list of files (`build`, from files.json) is written above this by file_list.mjs: a new
-// build is a new worker. It answers only same-origin GETs of the files on that list; anything
-// else goes to the network untouched. It never touches IndexedDB, where the saved game is.
+// build's list of files (`build`, files.json) is written above this by service_worker_file.mjs:
+// a new build is a new worker. It answers only same-origin GETs of the files on that list and of
+// the list itself; anything else goes to the network untouched. It never touches IndexedDB,
+// where the saved game is.
 'use strict';
 
-const cacheName = 'quarn-' + build.build;
-const files = new Map(build.files.map((file) => [file.name, file]));
+const cacheName = 'quarn-' + build.version;
+const files = new Map(build.files.map((file) => [file.url, file]));
 const scope = new URL(self.registration.scope);
-// Where each cache keeps its build's list, to tell the next build what the player had.
-const listKey = new URL('files.json', scope).href;
+// The list is the worker's own: the page reads the build it runs from it. Each cache keeps its
+// build's list too, to tell the next build what the player had.
+const listName = 'files.json';
+const listKey = new URL(listName, scope).href;
+const theList = () => new Response(JSON.stringify(build), {
+  headers: { 'Content-Type': 'application/json' },
+});
+// What the page needs for its first screen: a new build installs it before it takes over. The
+// assets' packages come in story order, so the first screen's are those of the first chapter;
+// the films play later.
+const chapterOf = new Map((build.packages || []).map((pack) => [pack.url, pack.chapter]));
+const firstChapter = build.packages && build.packages.length ? build.packages[0].chapter : null;
+const isFirst = (url) =>
+  (chapterOf.has(url) ? chapterOf.get(url) === firstChapter : !url.startsWith('films/'));
 
 const keyOf = (name) => new URL(name, scope).href;
 
@@ -24,7 +37,7 @@ function nameOf(url) {
     return null;
   }
   if (name === '') name = 'index.html';
-  return files.has(name) ? name : null;
+  return files.has(name) || name === listName ? name : null;
 }
 
 async function sha256(bytes) {
@@ -105,6 +118,7 @@ async function partOf(response, range) {
 }
 
 async function answer(event, name) {
+  if (name === listName) return theList();
   const cache = await caches.open(cacheName);
   const range = event.request.headers.get('Range');
   const kept = await cache.match(keyOf(name));
@@ -130,7 +144,7 @@ async function heldBy(cache) {
   const held = new Set();
   for (const request of await cache.keys()) {
     const name = nameOf(request.url);
-    if (name) held.add(name);
+    if (name && name !== listName) held.add(name);
   }
   return held;
 }
@@ -139,12 +153,12 @@ async function heldBy(cache) {
 // whole) and the page's first screen; a file that did not change is copied, not fetched.
 async function install() {
   const cache = await caches.open(cacheName);
-  const wanted = new Set(build.files.filter((file) => file.first).map((file) => file.name));
+  const wanted = new Set(build.files.map((file) => file.url).filter(isFirst));
   const before = new Map();  // name -> a kept response of an earlier build
   const older = (await caches.keys()).filter((key) => key.startsWith('quarn-') && key !== cacheName);
   if (older.length === 0) {
     // The first visit: the page tells which files it fetched before the worker ran.
-    await cache.put(listKey, new Response(JSON.stringify(build)));
+    await cache.put(listKey, theList());
     return;
   }
   for (const key of older) {
@@ -158,7 +172,7 @@ async function install() {
       held.add(name);
       before.set(name, await old.match(request));
     }
-    const whole = oldFiles.length > 0 && oldFiles.every((file) => held.has(file.name));
+    const whole = oldFiles.length > 0 && oldFiles.every((file) => held.has(file.url));
     for (const name of whole ? files.keys() : held) if (files.has(name)) wanted.add(name);
   }
   await Promise.all([...wanted].map(async (name) => {
@@ -169,8 +183,7 @@ async function install() {
       await keep(cache, name, await fetch(keyOf(name), { cache: 'no-cache' }));
     }
   }));
-  // Last: a cache with its list is one whose build was installed whole.
-  await cache.put(listKey, new Response(JSON.stringify(build)));
+  await cache.put(listKey, theList());
 }
 
 self.addEventListener('install', (event) => event.waitUntil(install()));
@@ -189,11 +202,11 @@ async function status() {
   let have = 0, total = 0;
   const missing = [];
   for (const file of build.files) {
-    total += file.size;
-    if (held.has(file.name)) have += file.size;
-    else missing.push({ name: file.name, size: file.size });
+    total += file.bytes;
+    if (held.has(file.url)) have += file.bytes;
+    else missing.push({ url: file.url, bytes: file.bytes });
   }
-  return { build: build.build, have, total, missing, failure: missing.length ? failure : '' };
+  return { version: build.version, have, total, missing, failure: missing.length ? failure : '' };
 }
 
 const requests = {

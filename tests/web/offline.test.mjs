@@ -4,11 +4,12 @@
 // saved game; a file the server changed under its build is not kept. The menu's pictures are
 // left in build-web/browser-shots/ to look at.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { writeFileList } from '../../engine/web/file_list.mjs';
+import { writeServiceWorker } from '../../engine/web/service_worker_file.mjs';
 import { onPage, pageFile, playScript, waitForScene } from './browser.mjs';
 import { builtPage, fileFor } from './serve.mjs';
 import { chromiumForTheseTests, shots } from './suite.mjs';
@@ -29,7 +30,7 @@ async function goOffline(context) {
 
 // The page's copy as the page knows it, once its worker has kept what it fetched so far.
 const copyOf = (page) => page.evaluate(() => Module.quarnOffline.kept().then(() => ({
-  ...Module.quarnOffline.state, build: Module.quarnOffline.build,
+  ...Module.quarnOffline.state, version: Module.quarnOffline.version,
 })));
 
 // The names the page's caches hold, by cache.
@@ -75,7 +76,7 @@ test('Save for offline keeps the whole build, says so, and the game then plays w
   await waitForScene(page, 'StartMenu', 3000);
   const before = await copyOf(page);
   assert.equal(before.phase, 'unsaved');
-  assert.equal(before.build, listed.build);
+  assert.equal(before.version, listed.version);
   await tap(512, 470);  // Options & Extras
   await page.waitForFunction((until) => Module.quarnFrame >= until,
     await page.evaluate(() => Module.quarnFrame + 180));
@@ -90,7 +91,7 @@ test('Save for offline keeps the whole build, says so, and the game then plays w
   await page.screenshot({ path: `${shots}offline-saved.png` });
   // The build's files and its list, and nothing else: the test's scripts are not kept.
   assert.deepEqual(await cached(page), {
-    [`quarn-${listed.build}`]: [...listed.files.map((file) => file.name), 'files.json'].sort(),
+    [`quarn-${listed.version}`]: [...listed.files.map((file) => file.url), 'files.json'].sort(),
   });
 
   await goOffline(context);
@@ -103,22 +104,28 @@ test('Save for offline keeps the whole build, says so, and the game then plays w
     return [response.status, (await response.arrayBuffer()).byteLength,
       response.headers.get('Content-Range')];
   });
-  const film = listed.files.find((file) => file.name === 'films/Ending.webm');
-  assert.deepEqual(part, [206, 100, `bytes 100-199/${film.size}`]);
+  const film = listed.files.find((file) => file.url === 'films/Ending.webm');
+  assert.deepEqual(part, [206, 100, `bytes 100-199/${film.bytes}`]);
   const { title } = await playScript(context, chromium.base, firstGame);
   assert.equal(title, 'script passed');
   await context.close();
 });
 
-// A copy of the build with its page changed, listed afresh: a later build of the game.
+// A copy of the build with its page changed and listed so: a later build of the game.
 const later = mkdtempSync(join(tmpdir(), 'quarn-later-build-'));
 after(() => rmSync(later, { recursive: true, force: true }));
 function laterBuild() {
-  for (const file of listed.files) cpSync(join(builtPage, file.name), join(later, file.name));
-  const page = join(later, 'index.html');
-  writeFileSync(page, readFileSync(page, 'utf8')
-    .replace('<title>', '<meta name="quarn-later-build" content="yes">\n<title>'));
-  return writeFileList(later, workerSource);
+  for (const file of listed.files) cpSync(join(builtPage, file.url), join(later, file.url));
+  const page = readFileSync(join(builtPage, 'index.html'), 'utf8')
+    .replace('<title>', '<meta name="quarn-later-build" content="yes">\n<title>');
+  writeFileSync(join(later, 'index.html'), page);
+  const list = structuredClone(listed);
+  const entry = list.files.find((file) => file.url === 'index.html');
+  entry.bytes = Buffer.byteLength(page);
+  entry.sha256 = createHash('sha256').update(page).digest('hex');
+  list.version = createHash('sha256').update(listed.version + entry.sha256).digest('hex').slice(0, 16);
+  writeFileSync(join(later, 'files.json'), JSON.stringify(list));
+  return writeServiceWorker(later, workerSource);
 }
 const isLater = (page) => page.evaluate(() => !!document.querySelector('meta[name=quarn-later-build]'));
 
@@ -135,7 +142,7 @@ test('a new build takes over when the page starts alone, and the saved game is u
   await left.page.close();
 
   const next = laterBuild();
-  assert.notEqual(next.build, listed.build);
+  assert.notEqual(next.version, listed.version);
   chromium.serveBuild(later);
   try {
     // The old build still starts, and the new one installs behind it.
@@ -160,11 +167,11 @@ test('a new build takes over when the page starts alone, and the saved game is u
     await page.waitForFunction(() => document.querySelector('meta[name=quarn-later-build]') &&
       window.Module?.quarnScene === 'StartMenu', null, { timeout: 60000 });
     const copy = await copyOf(page);
-    assert.equal(copy.build, next.build);
+    assert.equal(copy.version, next.version);
     // What the player had of the old build (all of it) is there of the new one; the old cache
     // is gone, the saved game the same.
     assert.equal(copy.phase, 'saved');
-    assert.deepEqual(Object.keys(await cached(page)), [`quarn-${next.build}`]);
+    assert.deepEqual(Object.keys(await cached(page)), [`quarn-${next.version}`]);
     assert.deepEqual(await savedGame(page), game);
     await page.close();
 
@@ -180,8 +187,8 @@ test('a new build takes over when the page starts alone, and the saved game is u
 test('a file the server changed under its build is played but not kept, and saving says so', async () => {
   const changed = mkdtempSync(join(tmpdir(), 'quarn-changed-file-'));
   try {
-    for (const file of listed.files) cpSync(join(builtPage, file.name), join(changed, file.name));
-    cpSync(join(builtPage, 'service-worker.js'), join(changed, 'service-worker.js'));
+    for (const file of listed.files) cpSync(join(builtPage, file.url), join(changed, file.url));
+    for (const own of ['files.json', 'service-worker.js']) cpSync(join(builtPage, own), join(changed, own));
     writeFileSync(join(changed, 'films/Ending.webm'), 'not the film of this build');
     chromium.serveBuild(changed);
     const context = await chromium.browser.newContext();
@@ -194,7 +201,7 @@ test('a file the server changed under its build is played but not kept, and savi
     const copy = await copyOf(page);
     assert.equal(copy.phase, 'failed');
     assert.equal(copy.failure, 'the server sent another build');
-    assert.equal(copy.total - copy.have, listed.files.find((f) => f.name === 'films/Ending.webm').size);
+    assert.equal(copy.total - copy.have, listed.files.find((f) => f.url === 'films/Ending.webm').bytes);
     await context.close();
   } finally {
     chromium.serveBuild(builtPage);
