@@ -26,17 +26,21 @@ const isFirst = (url) =>
 
 const keyOf = (name) => new URL(name, scope).href;
 
-// The listed file a request is for, or null: not ours to answer.
-function nameOf(url) {
+// The file an address names, relative to the page (the page itself for its folder), or null
+// when it is not under the page's folder on the page's site.
+function pathOf(url) {
   const address = new URL(url);
   if (address.origin !== scope.origin || !address.pathname.startsWith(scope.pathname)) return null;
-  let name;
   try {
-    name = decodeURIComponent(address.pathname.slice(scope.pathname.length));
+    return decodeURIComponent(address.pathname.slice(scope.pathname.length)) || 'index.html';
   } catch {
     return null;
   }
-  if (name === '') name = 'index.html';
+}
+
+// The listed file a request is for, or null: not ours to answer.
+function nameOf(url) {
+  const name = pathOf(url);
   return files.has(name) || name === listName ? name : null;
 }
 
@@ -168,7 +172,7 @@ async function install() {
     const held = new Set();
     for (const request of await old.keys()) {
       if (request.url === listKey) continue;
-      const name = decodeURIComponent(new URL(request.url).pathname.slice(scope.pathname.length));
+      const name = pathOf(request.url);
       held.add(name);
       before.set(name, await old.match(request));
     }
