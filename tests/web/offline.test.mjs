@@ -1,6 +1,6 @@
 // The page kept for play with no network, in a real Chromium: after a first game, or after Save
-// for offline on the start menu, the page starts and plays the morning to the trail with the
-// network off; a new build put on the server takes over from the old one without touching the
+// for offline on the start menu, the page starts and plays the morning to the trail, and a
+// film, with the network off; a new build put on the server takes over from the old one without touching the
 // saved game; a file the server changed under its build is not kept. The menu's pictures are
 // left in build-web/browser-shots/ to look at.
 import assert from 'node:assert/strict';
@@ -98,16 +98,13 @@ test('Save for offline keeps the whole build, says so, and the game then plays w
   await page.reload();
   await waitForScene(page, 'StartMenu', 3000);
   await page.screenshot({ path: `${shots}offline-start-menu.png` });
-  // A film's part, as a <video> asks for it, from the whole film kept.
-  const part = await page.evaluate(async () => {
-    const response = await fetch('films/Ending.webm', { headers: { Range: 'bytes=100-199' } });
-    return [response.status, (await response.arrayBuffer()).byteLength,
-      response.headers.get('Content-Range')];
-  });
-  const film = listed.files.find((file) => file.url === 'films/Ending.webm');
-  assert.deepEqual(part, [206, 100, `bytes 100-199/${film.bytes}`]);
   const { title } = await playScript(context, chromium.base, firstGame);
   assert.equal(title, 'script passed');
+  // A film plays from the copy, in the <video> that asks for it by parts, to its end.
+  await page.goto(`${chromium.base}index.html?scene=PitACBad`);
+  await page.waitForFunction(() => Module.quarnFilm?.element.currentTime > 1, null,
+    { timeout: 20000 });
+  await page.waitForFunction(() => Module.quarnScene === 'PitDeadA', null, { timeout: 20000 });
   await context.close();
 });
 
