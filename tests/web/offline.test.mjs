@@ -10,7 +10,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
 import { writeServiceWorker } from '../../engine/web/service_worker_file.mjs';
-import { onPage, pageFile, playScript, waitForScene } from './browser.mjs';
+import { chromium as playwright } from 'playwright-core';
+import { launchOptions, onPage, pageFile, playScript, waitForScene } from './browser.mjs';
 import { builtPage, fileFor } from './serve.mjs';
 import { chromiumForTheseTests, shots } from './suite.mjs';
 
@@ -49,6 +50,26 @@ const savedGame = (page) => page.evaluate(() => Object.fromEntries(FS.readdir('/
   .map((name) => [name, FS.readFile(`/save/${name}`, { encoding: 'utf8' })])));
 
 const firstGame = '/scripts/new_game.script';  // the start menu to the trail's first room
+
+// What a phone's browser asks before it offers to put the page on the home screen: a manifest
+// with a name, the icons of the sizes it shows, a display and a start, and a service worker that
+// answers the page. A private window (the tests' other contexts) is never offered it.
+test('the page can be installed', async () => {
+  const profile = mkdtempSync(join(tmpdir(), 'quarn-profile-'));
+  const context = await playwright.launchPersistentContext(profile, launchOptions());
+  try {
+    const page = await context.newPage();
+    await page.goto(`${chromium.base}index.html`);
+    await waitForScene(page, 'StartMenu');
+    await copyOf(page);
+    const devtools = await context.newCDPSession(page);
+    assert.deepEqual((await devtools.send('Page.getAppManifest')).errors, []);
+    assert.deepEqual((await devtools.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+});
 
 test('after a first game, the page starts with no network and continues on the trail', async () => {
   const context = await chromium.browser.newContext();
