@@ -1,8 +1,9 @@
 // The game kept on the device for play with no network: the page's side of the service worker
-// (service-worker.js, made by service_worker_file.mjs from service_worker.js). It registers the worker
-// once the first menu frame is up (the first screen's bytes come first), tells it what the page
-// fetched before it ran, lets a new build take over when the page starts, and offers the start
-// menu Module.quarnOffline: the copy's state and save(), which fetches what is not kept yet.
+// (service-worker.js, which service_worker_file.mjs makes from service_worker.js). It registers
+// the worker once the first menu frame is up (the first screen's bytes come first), tells it
+// what the page fetched before it ran, lets a new build take over when the page starts, and
+// offers the start menu Module.quarnOffline: the copy's state and save(), which fetches what is
+// not kept yet.
 'use strict';
 
 Module.quarnOffline = (function () {
@@ -68,11 +69,18 @@ Module.quarnOffline = (function () {
       return status;
     });
 
+  const controlled = () => new Promise((resolve) => {
+    if (workers.controller) return resolve();
+    workers.addEventListener('controllerchange', resolve, { once: true });
+  });
   const register = () => workers.register('service-worker.js', { updateViaCache: 'none' })
     .then(() => workers.ready)
-    .then(() => (workers.controller ? null : new Promise((resolve) => {
-      workers.addEventListener('controllerchange', resolve, { once: true });
-    })))
+    .then((registration) => {
+      const control = controlled();
+      // The first visit's page, or one loaded past the worker (a hard reload): it takes it now.
+      if (!workers.controller) ask(registration.active, { type: 'claim' }).catch(() => {});
+      return control;
+    })
     .then(() => {
       let later = 0;
       new PerformanceObserver(() => {

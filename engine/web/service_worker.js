@@ -215,6 +215,10 @@ async function status() {
 
 const requests = {
   status,
+  async claim() {
+    await self.clients.claim();
+    return {};
+  },
   // The files the page fetched before this worker answered for it.
   async keep({ urls }) {
     const cache = await caches.open(cacheName);
