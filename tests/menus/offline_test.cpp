@@ -72,6 +72,21 @@ TEST_F(OfflineMenuTest, ComesAfterBackAndItsLineFollowsTheSaving) {
     }
 }
 
+// Without a pointer: the keys reach it as the last place of the second level.
+TEST_F(OfflineMenuTest, TheKeysReachItAfterBack) {
+    openSecondLevel();
+    advance(3000);
+    std::vector<std::string> names;
+    for (const engine::Place& place : game.engine().placeFocus().places()) {
+        names.push_back(place.name);
+    }
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "Save for offline");
+    game.engine().key(engine::Key::BackTab, engine::KeyPhase::Down);
+    game.engine().key(engine::Key::Enter, engine::KeyPhase::Down);
+    EXPECT_EQ(copy.saves, 1);
+}
+
 TEST_F(OfflineMenuTest, AFailedSavingIsTriedAgainByATouch) {
     copy.now = {.phase = Phase::Failed, .failure = "no room left on this device"};
     openSecondLevel();
