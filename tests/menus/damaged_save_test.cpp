@@ -4,8 +4,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/testing/broken_assets.hpp"
 #include "fixture.hpp"
@@ -116,6 +118,55 @@ TEST_F(MenuTest, NewGameOrAResetThatCannotBeSavedStaysOnTheMenuAndSaysSo) {
     advance(3000);
     EXPECT_TRUE(shown(kContinue));
     EXPECT_TRUE(store().findVariable("MazeA"));
+}
+
+// The words that nothing was erased lie along the top, where the logo slides in: they are seen
+// only once it has settled, whether New Game was touched while it still slid or the menu came
+// back from a reset that failed.
+class WordsOverTheLogo : public MenuTest {
+  protected:
+    void expectSeenOnlyOnceTheLogoSettles() {
+        const std::string words = game.services().text.currentText();
+        ASSERT_NE(words.find("cannot be saved"), std::string::npos);
+        double seen = 0;
+        for (double t = 0; t < 6000; t += kFrameMs) {
+            for (const engine::Node* n : h().findAll(words)) {
+                if (n->worldAlpha() == 0) continue;
+                seen = std::max(seen, n->worldAlpha());
+                ASSERT_EQ(node(kLogoA).y, 200) << "the words show over the sliding logo at " << t;
+            }
+            advance(kFrameMs);
+        }
+        EXPECT_EQ(seen, 1);
+        EXPECT_EQ(game.scene(), "StartMenu");
+        EXPECT_TRUE(store().findVariable("MazeA"));
+    }
+};
+
+TEST_F(WordsOverTheLogo, NewGameTouchedWhileTheLogoSlides) {
+    store().addVariable("MazeA");
+    openMenu();
+    advance(700);
+    {
+        const FullDisk full;
+        tapOn(kNewGame);
+    }
+    expectSeenOnlyOnceTheLogoSettles();
+}
+
+TEST_F(WordsOverTheLogo, TheMenuBackFromAFailedReset) {
+    saveGame();
+    store().addVariable("MazeA");
+    openSecondLevel();
+    advance(800);
+    tapOn(kResetGame);
+    advance(1000);
+    {
+        const FullDisk full;
+        tapOn(kYes);
+        advance(600);  // through the reset's black frame, back to the menu
+    }
+    expectSeenOnlyOnceTheLogoSettles();
 }
 
 TEST(BrokenPictures, NewGameIsTouchedWhereItStandsThoughItsPictureIsBroken) {
