@@ -83,48 +83,22 @@ class FullDisk {
     rlimit kept_{};
 };
 
-TEST_F(MenuTest, NewGameOrAResetThatCannotBeSavedStaysOnTheMenuAndSaysSo) {
-    const std::filesystem::path save = game.saveDir();
-    writeText(store(), save / store::kVariablesFile, "MapAPiece1\nMazeA\n");
-    openMenu();
-    advance(3000);
-    ASSERT_TRUE(shown(kNewGame));
-    {
-        const FullDisk full;
-        tapOn(kNewGame);
-        advance(600);
-    }
-    EXPECT_EQ(game.scene(), "StartMenu");
-    EXPECT_NE(game.services().text.currentText().find("cannot be saved"), std::string::npos);
-    EXPECT_TRUE(store().findVariable("MazeA"));  // nothing erased, and no new run begun on it
-    tapOn(kNewGame);                             // once it can save, the game starts afresh
-    EXPECT_EQ(game.scene(), kFirstScene);
-    EXPECT_FALSE(store().findVariable("MazeA"));
-    EXPECT_EQ(game.services().text.currentText(), "");
-
-    saveGame();
-    store().addVariable("MazeA");
-    openSecondLevel();
-    advance(800);
-    tapOn(kResetGame);
-    advance(1000);
-    {
+class SavingFails : public MenuTest {
+  protected:
+    // A saved game, and a confirmed reset of it on a full disk, through the reset's black frame
+    // back to the start menu.
+    void resetOnAFullDisk() {
+        saveGame();
+        store().addVariable("MazeA");
+        openSecondLevel();
+        advance(800);
+        tapOn(kResetGame);
+        advance(1000);
         const FullDisk full;
         tapOn(kYes);
         advance(600);
     }
-    EXPECT_EQ(game.scene(), "StartMenu");
-    EXPECT_NE(game.services().text.currentText().find("cannot be saved"), std::string::npos);
-    advance(3000);
-    EXPECT_TRUE(shown(kContinue));
-    EXPECT_TRUE(store().findVariable("MazeA"));
-}
-
-// The words that nothing was erased lie along the top, where the logo slides in: they are seen
-// only once it has settled, whether New Game was touched while it still slid or the menu came
-// back from a reset that failed.
-class WordsOverTheLogo : public MenuTest {
-  protected:
+    // The words that nothing was erased, seen only once the logo has settled.
     void expectSeenOnlyOnceTheLogoSettles() {
         const std::string words = game.services().text.currentText();
         ASSERT_NE(words.find("cannot be saved"), std::string::npos);
@@ -143,7 +117,37 @@ class WordsOverTheLogo : public MenuTest {
     }
 };
 
-TEST_F(WordsOverTheLogo, NewGameTouchedWhileTheLogoSlides) {
+TEST_F(SavingFails, NewGameOrAResetThatCannotBeSavedStaysOnTheMenuAndSaysSo) {
+    const std::filesystem::path save = game.saveDir();
+    writeText(store(), save / store::kVariablesFile, "MapAPiece1\nMazeA\n");
+    openMenu();
+    advance(3000);
+    ASSERT_TRUE(shown(kNewGame));
+    {
+        const FullDisk full;
+        tapOn(kNewGame);
+        advance(600);
+    }
+    EXPECT_EQ(game.scene(), "StartMenu");
+    EXPECT_NE(game.services().text.currentText().find("cannot be saved"), std::string::npos);
+    EXPECT_TRUE(store().findVariable("MazeA"));  // nothing erased, and no new run begun on it
+    tapOn(kNewGame);                             // once it can save, the game starts afresh
+    EXPECT_EQ(game.scene(), kFirstScene);
+    EXPECT_FALSE(store().findVariable("MazeA"));
+    EXPECT_EQ(game.services().text.currentText(), "");
+
+    resetOnAFullDisk();
+    EXPECT_EQ(game.scene(), "StartMenu");
+    EXPECT_NE(game.services().text.currentText().find("cannot be saved"), std::string::npos);
+    advance(3000);
+    EXPECT_TRUE(shown(kContinue));
+    EXPECT_TRUE(store().findVariable("MazeA"));
+}
+
+// The words that nothing was erased lie along the top, where the logo slides in: they are seen
+// only once it has settled, whether New Game was touched while it still slid or the menu came
+// back from a reset that failed.
+TEST_F(SavingFails, TheWordsWaitForTheLogoWhenNewGameIsTouchedAsItSlides) {
     store().addVariable("MazeA");
     openMenu();
     advance(700);
@@ -154,18 +158,8 @@ TEST_F(WordsOverTheLogo, NewGameTouchedWhileTheLogoSlides) {
     expectSeenOnlyOnceTheLogoSettles();
 }
 
-TEST_F(WordsOverTheLogo, TheMenuBackFromAFailedReset) {
-    saveGame();
-    store().addVariable("MazeA");
-    openSecondLevel();
-    advance(800);
-    tapOn(kResetGame);
-    advance(1000);
-    {
-        const FullDisk full;
-        tapOn(kYes);
-        advance(600);  // through the reset's black frame, back to the menu
-    }
+TEST_F(SavingFails, TheWordsWaitForTheLogoOfTheMenuBackFromAFailedReset) {
+    resetOnAFullDisk();
     expectSeenOnlyOnceTheLogoSettles();
 }
 
