@@ -119,13 +119,15 @@ test('Save for offline keeps the whole build, says so, and the game then plays w
   await page.reload();
   await waitForScene(page, 'StartMenu', 3000);
   await page.screenshot({ path: `${shots}offline-start-menu.png` });
-  const { title } = await playScript(context, chromium.base, firstGame);
-  assert.equal(title, 'script passed');
+  await page.close();  // one page of the game at a time
+  const played = await playScript(context, chromium.base, firstGame);
+  assert.equal(played.title, 'script passed');
   // A film plays from the copy, in the <video> that asks for it by parts, to its end.
-  await page.goto(`${chromium.base}index.html?scene=PitACBad`);
-  await page.waitForFunction(() => Module.quarnFilm?.element.currentTime > 1, null,
+  await played.page.goto(`${chromium.base}index.html?scene=PitACBad`);
+  await played.page.waitForFunction(() => Module.quarnFilm?.element.currentTime > 1, null,
     { timeout: 20000 });
-  await page.waitForFunction(() => Module.quarnScene === 'PitDeadA', null, { timeout: 20000 });
+  await played.page.waitForFunction(() => Module.quarnScene === 'PitDeadA', null,
+    { timeout: 20000 });
   await context.close();
 });
 
@@ -174,10 +176,11 @@ test('a new build takes over when the page starts alone, and the saved game is u
       assert.ok(Date.now() < until, 'the new build never installed');
       await page.waitForTimeout(200);
     }
-    // Not while another page plays the old build: that one's files would change under it.
+    // Not while another page of the game is open: that one's files would change under it. (The
+    // second page says the game is open elsewhere and plays nothing; it stays on the old build.)
     const second = await context.newPage();
     await second.goto(`${chromium.base}index.html`);
-    await waitForScene(second, 'StartMenu');
+    await second.waitForSelector('#in-use', { state: 'visible', timeout: 15000 });
     assert.equal(await isLater(second), false);
     await second.close();
     // The page started again, alone: it reloads into the new build before its game starts.
