@@ -165,6 +165,7 @@ void Engine::advanceScene() {
 
 void Engine::touch(TouchPhase phase, double x, double y) {
     observe({.kind = Input::Kind::Touch, .touch = phase, .at = {x, y}});
+    if (keyHeld() != nullptr) letGoByKeys(keyFinger_);
     const bool finishes = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     if (video_.isPlaying()) {
         if (finishes) setFocus(nullptr);

@@ -14,6 +14,7 @@
 #include "engine/drag.hpp"
 #include "engine/events.hpp"
 #include "engine/interfaces.hpp"
+#include "engine/key_drag.hpp"
 #include "engine/keys.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
@@ -123,6 +124,17 @@ class Engine {
     void makeDraggable(Node& node, DragOptions options);
     void stopDragging(Node& node);
 
+    // Drags by keys (see KeyDrag), answered only while the object takes touches. Each is true
+    // when the key was the drag's: an arrow of its own on the focused object, any arrow while one
+    // is held; Enter to pick one up or to let it go; Escape, while one is held, to put it back
+    // where it was picked up and let it go. A real touch lets go of what the keys hold first.
+    void makeKeyDraggable(Node& node, KeyDrag drag);
+    bool keyDragMove(Node& focused, Direction direction);
+    bool keyDragPress(Node& focused);
+    bool keyDragBack();
+    // What the keys hold now, or null.
+    Node* keyHeld() const { return keyHeld_.get(); }
+
     void setAppEventHandler(std::function<void(AppEvent)> handler);
     void appEvent(AppEvent event);
 
@@ -133,6 +145,11 @@ class Engine {
     void tickAnimations(Group& group);
     void advanceScene();
     void observe(const Input& input);
+    // A touch phase made by keys, handed to `node` alone as a finger's would reach it; the
+    // input observer has heard the key already.
+    void handTouch(Node& node, TouchPhase phase, Vec2 at);
+    const KeyDrag* keyDragOf(const Node& node) const;
+    void letGoByKeys(Vec2 at);
     std::shared_ptr<const Texture> load(const std::string& path, const Group& into);
     std::vector<std::shared_ptr<const Texture>> loadFrames(const std::vector<std::string>& frames,
                                                            const Group& into);
@@ -158,6 +175,9 @@ class Engine {
     std::function<void(const Input&)> inputObserver_;
     LoadObserver loadObserver_;
     bool revealing_ = false;
+    Watched<Node> keyHeld_;
+    Vec2 keyGrip_;    // where the keys picked it up
+    Vec2 keyFinger_;  // where the keys' finger is now
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "maze/quiz.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "maze/lines.hpp"
 
@@ -50,6 +51,12 @@ void Quiz::create(const engine::Params&) {
         draggable(card, {.bounds = {kTrackLeft, kRowY[i], kTrackRight - kTrackLeft, 0},
                          .horizontalOnly = true,
                          .onRelease = [this, i](engine::Node&) { released(i); }});
+        // By keys, left or right takes the card to that end of its track, onto a side.
+        engine().makeKeyDraggable(
+            card, {.step = [](engine::Vec2 finger, engine::Direction to) {
+                return std::optional<engine::Vec2>(engine::Vec2{
+                    to == engine::Direction::Left ? kTrackLeft : kTrackRight, finger.y});
+            }});
         cards_[i] = &card;
     }
     for (auto* lights : {&skillLights_, &chanceLights_}) {

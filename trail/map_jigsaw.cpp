@@ -1,6 +1,7 @@
 #include "trail/map_jigsaw.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "overlay/items.hpp"
@@ -29,6 +30,16 @@ std::string laidVariable(int piece) {
 
 const PieceSpot& spotOf(int piece) {
     return kPieceSpots[static_cast<std::size_t>(piece - 1)];
+}
+
+// Where the arrows move a piece held by keys: the board's nine places, any of which it may be
+// let go on as a finger may, and its own place in the tray.
+std::vector<engine::Vec2> keyPlaces(int piece) {
+    std::vector<engine::Vec2> places{{spotOf(piece).startX, kTrayY}};
+    for (double y : kBoardRows) {
+        for (double x : kBoardColumns) places.push_back({x, y});
+    }
+    return places;
 }
 
 }  // namespace
@@ -71,6 +82,11 @@ void MapJigsaw::create(const engine::Params&) {
                               engine::kStageHeight - kPieceHeight},
                    .onPress = [this, n](engine::Node&) { press(n); },
                    .onRelease = [this, n](engine::Node&) { release(n); }});
+        engine().makeKeyDraggable(
+            p, {.held = true,
+                .step = [places = keyPlaces(n)](engine::Vec2 finger, engine::Direction direction) {
+                    return engine::nearestToward(finger, direction, places);
+                }});
         const bool found = recorded(foundVariable(n));
         p.alpha = found ? 1 : 0;
         available_ += found ? 1 : 0;

@@ -35,7 +35,22 @@ double angleOf(engine::Vec2 point) {
     return std::atan2(point.y - kWheelCentreY, point.x - kWheelCentreX) * 180 / std::numbers::pi;
 }
 
+// Where the keys' finger goes down on the outer wheel: the top of its ring.
+engine::Vec2 ringTop() {
+    return {kWheelCentreX, kWheelCentreY - (kOuterRingOut + kOuterRingIn) / 2};
+}
+
 }  // namespace
+
+double keyTurn(double outerRotation, double innerRotation, engine::Direction direction) {
+    // A hair of slack, so that numbers already facing each other count as facing.
+    constexpr double kSlack = 1e-6;
+    const double numberApart = 360.0 / kWheelNumbers;
+    const double apart = (outerRotation - innerRotation) / numberApart;
+    const double to = direction == engine::Direction::Right ? std::floor(apart + kSlack) + 1
+                                                            : std::ceil(apart - kSlack) - 1;
+    return (to - apart) * numberApart;
+}
 
 bool linedUp(double outerRotation, double innerRotation) {
     const double o = std::fmod(outerRotation, 360);
@@ -78,6 +93,17 @@ void WheelPuzzle::create(const engine::Params&) {
         bind(*dial, [this](const engine::TouchEvent& event) { return dialTouched(event); });
     }
     bind(*outer_, [this](const engine::TouchEvent& event) { return turnOuterWheel(event); });
+    // By keys, a finger on the ring's top turns it about the wheels' centre, by one number.
+    engine().makeKeyDraggable(
+        *outer_,
+        {.grip = ringTop, .step = [this](engine::Vec2 finger, engine::Direction direction) {
+             const double turn = keyTurn(outer_->rotation, inner_->rotation, direction);
+             const double radius = std::hypot(finger.x - kWheelCentreX, finger.y - kWheelCentreY);
+             const double angle = (angleOf(finger) + turn) * std::numbers::pi / 180;
+             return std::optional<engine::Vec2>(
+                 engine::Vec2{kWheelCentreX + radius * std::cos(angle),
+                              kWheelCentreY + radius * std::sin(angle)});
+         }});
     engine::Image& exitButton = image(kExitButton, kExitLeft, kExitTop);
     bind(exitButton, [this](const engine::TouchEvent& event) {
         if (!began(event)) return false;

@@ -63,6 +63,34 @@ TEST_F(QuizTest, ACardLiesOnASideOnlyAtTheEndsOfItsTrack) {
     }
 }
 
+// By keys a card goes to the end of its track that way, as a finger's drag there would take it,
+// and once the reveal has begun the keys move no card.
+TEST_F(QuizTest, ByKeysACardGoesToASideAndTheQuizJudgesItAsDragged) {
+    enterQuiz("mazePuzzleA");
+    engine::Engine& engine = game.engine();
+    using enum engine::Direction;
+    engine::Node& first = *all("Maze/SP.png").at(0);
+    const struct {
+        engine::Direction arrow;
+        double x;
+        int beeps;
+    } presses[] = {{Right, 687, 1}, {Right, 687, 1}, {Left, 398, 2}};
+    for (const auto& press : presses) {
+        EXPECT_TRUE(engine.keyDragMove(first, press.arrow));
+        EXPECT_EQ(first.x, press.x);
+        EXPECT_EQ(played(sound(game.services().sounds.beep4SFX)), press.beeps);
+    }
+    EXPECT_FALSE(engine.keyDragMove(first, Down));
+    engine.keyDragMove(*all("Maze/PS.png").at(0), Right);
+    engine.keyDragMove(*all("Maze/LW.png").at(0), Right);
+    EXPECT_EQ(played(sound(game.services().sounds.zingSFX)), 1);
+    touchPlate();
+    EXPECT_FALSE(engine.keyDragMove(first, Right));
+    EXPECT_EQ(first.x, 398);
+    game.advance(2000);
+    EXPECT_EQ(game.services().text.currentText(), maze::kCongratulation);
+}
+
 TEST_F(QuizTest, TheGlowAndTheRevealWaitForAllThreeCards) {
     enterQuiz("mazePuzzleA");
     drag(0, 300);

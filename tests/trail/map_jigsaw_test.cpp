@@ -129,6 +129,46 @@ TEST_F(MapJigsawTest, APieceLetGoIsLaidOrReturnsToHalfSizeWhereItWasDropped) {
     EXPECT_EQ(piece(3).x, t.x);
 }
 
+// By keys a piece is picked up, walked from place to place and let go, with a finger's rules:
+// laid on its own place, small again where it was let go on another, put back by Escape.
+TEST_F(MapJigsawTest, ByKeysAPieceIsWalkedBetweenTheBoardsPlacesAndLetGo) {
+    findAll();
+    open();
+    game.advance(600);
+    engine::Engine& engine = game.engine();
+    const auto walk = [&](int n, std::initializer_list<engine::Direction> arrows) {
+        ASSERT_TRUE(engine.keyDragPress(piece(n)));
+        EXPECT_EQ(piece(n).frame(), 2);
+        for (engine::Direction arrow : arrows) EXPECT_TRUE(engine.keyDragMove(piece(n), arrow));
+    };
+    using enum engine::Direction;
+    walk(9, {Up, Up, Up});
+    EXPECT_EQ(piece(9).x, target(9).x);
+    EXPECT_EQ(piece(9).y, target(9).y);
+    engine.keyDragPress(piece(9));
+    EXPECT_TRUE(recorded("MapAPieceF9"));
+    EXPECT_TRUE(onBoard(9));
+    EXPECT_EQ(played(kZing), 1);
+    // Piece 6 let go on the board's middle bottom place, which is piece 3's.
+    walk(6, {Up, Left});
+    engine.keyDragPress(piece(6));
+    EXPECT_FALSE(recorded("MapAPieceF6"));
+    EXPECT_EQ(piece(6).xScale, trail::kTrayScale);
+    EXPECT_EQ(piece(6).x, target(3).x);
+    EXPECT_EQ(piece(6).y, target(3).y);
+    // Picked up there, moved up onto its own place and put back by Escape: still a miss.
+    walk(6, {Up});
+    EXPECT_TRUE(engine.keyDragBack());
+    EXPECT_FALSE(recorded("MapAPieceF6"));
+    EXPECT_EQ(piece(6).y, target(3).y);
+    walk(6, {Up});
+    engine.keyDragPress(piece(6));
+    EXPECT_TRUE(recorded("MapAPieceF6"));
+    EXPECT_EQ(played(kZing), 2);
+    // A laid piece is no longer the keys' to pick up.
+    EXPECT_FALSE(engine.keyDragPress(piece(9)));
+}
+
 TEST_F(MapJigsawTest, APressedPieceShowsItsHeldFrameAtFullSize) {
     findAll();
     open();
