@@ -134,6 +134,8 @@ class Engine {
     bool keyDragBack();
     // What the keys hold now, or null.
     Node* keyHeld() const { return keyHeld_.get(); }
+    // Hears the words of each keyed move (KeyDrag::said), for the voice.
+    void setKeyDragListener(std::function<void(const std::string&)> listener);
 
     void setAppEventHandler(std::function<void(AppEvent)> handler);
     void appEvent(AppEvent event);
@@ -150,6 +152,7 @@ class Engine {
     void handTouch(Node& node, TouchPhase phase, Vec2 at);
     const KeyDrag* keyDragOf(const Node& node) const;
     void letGoByKeys(Vec2 at);
+    void sayKeyDrag(const Node& node);
     std::shared_ptr<const Texture> load(const std::string& path, const Group& into);
     std::vector<std::shared_ptr<const Texture>> loadFrames(const std::vector<std::string>& frames,
                                                            const Group& into);
@@ -176,6 +179,7 @@ class Engine {
     LoadObserver loadObserver_;
     bool revealing_ = false;
     Watched<Node> keyHeld_;
+    std::function<void(const std::string&)> keyDragListener_;
     Vec2 keyGrip_;    // where the keys picked it up
     Vec2 keyFinger_;  // where the keys' finger is now
 };

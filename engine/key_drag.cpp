@@ -70,6 +70,7 @@ bool Engine::keyDragMove(Node& focused, Direction direction) {
         if (to && *to != keyFinger_) {
             keyFinger_ = *to;
             handTouch(*held, TouchPhase::Moved, keyFinger_);
+            sayKeyDrag(*held);
         }
         return true;
     }
@@ -84,6 +85,7 @@ bool Engine::keyDragMove(Node& focused, Direction direction) {
     if (Node* still = watched.get()) handTouch(*still, TouchPhase::Moved, *to);
     if (Node* still = watched.get()) handTouch(*still, TouchPhase::Ended, *to);
     setFocus(nullptr);
+    if (Node* still = watched.get()) sayKeyDrag(*still);
     director_.collectGarbage();
     return true;
 }
@@ -115,7 +117,18 @@ void Engine::letGoByKeys(Vec2 at) {
     if (at != keyFinger_) handTouch(*held.get(), TouchPhase::Moved, at);
     if (Node* still = held.get()) handTouch(*still, TouchPhase::Ended, at);
     setFocus(nullptr);
+    if (Node* still = held.get()) sayKeyDrag(*still);
     director_.collectGarbage();
+}
+
+void Engine::setKeyDragListener(std::function<void(const std::string&)> listener) {
+    keyDragListener_ = std::move(listener);
+}
+
+void Engine::sayKeyDrag(const Node& node) {
+    if (!keyDragListener_ || !node.keyDrag_ || !node.keyDrag_->said) return;
+    const std::string words = node.keyDrag_->said();
+    if (!words.empty()) keyDragListener_(words);
 }
 
 }  // namespace engine

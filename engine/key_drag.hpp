@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -25,6 +26,9 @@ struct KeyDrag {
     std::function<Vec2()> grip;
     // Where an arrow moves the finger from where it is; none, or the same point: it stays.
     std::function<std::optional<Vec2>(Vec2 finger, Direction direction)> step;
+    // What a keyed move or let-go left, in a few words for the voice ("the map's top left");
+    // unset or empty: nothing to say.
+    std::function<std::string()> said;
 };
 
 // The nearest of `places` that lies that way from `from` (counted along the direction, with what

@@ -53,10 +53,12 @@ void Quiz::create(const engine::Params&) {
                          .onRelease = [this, i](engine::Node&) { released(i); }});
         // By keys, left or right takes the card to that end of its track, onto a side.
         engine().makeKeyDraggable(
-            card, {.step = [](engine::Vec2 finger, engine::Direction to) {
-                return std::optional<engine::Vec2>(engine::Vec2{
-                    to == engine::Direction::Left ? kTrackLeft : kTrackRight, finger.y});
-            }});
+            card, {.step =
+                       [](engine::Vec2 finger, engine::Direction to) {
+                           return std::optional<engine::Vec2>(engine::Vec2{
+                               to == engine::Direction::Left ? kTrackLeft : kTrackRight, finger.y});
+                       },
+                   .said = [this, i] { return sideWords(i); }});
         cards_[i] = &card;
     }
     for (auto* lights : {&skillLights_, &chanceLights_}) {
@@ -76,6 +78,11 @@ void Quiz::create(const engine::Params&) {
             (*marks)[i]->alpha = 0;
         }
     }
+}
+
+std::string Quiz::sideWords(std::size_t i) const {
+    if (!placed_[i]) return "";
+    return side_[i] == Side::Skill ? "the skill side" : "the chance side";
 }
 
 void Quiz::released(std::size_t i) {

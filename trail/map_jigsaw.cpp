@@ -1,6 +1,7 @@
 #include "trail/map_jigsaw.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -40,6 +41,24 @@ std::vector<engine::Vec2> keyPlaces(int piece) {
         for (double x : kBoardColumns) places.push_back({x, y});
     }
     return places;
+}
+
+// Where a piece lies, in words for the voice: one of the board's places, or the tray.
+std::string placeWords(engine::Vec2 at) {
+    constexpr const char* kRowWords[] = {"top", "middle", "bottom"};
+    constexpr const char* kColumnWords[] = {"left", "middle", "right"};
+    if (at.y > kTrayStripTop) return "the tray";
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (std::abs(at.x - kBoardColumns[column]) > 1 ||
+                std::abs(at.y - kBoardRows[row]) > 1) {
+                continue;
+            }
+            if (row == 1 && column == 1) return "the map's centre";
+            return std::string("the map's ") + kRowWords[row] + " " + kColumnWords[column];
+        }
+    }
+    return "the map";
 }
 
 }  // namespace
@@ -84,9 +103,16 @@ void MapJigsaw::create(const engine::Params&) {
                    .onRelease = [this, n](engine::Node&) { release(n); }});
         engine().makeKeyDraggable(
             p, {.held = true,
-                .step = [places = keyPlaces(n)](engine::Vec2 finger, engine::Direction direction) {
-                    return engine::nearestToward(finger, direction, places);
-                }});
+                .step =
+                    [places = keyPlaces(n)](engine::Vec2 finger, engine::Direction direction) {
+                        return engine::nearestToward(finger, direction, places);
+                    },
+                .said =
+                    [this, n] {
+                        return laid_[static_cast<std::size_t>(n - 1)]
+                                   ? std::string("in place")
+                                   : placeWords({piece(n).x, piece(n).y});
+                    }});
         const bool found = recorded(foundVariable(n));
         p.alpha = found ? 1 : 0;
         available_ += found ? 1 : 0;

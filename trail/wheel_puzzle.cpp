@@ -52,6 +52,13 @@ double keyTurn(double outerRotation, double innerRotation, engine::Direction dir
     return (to - apart) * numberApart;
 }
 
+std::string facingWords(double outerRotation, double innerRotation) {
+    const double numberApart = 360.0 / kWheelNumbers;
+    const long apart = std::lround((outerRotation - innerRotation) / numberApart);
+    const long facing = ((apart % kWheelNumbers) + kWheelNumbers) % kWheelNumbers + 1;
+    return "outer 1 faces inner " + std::to_string(facing);
+}
+
 bool linedUp(double outerRotation, double innerRotation) {
     const double o = std::fmod(outerRotation, 360);
     double i = std::fmod(innerRotation, 360);
@@ -95,15 +102,19 @@ void WheelPuzzle::create(const engine::Params&) {
     bind(*outer_, [this](const engine::TouchEvent& event) { return turnOuterWheel(event); });
     // By keys, a finger on the ring's top turns it about the wheels' centre, by one number.
     engine().makeKeyDraggable(
-        *outer_,
-        {.grip = ringTop, .step = [this](engine::Vec2 finger, engine::Direction direction) {
-             const double turn = keyTurn(outer_->rotation, inner_->rotation, direction);
-             const double radius = std::hypot(finger.x - kWheelCentreX, finger.y - kWheelCentreY);
-             const double angle = (angleOf(finger) + turn) * std::numbers::pi / 180;
-             return std::optional<engine::Vec2>(
-                 engine::Vec2{kWheelCentreX + radius * std::cos(angle),
-                              kWheelCentreY + radius * std::sin(angle)});
-         }});
+        *outer_, {.grip = ringTop,
+                  .step =
+                      [this](engine::Vec2 finger, engine::Direction direction) {
+                          const double turn =
+                              keyTurn(outer_->rotation, inner_->rotation, direction);
+                          const double radius =
+                              std::hypot(finger.x - kWheelCentreX, finger.y - kWheelCentreY);
+                          const double angle = (angleOf(finger) + turn) * std::numbers::pi / 180;
+                          return std::optional<engine::Vec2>(
+                              engine::Vec2{kWheelCentreX + radius * std::cos(angle),
+                                           kWheelCentreY + radius * std::sin(angle)});
+                      },
+                  .said = [this] { return facingWords(outer_->rotation, inner_->rotation); }});
     engine::Image& exitButton = image(kExitButton, kExitLeft, kExitTop);
     bind(exitButton, [this](const engine::TouchEvent& event) {
         if (!began(event)) return false;

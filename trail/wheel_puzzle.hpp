@@ -24,6 +24,10 @@ bool linedUp(double outerRotation, double innerRotation);
 // line up with the inner wheel's 45, so a turn counts numbers against the inner wheel.
 double keyTurn(double outerRotation, double innerRotation, engine::Direction direction);
 
+// Which of the inner wheel's numbers the outer wheel's 1 faces, in words for the voice ("outer 1
+// faces inner 3"), to the nearest number: what a player sees on the rings.
+std::string facingWords(double outerRotation, double innerRotation);
+
 // What a spin that did not win says, by the failed spins counted so far (this one included).
 struct Remark {
     std::string text;  // "" says nothing

@@ -105,17 +105,20 @@ TEST_F(KeyDragTest, AnArrowIsAWholeDragFromTheGripToTheStep) {
         return false;
     });
     ring.setListening(true);
-    h.engine().makeKeyDraggable(ring,
-                                {.grip =
-                                     [] {
-                                         return Vec2{400, 10};
-                                     },
-                                 .step =
-                                     [](Vec2 f, Direction d) {
-                                         return Vec2{f.x + (d == Direction::Left ? -10 : 10), f.y};
-                                     }});
+    const auto step = [](Vec2 f, Direction d) {
+        return Vec2{f.x + (d == Direction::Left ? -10 : 10), f.y};
+    };
+    h.engine().makeKeyDraggable(ring, {.grip =
+                                           [] {
+                                               return Vec2{400, 10};
+                                           },
+                                       .step = step,
+                                       .said = [] { return std::string("turned"); }});
+    std::vector<std::string> said;
+    h.engine().setKeyDragListener([&](const std::string& words) { said.push_back(words); });
     EXPECT_TRUE(h.engine().keyDragMove(ring, Direction::Left));
     EXPECT_EQ(phases, (std::vector<std::string>{"began 400", "moved 390", "ended 390"}));
+    EXPECT_EQ(said, (std::vector<std::string>{"turned"}));  // after the touch, for the voice
     // Up and down are not a horizontal drag's; Enter picks nothing up.
     EXPECT_FALSE(h.engine().keyDragMove(ring, Direction::Up));
     EXPECT_FALSE(h.engine().keyDragPress(ring));

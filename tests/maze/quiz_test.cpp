@@ -68,6 +68,8 @@ TEST_F(QuizTest, ACardLiesOnASideOnlyAtTheEndsOfItsTrack) {
 TEST_F(QuizTest, ByKeysACardGoesToASideAndTheQuizJudgesItAsDragged) {
     enterQuiz("mazePuzzleA");
     engine::Engine& engine = game.engine();
+    std::vector<std::string> said;
+    engine.setKeyDragListener([&](const std::string& words) { said.push_back(words); });
     using enum engine::Direction;
     engine::Node& first = *all("Maze/SP.png").at(0);
     const struct {
@@ -81,6 +83,7 @@ TEST_F(QuizTest, ByKeysACardGoesToASideAndTheQuizJudgesItAsDragged) {
         EXPECT_EQ(played(sound(game.services().sounds.beep4SFX)), press.beeps);
     }
     EXPECT_FALSE(engine.keyDragMove(first, Down));
+    EXPECT_EQ(said, (std::vector<std::string>{"the chance side", "the skill side"}));
     engine.keyDragMove(*all("Maze/PS.png").at(0), Right);
     engine.keyDragMove(*all("Maze/LW.png").at(0), Right);
     EXPECT_EQ(played(sound(game.services().sounds.zingSFX)), 1);

@@ -136,6 +136,8 @@ TEST_F(MapJigsawTest, ByKeysAPieceIsWalkedBetweenTheBoardsPlacesAndLetGo) {
     open();
     game.advance(600);
     engine::Engine& engine = game.engine();
+    std::vector<std::string> said;
+    engine.setKeyDragListener([&](const std::string& words) { said.push_back(words); });
     const auto walk = [&](int n, std::initializer_list<engine::Direction> arrows) {
         ASSERT_TRUE(engine.keyDragPress(piece(n)));
         EXPECT_EQ(piece(n).frame(), 2);
@@ -149,6 +151,9 @@ TEST_F(MapJigsawTest, ByKeysAPieceIsWalkedBetweenTheBoardsPlacesAndLetGo) {
     EXPECT_TRUE(recorded("MapAPieceF9"));
     EXPECT_TRUE(onBoard(9));
     EXPECT_EQ(played(kZing), 1);
+    // Each move says where the piece is, and the let-go what came of it.
+    EXPECT_EQ(said, (std::vector<std::string>{"the map's bottom right", "the map's middle right",
+                                              "the map's top right", "in place"}));
     // Piece 6 let go on the board's middle bottom place, which is piece 3's.
     walk(6, {Up, Left});
     engine.keyDragPress(piece(6));
@@ -156,6 +161,7 @@ TEST_F(MapJigsawTest, ByKeysAPieceIsWalkedBetweenTheBoardsPlacesAndLetGo) {
     EXPECT_EQ(piece(6).xScale, trail::kTrayScale);
     EXPECT_EQ(piece(6).x, target(3).x);
     EXPECT_EQ(piece(6).y, target(3).y);
+    EXPECT_EQ(said.back(), "the map's bottom middle");
     // Picked up there, moved up onto its own place and put back by Escape: still a miss.
     walk(6, {Up});
     EXPECT_TRUE(engine.keyDragBack());

@@ -136,6 +136,11 @@ TEST(WheelKeyTurn, TurnsToWhereTheNumbersNextFaceTheInnerWheelsOneNumberOn) {
         EXPECT_NEAR(trail::keyTurn(c.outer, c.inner, c.direction), c.turn, 1e-6)
             << c.outer << " / " << c.inner << (c.direction == Right ? " right" : " left");
     }
+    // What the voice says after a turn: the inner number the outer 1 faces.
+    EXPECT_EQ(trail::facingWords(45, 45), "outer 1 faces inner 1");
+    EXPECT_EQ(trail::facingWords(-15, 45), "outer 1 faces inner 11");
+    EXPECT_EQ(trail::facingWords(15 + 360, 45 - 1080), "outer 1 faces inner 12");
+    EXPECT_EQ(trail::facingWords(105, 45), "outer 1 faces inner 3");
 }
 
 // By keys the outer wheel turns as a finger on its ring would turn it, so the dial's own rules
@@ -153,9 +158,13 @@ TEST_F(WheelPuzzleTest, ByKeysTheOuterWheelTurnsByANumberAndCanBeLinedUpToWin) {
     EXPECT_NEAR(outer().rotation, -15, 1e-9);
     game.advance(600);
     EXPECT_EQ(game.node(trail::kOpenedDial).alpha, 1);
+    std::string said;
+    engine.setKeyDragListener([&](const std::string& words) { said = words; });
     engine.keyDragMove(outer(), Right);
+    EXPECT_EQ(said, "outer 1 faces inner 12");
     engine.keyDragMove(outer(), Right);
     EXPECT_NEAR(outer().rotation, 45, 1e-9);
+    EXPECT_EQ(said, "outer 1 faces inner 1");
     EXPECT_EQ(played(kSpinSound), 0);
     game.tap(kSpin.x, kSpin.y);
     game.advance(kSpinMs);
