@@ -26,9 +26,10 @@ struct KeyDrag {
     std::function<Vec2()> grip;
     // Where an arrow moves the finger from where it is; none, or the same point: it stays.
     std::function<std::optional<Vec2>(Vec2 finger, Direction direction)> step;
-    // What a keyed move or let-go left, in a few words for the voice ("the map's top left");
-    // unset or empty: nothing to say.
-    std::function<std::string()> said;
+    // What a keyed move to `to` leaves, in a few words for the voice ("the map's top left"),
+    // said as the move begins so that whatever its touch shows is read after; unset or empty:
+    // nothing to say.
+    std::function<std::string(Vec2 to)> said;
 };
 
 // The nearest of `places` that lies that way from `from` (counted along the direction, with what

@@ -11,6 +11,11 @@ using namespace quiz;
 
 namespace {
 
+// Where a card moved by keys goes, in words for the voice.
+std::string sideWords(engine::Vec2 to) {
+    return to.x <= kLeftFrom ? "the skill side" : "the chance side";
+}
+
 constexpr const char* kPlatePicture = "Maze/Plate.jpg";
 constexpr const char* kSkillLightPicture = "Maze/flareA.png";
 constexpr const char* kChanceLightPicture = "Maze/flareB.png";
@@ -58,7 +63,7 @@ void Quiz::create(const engine::Params&) {
                            return std::optional<engine::Vec2>(engine::Vec2{
                                to == engine::Direction::Left ? kTrackLeft : kTrackRight, finger.y});
                        },
-                   .said = [this, i] { return sideWords(i); }});
+                   .said = sideWords});
         cards_[i] = &card;
     }
     for (auto* lights : {&skillLights_, &chanceLights_}) {
@@ -78,11 +83,6 @@ void Quiz::create(const engine::Params&) {
             (*marks)[i]->alpha = 0;
         }
     }
-}
-
-std::string Quiz::sideWords(std::size_t i) const {
-    if (!placed_[i]) return "";
-    return side_[i] == Side::Skill ? "the skill side" : "the chance side";
 }
 
 void Quiz::released(std::size_t i) {

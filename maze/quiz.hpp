@@ -57,8 +57,6 @@ class Quiz : public PuzzleScene {
 
   private:
     void released(std::size_t card);
-    // Where the card lies, in words for the voice: a side, or nothing between them.
-    std::string sideWords(std::size_t card) const;
     bool plate(const engine::TouchEvent& event);
     void reveal();
     const std::string& passTarget() const;

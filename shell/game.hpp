@@ -46,8 +46,10 @@ class Game {
     // Menus and pass-through scenes are passed over: they are never a game to continue.
     void saveResumePoint(const std::string& scene);
     // The game's own keys: H held shows where a touch would be taken; V turns the voice on or
-    // off, and the settings keep it.
+    // off, and the settings keep it; Escape closes an open briefcase.
     bool onKey(engine::Key key, engine::KeyPhase phase);
+    // The keyboard focus moved onto a place: the voice says its name.
+    void onFocus(const engine::Place& place);
 
     engine::Engine& engine_;
     SoundBank sounds_;

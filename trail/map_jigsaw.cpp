@@ -43,7 +43,8 @@ std::vector<engine::Vec2> keyPlaces(int piece) {
     return places;
 }
 
-// Where a piece lies, in words for the voice: one of the board's places, or the tray.
+// Where a piece held by keys goes, in words for the voice: one of the board's places, or the
+// tray. Whether it is laid when let go, its sound says.
 std::string placeWords(engine::Vec2 at) {
     constexpr const char* kRowWords[] = {"top", "middle", "bottom"};
     constexpr const char* kColumnWords[] = {"left", "middle", "right"};
@@ -107,12 +108,7 @@ void MapJigsaw::create(const engine::Params&) {
                     [places = keyPlaces(n)](engine::Vec2 finger, engine::Direction direction) {
                         return engine::nearestToward(finger, direction, places);
                     },
-                .said =
-                    [this, n] {
-                        return laid_[static_cast<std::size_t>(n - 1)]
-                                   ? std::string("in place")
-                                   : placeWords({piece(n).x, piece(n).y});
-                    }});
+                .said = placeWords});
         const bool found = recorded(foundVariable(n));
         p.alpha = found ? 1 : 0;
         available_ += found ? 1 : 0;

@@ -114,7 +114,11 @@ void WheelPuzzle::create(const engine::Params&) {
                               engine::Vec2{kWheelCentreX + radius * std::cos(angle),
                                            kWheelCentreY + radius * std::sin(angle)});
                       },
-                  .said = [this] { return facingWords(outer_->rotation, inner_->rotation); }});
+                  .said =
+                      [this](engine::Vec2 to) {
+                          return facingWords(outer_->rotation + angleOf(to) - angleOf(ringTop()),
+                                             inner_->rotation);
+                      }});
     engine::Image& exitButton = image(kExitButton, kExitLeft, kExitTop);
     bind(exitButton, [this](const engine::TouchEvent& event) {
         if (!began(event)) return false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,110 +35,151 @@ TEST(NearestToward, TakesTheNearestPlaceThatWayCountingWhatLiesAcrossTwice) {
     }
 }
 
-class KeyDragTest : public EngineTest {
-  protected:
-    // A box centred at (100, 100) the drag kit drags, logging its phases; a finger's touches are
-    // heard by the input observer.
-    KeyDragTest() : piece(box(scenes(), 50, 50, 100, 100)) {
-        piece.name = "piece";
-        h.engine().makeDraggable(
-            piece, {.onPress = [this](Node&) { log.push_back("press"); },
-                    .onRelease = [this](Node& n) { log.push_back("release " + at(n)); }});
-        piece.setListening(true);
-        h.engine().setInputObserver([this](const Input& input) {
-            if (input.kind == Input::Kind::Touch) log.push_back("heard a touch");
+// A scene with a piece the drag kit drags, held by keys along a row of three places, and a ring
+// each arrow turns once; both log the phases they get.
+class Puzzle : public Scene {
+  public:
+    explicit Puzzle(std::vector<std::string>& log) : log_(log) {}
+    void create(const Params&) override {
+        piece = &engine().newImageRect(layer(), "piece", 50, 50, {100, 100});  // centre 100,100
+        piece->placeName = "the piece";
+        draggable(*piece, {.onPress = [this](Node&) { log_.push_back("press"); },
+                           .onRelease = [this](Node& n) { log_.push_back("release " + at(n)); }});
+        engine().makeKeyDraggable(
+            *piece, {.held = true,
+                     .step =
+                         [](Vec2 from, Direction d) {
+                             return nearestToward(from, d, {{100, 100}, {200, 100}, {300, 100}});
+                         },
+                     .said = [](Vec2 to) { return "to " + std::to_string(int(to.x)); }});
+        ring = &engine().newImageRect(layer(), "ring", 300, 300, {200, 200});  // centre 400,400
+        ring->placeName = "the ring";
+        bind(*ring, [this](const TouchEvent& e) {
+            log_.push_back(std::string(phaseName(e.phase)) + " " + std::to_string(int(e.x)));
+            if (e.phase == TouchPhase::Began) engine().setFocus(ring);
+            return false;
         });
+        engine().makeKeyDraggable(
+            *ring, {.grip =
+                        [] {
+                            return Vec2{400, 310};
+                        },
+                    .step =
+                        [](Vec2 f, Direction d) {
+                            return Vec2{f.x + (d == Direction::Left ? -10 : 10), f.y};
+                        }});
     }
     static std::string at(const Node& node) {
         return std::to_string(static_cast<int>(node.x)) + "," +
                std::to_string(static_cast<int>(node.y));
     }
-    // Held: the arrows walk a row of places 100 apart.
-    void makeHeld() {
-        h.engine().makeKeyDraggable(
-            piece, {.held = true, .step = [](Vec2 f, Direction d) {
-                        return nearestToward(f, d, {{100, 100}, {200, 100}, {300, 100}});
-                    }});
+    Image* piece = nullptr;
+    Image* ring = nullptr;
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+class KeyDragTest : public EngineTest {
+  protected:
+    KeyDragTest() {
+        h.engine().director().registerScene("Puzzle", [this] {
+            auto scene = std::make_unique<Puzzle>(log);
+            puzzle = scene.get();
+            return scene;
+        });
+        h.engine().director().gotoScene("Puzzle", Transition::Instant);
+        // A finger's touches are heard by the input observer; the keys' own are not.
+        h.engine().setInputObserver([this](const Input& input) {
+            if (input.kind == Input::Kind::Touch) log.push_back("heard a touch");
+        });
+        h.engine().setKeyDragListener([this](const std::string& words) { said.push_back(words); });
     }
-    Image& piece;
-    std::vector<std::string> log;
+    void press(Key key) {
+        h.engine().key(key, KeyPhase::Down);
+        h.engine().key(key, KeyPhase::Up);
+    }
+    std::string focused() {
+        const auto place = h.engine().placeFocus().current();
+        return place ? place->name : "none";
+    }
+    std::vector<std::string> log, said;
+    Puzzle* puzzle = nullptr;
 };
 
 TEST_F(KeyDragTest, AHeldObjectIsPickedUpMovedPlaceByPlaceAndLetGoByEnter) {
-    makeHeld();
-    EXPECT_TRUE(h.engine().keyDragPress(piece));
-    EXPECT_EQ(h.engine().keyHeld(), &piece);
-    EXPECT_TRUE(h.engine().keyDragMove(piece, Direction::Right));
-    EXPECT_TRUE(h.engine().keyDragMove(piece, Direction::Right));
-    EXPECT_EQ(at(piece), "300,100");
-    // No place further on, nor above: it stays, and the arrow is still the drag's.
-    EXPECT_TRUE(h.engine().keyDragMove(piece, Direction::Right));
-    EXPECT_TRUE(h.engine().keyDragMove(piece, Direction::Up));
-    EXPECT_TRUE(h.engine().keyDragPress(piece));
+    press(Key::Tab);
+    ASSERT_EQ(focused(), "the piece");
+    press(Key::Enter);
+    EXPECT_EQ(h.engine().keyHeld(), puzzle->piece);
+    press(Key::Right);
+    press(Key::Right);
+    EXPECT_EQ(Puzzle::at(*puzzle->piece), "300,100");
+    // No place further on, nor above: it stays; Tab leaves the focus on what is held.
+    press(Key::Right);
+    press(Key::Up);
+    press(Key::Tab);
+    EXPECT_EQ(focused(), "the piece");
+    press(Key::Space);
     EXPECT_EQ(h.engine().keyHeld(), nullptr);
     EXPECT_EQ(h.engine().focus(), nullptr);
-    // The object's own phases, and none of them heard again as a finger's.
+    // The object's own phases, none of them heard again as a finger's; a word at each move.
     EXPECT_EQ(log, (std::vector<std::string>{"press", "release 300,100"}));
+    EXPECT_EQ(said, (std::vector<std::string>{"to 200", "to 300"}));
 }
 
 TEST_F(KeyDragTest, EscapePutsAHeldObjectBackAndARealTouchLetsGoFirst) {
-    makeHeld();
-    EXPECT_FALSE(h.engine().keyDragBack());  // nothing held
-    h.engine().keyDragPress(piece);
-    h.engine().keyDragMove(piece, Direction::Right);
-    EXPECT_TRUE(h.engine().keyDragBack());
+    press(Key::Tab);
+    press(Key::Enter);
+    press(Key::Right);
+    press(Key::Escape);
     EXPECT_EQ(log, (std::vector<std::string>{"press", "release 100,100"}));
+    EXPECT_EQ(said, (std::vector<std::string>{"to 200", "to 100"}));
     log.clear();
-    h.engine().keyDragPress(piece);
-    h.engine().keyDragMove(piece, Direction::Right);
+    press(Key::Enter);
+    press(Key::Right);
     // A finger elsewhere: the keys let go where they were, then the finger's touch is its own.
-    h.tap(500, 500);
+    h.tap(700, 500);
     EXPECT_EQ(log, (std::vector<std::string>{"press", "heard a touch", "release 200,100",
                                              "heard a touch"}));
     EXPECT_EQ(h.engine().keyHeld(), nullptr);
 }
 
 TEST_F(KeyDragTest, AnArrowIsAWholeDragFromTheGripToTheStep) {
-    std::vector<std::string> phases;
-    Image& ring = box(scenes(), 300, 0, 200, 200);  // centre (400, 100)
-    ring.setTouchHandler([&](const TouchEvent& e) {
-        phases.push_back(std::string(phaseName(e.phase)) + " " + std::to_string(int(e.x)));
-        return false;
-    });
-    ring.setListening(true);
-    const auto step = [](Vec2 f, Direction d) {
-        return Vec2{f.x + (d == Direction::Left ? -10 : 10), f.y};
-    };
-    h.engine().makeKeyDraggable(ring, {.grip =
-                                           [] {
-                                               return Vec2{400, 10};
-                                           },
-                                       .step = step,
-                                       .said = [] { return std::string("turned"); }});
-    std::vector<std::string> said;
-    h.engine().setKeyDragListener([&](const std::string& words) { said.push_back(words); });
-    EXPECT_TRUE(h.engine().keyDragMove(ring, Direction::Left));
-    EXPECT_EQ(phases, (std::vector<std::string>{"began 400", "moved 390", "ended 390"}));
-    EXPECT_EQ(said, (std::vector<std::string>{"turned"}));  // after the touch, for the voice
-    // Up and down are not a horizontal drag's; Enter picks nothing up.
-    EXPECT_FALSE(h.engine().keyDragMove(ring, Direction::Up));
-    EXPECT_FALSE(h.engine().keyDragPress(ring));
-    EXPECT_EQ(phases.size(), 3u);
+    press(Key::Tab);
+    press(Key::Tab);
+    ASSERT_EQ(focused(), "the ring");
+    press(Key::Left);
+    EXPECT_EQ(log, (std::vector<std::string>{"began 400", "moved 390", "ended 390"}));
+    // Up and down are not a horizontal drag's: the focus moves on; Enter picks nothing up, but
+    // touches the ring as the focus does.
+    press(Key::Down);
+    EXPECT_EQ(focused(), "the piece");
+    press(Key::Up);
+    press(Key::Enter);
     EXPECT_EQ(h.engine().keyHeld(), nullptr);
+    EXPECT_EQ(log.size(), 5u);
 }
 
-TEST_F(KeyDragTest, KeysDoNotDragWhatTakesNoTouchOrWhileAFingerIsDown) {
-    makeHeld();
-    piece.alpha = 0;
-    EXPECT_FALSE(h.engine().keyDragPress(piece));
-    piece.alpha = 1;
-    h.engine().stopDragging(piece);
-    EXPECT_FALSE(h.engine().keyDragPress(piece));  // no drag kit, no handler: nothing to drag
-    h.engine().makeDraggable(piece, {});
-    h.touch(TouchPhase::Began, 100, 100);
-    EXPECT_FALSE(h.engine().keyDragPress(piece));
-    h.touch(TouchPhase::Ended, 100, 100);
-    EXPECT_TRUE(h.engine().keyDragPress(piece));
+TEST_F(KeyDragTest, KeysDoNotDragWhatAFingerCouldNotTakeThere) {
+    press(Key::Tab);
+    // Covered at its centre, the piece is touched where the focus finds it, not dragged.
+    Image& cover = h.engine().newImageRect(puzzle->layer(), "cover", 90, 90, {20, 20});
+    cover.setTouchHandler([](const TouchEvent&) { return true; });
+    cover.setListening(true);
+    press(Key::Enter);
+    EXPECT_EQ(h.engine().keyHeld(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"press", "release 100,100"}));
+    cover.removeSelf();
+    log.clear();
+    // A finger down keeps its touch.
+    h.touch(TouchPhase::Began, 400, 400);
+    press(Key::Enter);
+    EXPECT_EQ(h.engine().keyHeld(), nullptr);
+    h.touch(TouchPhase::Ended, 400, 400);
+    press(Key::Tab);
+    press(Key::Enter);
+    EXPECT_EQ(h.engine().keyHeld(), puzzle->piece);
 }
 
 }  // namespace

@@ -67,29 +67,29 @@ TEST_F(QuizTest, ACardLiesOnASideOnlyAtTheEndsOfItsTrack) {
 // and once the reveal has begun the keys move no card.
 TEST_F(QuizTest, ByKeysACardGoesToASideAndTheQuizJudgesItAsDragged) {
     enterQuiz("mazePuzzleA");
-    engine::Engine& engine = game.engine();
     std::vector<std::string> said;
-    engine.setKeyDragListener([&](const std::string& words) { said.push_back(words); });
-    using enum engine::Direction;
+    game.engine().setKeyDragListener([&](const std::string& words) { said.push_back(words); });
+    using enum engine::Key;
     engine::Node& first = *all("Maze/SP.png").at(0);
+    ASSERT_TRUE(game.focusOn(first));
     const struct {
-        engine::Direction arrow;
+        engine::Key arrow;
         double x;
         int beeps;
     } presses[] = {{Right, 687, 1}, {Right, 687, 1}, {Left, 398, 2}};
     for (const auto& press : presses) {
-        EXPECT_TRUE(engine.keyDragMove(first, press.arrow));
+        game.press(press.arrow);
         EXPECT_EQ(first.x, press.x);
         EXPECT_EQ(played(sound(game.services().sounds.beep4SFX)), press.beeps);
     }
-    EXPECT_FALSE(engine.keyDragMove(first, Down));
     EXPECT_EQ(said, (std::vector<std::string>{"the chance side", "the skill side"}));
-    engine.keyDragMove(*all("Maze/PS.png").at(0), Right);
-    engine.keyDragMove(*all("Maze/LW.png").at(0), Right);
+    for (const char* card : {"Maze/PS.png", "Maze/LW.png"}) {
+        ASSERT_TRUE(game.focusOn(*all(card).at(0)));
+        game.press(Right);
+    }
     EXPECT_EQ(played(sound(game.services().sounds.zingSFX)), 1);
     touchPlate();
-    EXPECT_FALSE(engine.keyDragMove(first, Right));
-    EXPECT_EQ(first.x, 398);
+    EXPECT_FALSE(game.focusOn(first));
     game.advance(2000);
     EXPECT_EQ(game.services().text.currentText(), maze::kCongratulation);
 }

@@ -147,24 +147,28 @@ TEST(WheelKeyTurn, TurnsToWhereTheNumbersNextFaceTheInnerWheelsOneNumberOn) {
 // hold: the first touch on it opens the dial with the screwdriver chosen, and a spin lined up
 // by keys wins.
 TEST_F(WheelPuzzleTest, ByKeysTheOuterWheelTurnsByANumberAndCanBeLinedUpToWin) {
-    engine::Engine& engine = game.engine();
-    using enum engine::Direction;
-    EXPECT_TRUE(engine.keyDragMove(outer(), Right));
+    using enum engine::Key;
+    ASSERT_TRUE(game.focusOn(outer()));
+    game.press(Right);
     EXPECT_NEAR(outer().rotation, 15, 1e-9);
-    EXPECT_FALSE(engine.keyDragMove(outer(), Up));  // not the ring's: the focus moves on
-    EXPECT_FALSE(engine.keyDragPress(outer()));
     choose("screwDriver");
-    EXPECT_TRUE(engine.keyDragMove(outer(), Left));
+    ASSERT_TRUE(game.focusOn(outer()));
+    game.press(Left);
     EXPECT_NEAR(outer().rotation, -15, 1e-9);
     game.advance(600);
     EXPECT_EQ(game.node(trail::kOpenedDial).alpha, 1);
     std::string said;
-    engine.setKeyDragListener([&](const std::string& words) { said = words; });
-    engine.keyDragMove(outer(), Right);
+    game.engine().setKeyDragListener([&](const std::string& words) { said = words; });
+    game.press(Right);
     EXPECT_EQ(said, "outer 1 faces inner 12");
-    engine.keyDragMove(outer(), Right);
+    game.press(Right);
     EXPECT_NEAR(outer().rotation, 45, 1e-9);
     EXPECT_EQ(said, "outer 1 faces inner 1");
+    // Up and down are not the ring's: the focus moves on.
+    game.press(Down);
+    ASSERT_TRUE(game.engine().placeFocus().current());
+    EXPECT_NE(game.engine().placeFocus().current()->owner, &outer());
+    EXPECT_NEAR(outer().rotation, 45, 1e-9);
     EXPECT_EQ(played(kSpinSound), 0);
     game.tap(kSpin.x, kSpin.y);
     game.advance(kSpinMs);
