@@ -11,6 +11,9 @@ Engine::Engine(Renderer& renderer, Audio& audio, Video& video, Console& console)
 Engine::~Engine() {
     tweens_.cancelAll();
     timers_.cancelAll();
+    // The scenes go while every unit is still whole: one going with a touch still held asks the
+    // touch focus, which is declared after the director and would be gone before it.
+    director_.clear();
 }
 
 double Engine::now() const {
