@@ -40,6 +40,9 @@ class Game {
     Services& services() { return services_; }
     SceneRegistry& registry() { return registry_; }
     const overlay::Voice& voice() const { return voice_; }
+    // A place of the scene on screen whose name it did not declare, or that has none, is a
+    // fault (SceneRegistry::checkUse); the briefcase's places belong to no scene.
+    void checkPlace(const engine::Place& place) const;
 
   private:
     void onAppEvent(engine::AppEvent event);
@@ -48,7 +51,7 @@ class Game {
     // The game's own keys: H held shows where a touch would be taken; V turns the voice on or
     // off, and the settings keep it; Escape closes an open briefcase.
     bool onKey(engine::Key key, engine::KeyPhase phase);
-    // The keyboard focus moved onto a place: the voice says its name.
+    // The keyboard focus moved onto a place: it is checked, and the voice says its name.
     void onFocus(const engine::Place& place);
 
     engine::Engine& engine_;

@@ -98,7 +98,18 @@ void WheelPuzzle::create(const engine::Params&) {
     // Only the visible dial picture takes a touch; the inner wheel takes none.
     for (engine::Image* dial : {dial_, openedDial_}) {
         bind(*dial, [this](const engine::TouchEvent& event) { return dialTouched(event); });
+        // The spin button first: a point in both is the button's.
+        dial->setHitShape(
+            {.takes = [](engine::Vec2) { return true; },
+             .areas =
+                 [] {
+                     const rooms::Region& b = kSpinButton;
+                     return std::vector<engine::Area>{
+                         {{b.left, b.top, b.right - b.left, b.bottom - b.top}, kSpinButtonPlace},
+                         {{0, 0, engine::kStageWidth, engine::kStageHeight}, kDialPlace}};
+                 }});
     }
+    outer_->placeName = kOuterRingPlace;
     bind(*outer_, [this](const engine::TouchEvent& event) { return turnOuterWheel(event); });
     // By keys, a finger on the ring's top turns it about the wheels' centre, by one number.
     engine().makeKeyDraggable(
@@ -120,6 +131,7 @@ void WheelPuzzle::create(const engine::Params&) {
                                              inner_->rotation);
                       }});
     engine::Image& exitButton = image(kExitButton, kExitLeft, kExitTop);
+    exitButton.placeName = kWheelExitPlace;
     bind(exitButton, [this](const engine::TouchEvent& event) {
         if (!began(event)) return false;
         leave();
