@@ -92,7 +92,11 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
             }
             return true;
         case engine::Key::Escape:
-            if (phase != engine::KeyPhase::Down || !inventory_.isOpen()) return false;
+            // A piece held by keys is put back before the briefcase closes.
+            if (phase != engine::KeyPhase::Down || !inventory_.isOpen() ||
+                engine_.keyHeld() != nullptr) {
+                return false;
+            }
             inventory_.closeCase();
             return true;
         default:

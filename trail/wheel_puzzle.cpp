@@ -110,6 +110,10 @@ void WheelPuzzle::create(const engine::Params&) {
                  }});
     }
     outer_->placeName = kOuterRingPlace;
+    // The spin button shows through the wheels' hole, where the outer wheel only passes the
+    // touch on: the cursor, the reveal and the focus give that place to the dial beneath.
+    outer_->setHitShape(
+        {.takes = [](engine::Vec2 point) { return !kSpinButton.contains(point.x, point.y); }});
     bind(*outer_, [this](const engine::TouchEvent& event) { return turnOuterWheel(event); });
     // By keys, a finger on the ring's top turns it about the wheels' centre, by one number.
     engine().makeKeyDraggable(
