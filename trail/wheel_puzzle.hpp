@@ -8,7 +8,7 @@
 
 #include "engine/display.hpp"
 #include "engine/key_drag.hpp"
-#include "shell/game_scene.hpp"
+#include "shell/scene/game_scene.hpp"
 
 namespace trail {
 
