@@ -83,25 +83,12 @@ class Puzzle : public Scene {
 class KeyDragTest : public EngineTest {
   protected:
     KeyDragTest() {
-        h.engine().director().registerScene("Puzzle", [this] {
-            auto scene = std::make_unique<Puzzle>(log);
-            puzzle = scene.get();
-            return scene;
-        });
-        h.engine().director().gotoScene("Puzzle", Transition::Instant);
+        showScene<Puzzle>(puzzle, [this] { return std::make_unique<Puzzle>(log); });
         // A finger's touches are heard by the input observer; the keys' own are not.
         h.engine().setInputObserver([this](const Input& input) {
             if (input.kind == Input::Kind::Touch) log.push_back("heard a touch");
         });
         h.engine().setKeyDragListener([this](const std::string& words) { said.push_back(words); });
-    }
-    void press(Key key) {
-        h.engine().key(key, KeyPhase::Down);
-        h.engine().key(key, KeyPhase::Up);
-    }
-    std::string focused() {
-        const auto place = h.engine().placeFocus().current();
-        return place ? place->name : "none";
     }
     std::vector<std::string> log, said;
     Puzzle* puzzle = nullptr;
