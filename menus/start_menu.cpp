@@ -270,7 +270,9 @@ void registerStartMenu(shell::SceneRegistry& registry, shell::Services& services
                              kNewGameImage, kResetGameImage, kOptionsImage, kCreditsImage,
                              kMusicVolumeImage, kOtherGamesImage, kYesImage, kNoImage,
                              kEraseDataImage, kBackImage, kVolumeLineImage, kKnobImage},
-                  .resumable = false},
+                  .resumable = false,
+                  // Continue's song, the saved game's, is only known when it is touched too.
+                  .uses = {.plays = {shell::MusicPlayer::songForEvent(shell::kPlayMyMusicA)}}},
                  factoryOf<StartMenu>(services));
 }
 

@@ -8,7 +8,8 @@
 namespace shell {
 
 Game::Game(engine::Engine& engine, std::filesystem::path documents,
-           const SceneRegistration& registerScenes, engine::Speech* speech)
+           const SceneRegistration& registerScenes, engine::Speech* speech,
+           engine::FileStream* files)
     : engine_(engine),
       sounds_(engine.audio()),
       store_(std::move(documents), engine.console()),
@@ -43,6 +44,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     engine_.setKeyHandler(
         [this](engine::Key key, engine::KeyPhase phase) { return onKey(key, phase); });
     registerScenes(registry_, services_);
+    if (files != nullptr) arrivals_ = std::make_unique<Arrivals>(engine_, registry_, *files);
 }
 
 Game::~Game() {
@@ -54,14 +56,17 @@ Game::~Game() {
     engine_.director().setSceneChangeListener(nullptr);
     // The scenes hold the services: they go first.
     engine_.director().clear();
+    arrivals_.reset();
 }
 
 void Game::boot(const std::string& firstScene) {
     store_.recover();
     // The resume point is kept as play goes, so that a crash or a power cut still leaves a game
     // to continue; a save that changes nothing writes nothing.
-    engine_.director().setSceneChangeListener(
-        [this](const std::string& scene) { saveResumePoint(scene); });
+    engine_.director().setSceneChangeListener([this](const std::string& scene) {
+        saveResumePoint(scene);
+        if (arrivals_) arrivals_->cameOn(scene);
+    });
     if (registry_.has(firstScene)) {
         // A game started on one of its scenes holds what it saved from the first frame on, as
         // Continue would give it; the start menu builds the briefcase itself.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -11,6 +12,7 @@
 #include "overlay/text_overlay.hpp"
 #include "overlay/voice.hpp"
 #include "overlay/voice_word.hpp"
+#include "shell/arrivals.hpp"
 #include "shell/music_player.hpp"
 #include "shell/scene_names.hpp"
 #include "shell/scene_registry.hpp"
@@ -27,9 +29,11 @@ class Game {
   public:
     // Loads the sound bank, the inventory and the store, installs the music player's handlers,
     // then lets `registerScenes` fill the registry. `speech` reads the words aloud when the
-    // player asks; none: the game has no voice.
+    // player asks; none: the game has no voice. `files`, where the files stream in: each go-to
+    // waits for its scene's (see shell/arrivals.hpp); none: every file is there.
     Game(engine::Engine& engine, std::filesystem::path documents,
-         const SceneRegistration& registerScenes, engine::Speech* speech = nullptr);
+         const SceneRegistration& registerScenes, engine::Speech* speech = nullptr,
+         engine::FileStream* files = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -61,6 +65,7 @@ class Game {
     overlay::VoiceWord voiceWord_;
     Services services_;
     SceneRegistry registry_;
+    std::unique_ptr<Arrivals> arrivals_;
 };
 
 }  // namespace shell
