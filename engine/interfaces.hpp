@@ -121,7 +121,10 @@ class FileStream {
     virtual ~FileStream() = default;
     // How much of `files` (relative to the assets folder) is in, from 0 to 1 (all of them).
     virtual double arrived(const std::vector<std::string>& files) const = 0;
-    // Fetches `files` before the rest, then goes on in story order from where they are.
+    // The player waits for `files`: they are fetched before anything else.
+    virtual void need(const std::vector<std::string>& files) = 0;
+    // `files` are fetched next once the game is under way, then the rest in story order from
+    // where they are.
     virtual void prefer(const std::vector<std::string>& files) = 0;
     // Whether a fetch has failed after its retries: nothing more comes until retry().
     virtual bool failed() const = 0;

@@ -28,7 +28,7 @@ bool Arrivals::ready(const std::string& scene) {
     }
     if (awaited_ != scene) {
         awaited_ = scene;
-        files_.prefer(files);
+        files_.need(files);
     }
     if (waitingSince_ < 0) waitingSince_ = engine_.now();
     if (engine_.now() - waitingSince_ < kUnseenWaitMs && !files_.failed()) return false;

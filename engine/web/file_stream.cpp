@@ -13,8 +13,8 @@ EM_JS(double, quarn_stream_arrived, (const char* paths), {
     return Module.quarnStream ? Module.quarnStream.arrived(UTF8ToString(paths).split("\n")) : 1;
 });
 
-EM_JS(void, quarn_stream_prefer, (const char* paths), {
-    if (Module.quarnStream) Module.quarnStream.prefer(UTF8ToString(paths).split("\n"));
+EM_JS(void, quarn_stream_prefer, (const char* paths, int needed), {
+    if (Module.quarnStream) Module.quarnStream.prefer(UTF8ToString(paths).split("\n"), needed);
 });
 
 EM_JS(int, quarn_stream_failed, (), {
@@ -49,8 +49,12 @@ double PageFileStream::arrived(const std::vector<std::string>& files) const {
     return quarn_stream_arrived(pagePaths(files).c_str());
 }
 
+void PageFileStream::need(const std::vector<std::string>& files) {
+    if (!files.empty()) quarn_stream_prefer(pagePaths(files).c_str(), 1);
+}
+
 void PageFileStream::prefer(const std::vector<std::string>& files) {
-    if (!files.empty()) quarn_stream_prefer(pagePaths(files).c_str());
+    if (!files.empty()) quarn_stream_prefer(pagePaths(files).c_str(), 0);
 }
 
 bool PageFileStream::failed() const {

@@ -9,6 +9,7 @@ namespace engine::web {
 class PageFileStream : public engine::FileStream {
   public:
     double arrived(const std::vector<std::string>& files) const override;
+    void need(const std::vector<std::string>& files) override;
     void prefer(const std::vector<std::string>& files) override;
     bool failed() const override;
     void retry() override;

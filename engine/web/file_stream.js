@@ -1,263 +1,259 @@
 // The page's files, streamed: files.json (made by engine/web/pack_files.mjs) lists the packages
 // in story order. The code and the "boot" package (the font, the sound bank, the briefcase) come
-// before the game starts, under the page's own bar; the rest streams in behind the game, two
-// packages at a time, those the game asks for first (Module.quarnStream.prefer), then on in story
-// order from there. Each package's files go into the page's file system, a film into a blob the
-// <video> plays. A fetch that fails or stalls is tried again after 1, 2, 4 and 8 seconds; then
-// the stream stops and says so (the game in its own look, the page before the game runs) until
-// the player asks for a retry. Nothing here touches the save folder.
+// before the game starts, under the page's own bar; then what the first scene needs, and once it
+// is drawn, the rest behind it, two packages at a time: those the game asks for first
+// (Module.quarnStream.prefer), then on in story order from there. Each package's files go into
+// the page's file system, a film into a blob the <video> plays. A fetch that fails or stalls is
+// tried again after 1, 2, 4 and 8 seconds; then the stream stops and says so (the game in its
+// own look, the page before the game runs) until the player asks for a retry. Nothing here
+// touches the save folder.
 'use strict';
 
 Module.preRun = Module.preRun || [];
 
-Module.quarnStream = (function() {
-    const kAtOnce = 2;
-    const kStallMs = 15000;  // a fetch that brings nothing for this long has stalled
-    // The page's tests may set shorter waits (Module.quarnRetryMs) before the page loads.
-    const kRetryMs = Module.quarnRetryMs || [1000, 2000, 4000, 8000];
-    const here = (url) => new URL(url, document.baseURI).href;
-    // A robot script is timed as headless: every file is in before the game starts.
-    const everythingFirst = new URLSearchParams(location.search).has('script');
+Module.quarnStream = (function () {
+  const kAtOnce = 2;
+  const kStallMs = 15000;  // a fetch that brings nothing for this long has stalled
+  // The page's tests may set shorter waits (Module.quarnRetryMs) before the page loads.
+  const kRetryMs = Module.quarnRetryMs || [1000, 2000, 4000, 8000];
+  const here = (url) => new URL(url, document.baseURI).href;
+  // A robot script is timed as headless: every file is in before the game starts.
+  const everythingFirst = new URLSearchParams(location.search).has('script');
 
-    const stream = {
-        failed: false,
-        packages: [],
-        byPath: new Map(),  // a file's path -> its package
-        films: new Map(),   // a film's path -> the blob URL it plays from
-        order: [],          // the packages still to come, the next first
-        running: 0,
-        listeners: [],  // told of every change (the page's bar)
-        bytesIn: 0,
-        bytesAll: 0,
-    };
-    const changed = () => {
-        for (const listener of stream.listeners) listener();
-    };
+  const stream = {
+    failed: false,
+    flowing: false,      // once the first scene is drawn: the rest may come behind it
+    packages: [],
+    byPath: new Map(),   // a file's path -> its package
+    films: new Map(),    // a film's path -> the blob URL it plays from
+    order: [],           // the packages still to come, the next first
+    running: 0,
+    listeners: [],       // told of every change (the page's bar)
+    bytesIn: 0,
+    bytesAll: 0,
+    waiting: false,      // while the game's loading bar is up
+    waits: 0,            // how many times it came up
+  };
+  const changed = () => { for (const listener of stream.listeners) listener(); };
 
-    // The body of `url` as bytes, with `onBytes(count)` as they come; a stall aborts it.
-    const fetchOnce = async (url, onBytes) => {
-        const controller = new AbortController();
-        let timer = 0;
-        const arm = () => {
-            clearTimeout(timer);
-            timer = setTimeout(() => controller.abort(), kStallMs);
-        };
+  // The body of `url` as bytes, with `onBytes(count)` as they come; a stall aborts it.
+  const fetchOnce = async (url, onBytes) => {
+    const controller = new AbortController();
+    let timer = 0;
+    const arm = () => {
+      clearTimeout(timer);
+      timer = setTimeout(() => controller.abort(), kStallMs);
+    };
+    arm();
+    try {
+      const response = await fetch(url, { signal: controller.signal });
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      const reader = response.body.getReader();
+      const chunks = [];
+      let count = 0;
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        chunks.push(value);
+        count += value.length;
+        onBytes(count);
         arm();
-        try {
-            const response = await fetch(url, {signal: controller.signal});
-            if (!response.ok) throw new Error(url + ': ' + response.status);
-            const reader = response.body.getReader();
-            const chunks = [];
-            let count = 0;
-            for (;;) {
-                const {done, value} = await reader.read();
-                if (done) break;
-                chunks.push(value);
-                count += value.length;
-                onBytes(count);
-                arm();
-            }
-            const bytes = new Uint8Array(count);
-            let at = 0;
-            for (const chunk of chunks) {
-                bytes.set(chunk, at);
-                at += chunk.length;
-            }
-            return bytes;
-        } finally {
-            clearTimeout(timer);
-        }
-    };
+      }
+      const bytes = new Uint8Array(count);
+      let at = 0;
+      for (const chunk of chunks) {
+        bytes.set(chunk, at);
+        at += chunk.length;
+      }
+      return bytes;
+    } finally {
+      clearTimeout(timer);
+    }
+  };
 
-    let retried = null;  // resolves when the player asks for a retry
-    let askRetry = () => {};
-    const waitForRetry = () => {
-        if (!retried) retried = new Promise((resolve) => { askRetry = resolve; });
-        return retried;
-    };
-    // `fetchOnce` with its retries; after the last, the stream stops until the player retries.
-    const fetchRetrying = async (url, onBytes, expected) => {
-        for (let attempt = 0;; ++attempt) {
-            try {
-                const bytes = await fetchOnce(url, onBytes);
-                if (expected !== undefined && bytes.length !== expected) {
-                    throw new Error(url + ': ' + bytes.length + ' bytes of ' + expected);
-                }
-                return bytes;
-            } catch (error) {
-                onBytes(0);
-                console.warn('fetching ' + url + ' failed: ' + (error.message || error));
-                if (attempt < kRetryMs.length) {
-                    await new Promise((resolve) => setTimeout(resolve, kRetryMs[attempt]));
-                    continue;
-                }
-                stream.failed = true;
-                changed();
-                await waitForRetry();
-                attempt = -1;
-            }
+  let retried = null;  // resolves when the player asks for a retry
+  let askRetry = () => {};
+  const waitForRetry = () => {
+    if (!retried) retried = new Promise((resolve) => { askRetry = resolve; });
+    return retried;
+  };
+  // `fetchOnce` with its retries; after the last, the stream stops until the player retries.
+  const fetchRetrying = async (url, onBytes, expected) => {
+    for (let attempt = 0; ; ++attempt) {
+      try {
+        const bytes = await fetchOnce(url, onBytes);
+        if (expected !== undefined && bytes.length !== expected) {
+          throw new Error(url + ': ' + bytes.length + ' bytes of ' + expected);
         }
-    };
-
-    stream.retry = () => {
-        if (!stream.failed) return;
-        stream.failed = false;
-        retried = null;
-        askRetry();
+        return bytes;
+      } catch (error) {
+        onBytes(0);
+        console.warn('fetching ' + url + ' failed: ' + (error.message || error));
+        if (attempt < kRetryMs.length) {
+          await new Promise((resolve) => setTimeout(resolve, kRetryMs[attempt]));
+          continue;
+        }
+        stream.failed = true;
         changed();
-    };
+        await waitForRetry();
+        attempt = -1;
+      }
+    }
+  };
 
-    // A package's files into the page: pictures and sounds into the file system, films as blobs.
-    const unpack = (entry, bytes) => {
-        for (const file of entry.files) {
-            const body = bytes.subarray(file.offset, file.offset + file.bytes);
-            if (file.path.endsWith('.webm')) {
-                stream.films.set(
-                    file.path, URL.createObjectURL(new Blob([body], {type: 'video/webm'})));
-                continue;
-            }
-            const folder = file.path.slice(0, file.path.lastIndexOf('/'));
-            if (folder) FS.mkdirTree('/' + folder);
-            FS.writeFile('/' + file.path, body);
-        }
-    };
+  stream.retry = () => {
+    if (!stream.failed) return;
+    stream.failed = false;
+    retried = null;
+    askRetry();
+    changed();
+  };
 
-    const fetchPackage = async (entry) => {
-        entry.state = 'fetching';
-        ++stream.running;
-        const bytes = await fetchRetrying(here(entry.url), (count) => {
-            stream.bytesIn += count - entry.arrived;
-            entry.arrived = count;
-            changed();
-        }, entry.bytes);
-        unpack(entry, bytes);
-        entry.state = 'in';
-        --stream.running;
-        stream.order = stream.order.filter((other) => other !== entry);
-        changed();
-        schedule();
-    };
+  // A package's files into the page: pictures and sounds into the file system, films as blobs.
+  const unpack = (entry, bytes) => {
+    for (const file of entry.files) {
+      const body = bytes.subarray(file.offset, file.offset + file.bytes);
+      if (file.path.endsWith('.webm')) {
+        stream.films.set(file.path, URL.createObjectURL(new Blob([body], { type: 'video/webm' })));
+        continue;
+      }
+      const folder = file.path.slice(0, file.path.lastIndexOf('/'));
+      if (folder) FS.mkdirTree('/' + folder);
+      FS.writeFile('/' + file.path, body);
+    }
+  };
 
-    const schedule = () => {
-        for (const entry of stream.order) {
-            if (stream.running >= kAtOnce || stream.failed) return;
-            if (entry.state === 'waiting') fetchPackage(entry);
-        }
-    };
+  const fetchPackage = async (entry) => {
+    entry.state = 'fetching';
+    ++stream.running;
+    const bytes = await fetchRetrying(here(entry.url), (count) => {
+      stream.bytesIn += count - entry.arrived;
+      entry.arrived = count;
+      changed();
+    }, entry.bytes);
+    unpack(entry, bytes);
+    entry.state = 'in';
+    --stream.running;
+    stream.order = stream.order.filter((other) => other !== entry);
+    changed();
+    schedule();
+  };
 
-    // How much of the files at `paths` is in, 0 to 1, by their packages' bytes.
-    stream.arrived = (paths) => {
-        const wanted = new Set();
-        for (const path of paths) {
-            const entry = stream.byPath.get(path);
-            if (entry)
-                wanted.add(entry);
-            else if (!stream.packages.length)
-                return 0;  // the list itself is not in yet
-        }
-        let arrived = 0;
-        let all = 0;
-        for (const entry of wanted) {
-            arrived +=
-                entry.state === 'in' ? entry.bytes : Math.min(entry.arrived, entry.bytes - 1);
-            all += entry.bytes;
-        }
-        return all ? arrived / all : 1;
-    };
+  // Until the first scene is drawn, only what the player waits for: nothing else shares the
+  // connection then.
+  const schedule = () => {
+    for (const entry of stream.order) {
+      if (stream.running >= kAtOnce || stream.failed) return;
+      const now = stream.flowing || everythingFirst || entry.name === 'boot' || entry.wanted;
+      if (entry.state === 'waiting' && now) fetchPackage(entry);
+    }
+  };
 
-    // The packages holding `paths` first, then the rest in story order from the last of them.
-    stream.prefer = (paths) => {
-        const first = new Set();
-        for (const path of paths) {
-            const entry = stream.byPath.get(path);
-            if (entry) first.add(entry);
-        }
-        if (!first.size) return;
-        const from = Math.max(...[...first].map((entry) => entry.index));
-        const rest = stream.packages.filter((entry) => !first.has(entry));
-        rest.sort(
-            (a, b) => ((a.index - from + stream.packages.length) % stream.packages.length) -
-                ((b.index - from + stream.packages.length) % stream.packages.length));
-        stream.order = [...first]
-                           .sort((a, b) => a.index - b.index)
-                           .concat(rest)
-                           .filter((entry) => entry.state !== 'in');
-        schedule();
-    };
+  stream.sceneCameOn = () => {
+    if (stream.flowing) return;
+    stream.flowing = true;
+    schedule();
+  };
 
-    stream.filmUrl = (path) => stream.films.get(path) || '';
+  // How much of the files at `paths` is in, 0 to 1, by their packages' bytes.
+  stream.arrived = (paths) => {
+    const wanted = new Set();
+    for (const path of paths) {
+      const entry = stream.byPath.get(path);
+      if (entry) wanted.add(entry);
+      else if (!stream.packages.length) return 0;  // the list itself is not in yet
+    }
+    let arrived = 0;
+    let all = 0;
+    for (const entry of wanted) {
+      arrived += entry.state === 'in' ? entry.bytes : Math.min(entry.arrived, entry.bytes - 1);
+      all += entry.bytes;
+    }
+    return all ? arrived / all : 1;
+  };
 
-    // The game's loading bar: up while the player waits. The page's tests count its showings.
-    stream.waiting = false;
-    stream.waits = 0;
-    stream.playerWaits = (waiting) => {
-        if (waiting && !stream.waiting) ++stream.waits;
-        stream.waiting = waiting;
-    };
+  // The packages holding `paths` first, then the rest in story order from the last of them;
+  // `needed`, the player waits for them: they come even before the first scene is on.
+  stream.prefer = (paths, needed) => {
+    const first = new Set();
+    for (const path of paths) {
+      const entry = stream.byPath.get(path);
+      if (entry) first.add(entry);
+    }
+    if (!first.size) return;
+    if (needed) for (const entry of first) entry.wanted = true;
+    const count = stream.packages.length;
+    const from = Math.max(...[...first].map((entry) => entry.index));
+    const after = (entry) => (entry.index - from + count) % count;
+    const rest = stream.packages.filter((entry) => !first.has(entry));
+    rest.sort((a, b) => after(a) - after(b));
+    stream.order = [...first].sort((a, b) => a.index - b.index).concat(rest)
+      .filter((entry) => entry.state !== 'in');
+    schedule();
+  };
 
-    // The code, fetched here so that the page's bar can count it and a failure be retried.
-    stream.code = {arrived: 0, bytes: 0};
-    Module.instantiateWasm = (imports, receive) => {
-        fetchRetrying(
-            here('index.wasm'),
-            (count) => {
-                stream.code.arrived = count;
-                changed();
-            })
-            .then((bytes) => WebAssembly.instantiate(bytes, imports))
-            .then((result) => receive(result.instance, result.module))
-            .catch((error) => console.error('the game\'s code does not start: ' + error));
-        return {};
-    };
+  stream.filmUrl = (path) => stream.films.get(path) || '';
 
-    stream.index = fetchRetrying(here('files.json'), () => {}).then((bytes) => {
-        const index = JSON.parse(new TextDecoder().decode(bytes));
-        stream.version = index.version;
-        stream.packages = index.packages.map((entry, number) => Object.assign({}, entry, {
-            index: number,
-            arrived: 0,
-            state: 'waiting',
-        }));
-        for (const entry of stream.packages) {
-            for (const file of entry.files) stream.byPath.set(file.path, entry);
-            stream.bytesAll += entry.bytes;
-        }
-        stream.order = stream.packages.slice();
-        const code = index.files.find((file) => file.url === 'index.wasm');
-        stream.code.bytes = code ? code.bytes : 0;
-        changed();
-        return index;
+  stream.playerWaits = (waiting) => {
+    if (waiting && !stream.waiting) ++stream.waits;
+    stream.waiting = waiting;
+  };
+
+  // The code, fetched here so that the page's bar can count it and a failure be retried.
+  stream.code = { arrived: 0, bytes: 0 };
+  Module.instantiateWasm = (imports, receive) => {
+    fetchRetrying(here('index.wasm'), (count) => { stream.code.arrived = count; changed(); })
+      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((result) => receive(result.instance, result.module))
+      .catch((error) => console.error('the game\'s code does not start: ' + error));
+    return {};
+  };
+
+  stream.index = fetchRetrying(here('files.json'), () => {}).then((bytes) => {
+    const index = JSON.parse(new TextDecoder().decode(bytes));
+    stream.version = index.version;
+    stream.packages = index.packages.map((entry, number) => Object.assign({}, entry, {
+      index: number, arrived: 0, state: 'waiting',
+    }));
+    for (const entry of stream.packages) {
+      for (const file of entry.files) stream.byPath.set(file.path, entry);
+      stream.bytesAll += entry.bytes;
+    }
+    stream.order = stream.packages.slice();
+    const code = index.files.find((file) => file.url === 'index.wasm');
+    stream.code.bytes = code ? code.bytes : 0;
+    changed();
+    return index;
+  });
+
+  // The game starts once the boot package is in (every package, for a robot script).
+  Module.preRun.push(() => {
+    addRunDependency('quarn-files');
+    stream.index.then(() => {
+      const needed = everythingFirst ? stream.packages
+        : stream.packages.filter((entry) => entry.name === 'boot');
+      const check = () => {
+        if (!needed.every((entry) => entry.state === 'in')) return;
+        stream.listeners = stream.listeners.filter((listener) => listener !== check);
+        removeRunDependency('quarn-files');
+      };
+      stream.listeners.push(check);
+      schedule();
     });
-
-    // The game starts once the boot package is in (every package, for a robot script).
-    Module.preRun.push(() => {
-        addRunDependency('quarn-files');
-        stream.index.then(() => {
-            const needed = everythingFirst ?
-                stream.packages :
-                stream.packages.filter((entry) => entry.name === 'boot');
-            const check = () => {
-                if (!needed.every((entry) => entry.state === 'in')) return;
-                stream.listeners = stream.listeners.filter((listener) => listener !== check);
-                removeRunDependency('quarn-files');
-            };
-            stream.listeners.push(check);
-            schedule();
-        });
-    });
-    return stream;
+  });
+  return stream;
 })();
 
 // The page's own bar, for the code and the boot package, before the game can draw its own; and
 // its one line when the network fails by then, with a touch to retry.
-(function() {
-const stream = Module.quarnStream;
-const box = document.getElementById('loading');
-if (!box) return;
-const fill = box.querySelector('.fill');
-const word = box.querySelector('.word');
-let running = false;
-const show = () => {
+(function () {
+  const stream = Module.quarnStream;
+  const box = document.getElementById('loading');
+  if (!box) return;
+  const fill = box.querySelector('.fill');
+  const word = box.querySelector('.word');
+  let running = false;
+  const show = () => {
     if (running) return;
     const boot = stream.packages.find((entry) => entry.name === 'boot');
     const all = stream.code.bytes + (boot ? boot.bytes : 0);
@@ -265,13 +261,13 @@ const show = () => {
     fill.style.width = (all ? Math.min(1, arrived / all) * 100 : 0) + '%';
     word.textContent = stream.failed ? 'The connection is lost. Touch to try again.' : 'Loading';
     box.hidden = false;
-};
-stream.listeners.push(show);
-box.addEventListener('pointerup', () => stream.retry());
-Module.postRun = Module.postRun || [];
-Module.postRun.push(() => {
+  };
+  stream.listeners.push(show);
+  box.addEventListener('pointerup', () => stream.retry());
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(() => {
     running = true;
     box.hidden = true;
-});
-show();
+  });
+  show();
 })();

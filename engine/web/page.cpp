@@ -25,7 +25,10 @@ EM_JS(void, setModuleFrame, (double frame, int drawn, double ms, int waiting), {
         return;
     }
     const shown = Module.quarnSceneDrawnMs = Module.quarnSceneDrawnMs || {};
-    if (Module.quarnScene && shown[Module.quarnScene] === undefined) shown[Module.quarnScene] = now;
+    if (!Module.quarnScene || shown[Module.quarnScene] !== undefined) return;
+    shown[Module.quarnScene] = now;
+    // A scene is on screen: the rest of the files may stream in behind it.
+    if (Module.quarnStream) Module.quarnStream.sceneCameOn();
 });
 // clang-format on
 
