@@ -11,8 +11,8 @@
 #include "overlay/layout.hpp"
 #include "overlay/loading_bar.hpp"
 #include "pit/lines.hpp"
-#include "shell/music_player.hpp"
-#include "shell/sound_bank.hpp"
+#include "shell/core/music_player.hpp"
+#include "shell/core/sound_bank.hpp"
 #include "story/slides.hpp"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/all_scenes.hpp"
 #include "game/picture_sizes.hpp"
 #include "menus/scene_names.hpp"
-#include "shell/game.hpp"
+#include "shell/session/game.hpp"
 #include "store/store.hpp"
 
 namespace game {

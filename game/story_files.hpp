@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/scene_registry.hpp"
+#include "shell/core/scene_registry.hpp"
 
 namespace game {
 
