@@ -14,6 +14,7 @@ namespace game {
 struct ChapterFiles {
     std::string chapter;
     std::vector<std::string> files;  // relative to the assets folder; each file once in all
+    bool operator==(const ChapterFiles&) const = default;
 };
 
 // Where a chapter begins.

@@ -34,7 +34,6 @@ class LoadingBar {
     void show(double fraction, bool failed, std::function<void()> retry);
     void hide();
     bool isShown() const { return groove_.get() != nullptr; }
-    bool saysFailure() const { return failed_; }
 
   private:
     void say(const char* words);

@@ -172,8 +172,9 @@ Module.quarnStream = (function () {
     return all ? arrived / all : 1;
   };
 
-  // The packages holding `paths` first, then the rest in story order from the last of them;
-  // `needed`, the player waits for them: they come even before the first scene is on.
+  // The packages holding `paths` first, then those marked early (the voice), then the rest in
+  // story order from the last of them; `needed`, the player waits for them: they come even
+  // before the first scene is drawn.
   stream.prefer = (paths, needed) => {
     const first = new Set();
     for (const path of paths) {
@@ -184,7 +185,7 @@ Module.quarnStream = (function () {
     if (needed) for (const entry of first) entry.wanted = true;
     const count = stream.packages.length;
     const from = Math.max(...[...first].map((entry) => entry.index));
-    const after = (entry) => (entry.index - from + count) % count;
+    const after = (entry) => (entry.early ? -1 : (entry.index - from + count) % count);
     const rest = stream.packages.filter((entry) => !first.has(entry));
     rest.sort((a, b) => after(a) - after(b));
     stream.order = [...first].sort((a, b) => a.index - b.index).concat(rest)

@@ -15,7 +15,8 @@ import { parseArgs } from 'node:util';
 // Small enough that a retry after a broken connection costs little and a scene waits only for
 // its part of a chapter; large enough that each fetch is mostly payload.
 const kPartBytes = 2 * 1024 * 1024;
-// Fetched after the start menu's package and before the story: the voice may be turned on there.
+// Fetched after the start menu's package and before the story, and always next after what the
+// player needs: the voice may be turned on anywhere.
 const kVoiceAfter = 'start';
 
 const { values: args } = parseArgs({
@@ -105,7 +106,9 @@ const packages = ordered.map((part) => {
     offset += contents[index].length;
     return entry;
   });
-  return { name: part.name, chapter: part.chapter, url, bytes: bytes.length, files };
+  const entry = { name: part.name, chapter: part.chapter, url, bytes: bytes.length, files };
+  if (part.name === voice.name) entry.early = true;
+  return entry;
 });
 
 const pageFiles = ['index.html', 'index.js', 'index.wasm']

@@ -18,7 +18,7 @@ struct GameHarness::Impl {
                                           : options.saveDir),
           harness(options.assets.empty() ? engine::testing::testAssetsDir() : options.assets,
                   options.verbose, game::pictureSize),
-          game(harness.engine(), saveDir, game::registerAllScenes, &speech) {}
+          game(harness.engine(), saveDir, game::registerAllScenes, &speech, options.files) {}
 
     // The save folder asked for, or a fresh one of the harness's own, removed after.
     std::optional<engine::testing::TempFolder> ownSaves;

@@ -31,7 +31,8 @@ bool Arrivals::ready(const std::string& scene) {
         files_.need(files);
     }
     if (waitingSince_ < 0) waitingSince_ = engine_.now();
-    if (engine_.now() - waitingSince_ < kUnseenWaitMs && !files_.failed()) return false;
+    const bool blink = engine_.now() - waitingSince_ < kUnseenWaitMs;
+    if (!bar_.isShown() && blink && !files_.failed()) return false;
     if (!bar_.isShown()) files_.playerWaits(true);
     bar_.show(arrived, files_.failed(), [this] { files_.retry(); });
     return false;
@@ -45,11 +46,15 @@ void Arrivals::stopWaiting() {
     files_.playerWaits(false);
 }
 
-void Arrivals::cameOn(const std::string& scene) {
+void Arrivals::cameOn(const std::string& scene, const std::vector<std::string>& alsoNext,
+                      const std::vector<std::string>& songs) {
     const SceneInfo* info = registry_.find(scene);
     if (info == nullptr) return;
     std::vector<std::string> next;
-    for (const std::string& target : info->targets) {
+    for (const std::string& song : songs) addOnce(next, song);
+    std::vector<std::string> scenes = info->targets;
+    scenes.insert(scenes.end(), alsoNext.begin(), alsoNext.end());
+    for (const std::string& target : scenes) {
         for (const std::string& file : filesOf(target)) addOnce(next, file);
     }
     files_.prefer(next);

@@ -24,9 +24,10 @@ class Arrivals {
     Arrivals(const Arrivals&) = delete;
     Arrivals& operator=(const Arrivals&) = delete;
 
-    // The scene has come on: its targets' files are fetched next.
-    void cameOn(const std::string& scene);
-    const overlay::LoadingBar& bar() const { return bar_; }
+    // The scene has come on: its targets' files are fetched next, and those of `alsoNext`
+    // (scenes it can lead to that it does not declare) and `songs`.
+    void cameOn(const std::string& scene, const std::vector<std::string>& alsoNext = {},
+                const std::vector<std::string>& songs = {});
 
   private:
     bool ready(const std::string& scene);

@@ -65,7 +65,13 @@ void Game::boot(const std::string& firstScene) {
     // to continue; a save that changes nothing writes nothing.
     engine_.director().setSceneChangeListener([this](const std::string& scene) {
         saveResumePoint(scene);
-        if (arrivals_) arrivals_->cameOn(scene);
+        if (!arrivals_) return;
+        // Continue leads to the resume point, with the saved game's song: those come next too.
+        if (scene == kStartMenu) {
+            arrivals_->cameOn(scene, {store_.getCurrentLocation()}, {store_.getCurrentSong()});
+        } else {
+            arrivals_->cameOn(scene);
+        }
     });
     if (registry_.has(firstScene)) {
         // A game started on one of its scenes holds what it saved from the first frame on, as
