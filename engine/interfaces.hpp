@@ -123,8 +123,8 @@ class FileStream {
     virtual double arrived(const std::vector<std::string>& files) const = 0;
     // The player waits for `files`: they are fetched before anything else.
     virtual void need(const std::vector<std::string>& files) = 0;
-    // `files` are fetched next once the game is under way, then the rest in story order from
-    // where they are.
+    // `files` (the likeliest wanted first) are fetched next once the game is under way, then
+    // the rest in story order from where they are.
     virtual void prefer(const std::vector<std::string>& files) = 0;
     // Whether a fetch has failed after its retries: nothing more comes until retry().
     virtual bool failed() const = 0;

@@ -1,7 +1,7 @@
 // The page's files, streamed: files.json (made by engine/web/pack_files.mjs) lists the packages
 // in story order. The code and the "boot" package (the font, the sound bank, the briefcase) come
 // before the game starts, under the page's own bar; then what the first scene needs, and once it
-// is drawn, the rest behind it, two packages at a time: those the game asks for first
+// is drawn, the rest behind it, a package at a time: those the game asks for first
 // (Module.quarnStream.prefer), then on in story order from there. Each package's files go into
 // the page's file system, a film into a blob the <video> plays. A fetch that fails or stalls is
 // tried again after 1, 2, 4 and 8 seconds; then the stream stops and says so (the game in its
@@ -12,7 +12,7 @@
 Module.preRun = Module.preRun || [];
 
 Module.quarnStream = (function () {
-  const kAtOnce = 2;
+  const kAtOnce = 2;  // fetches under way at once
   const kStallMs = 15000;  // a fetch that brings nothing for this long has stalled
   // The page's tests may set shorter waits (Module.quarnRetryMs) before the page loads.
   const kRetryMs = Module.quarnRetryMs || [1000, 2000, 4000, 8000];
@@ -139,13 +139,15 @@ Module.quarnStream = (function () {
     schedule();
   };
 
-  // Until the first scene is drawn, only what the player waits for: nothing else shares the
-  // connection then.
+  // What the player waits for takes up to two connections; the rest comes one package at a
+  // time in its order, and only once the first scene is drawn: nothing shares the connection
+  // with what the first screen needs.
   const schedule = () => {
     for (const entry of stream.order) {
-      if (stream.running >= kAtOnce || stream.failed) return;
-      const now = stream.flowing || everythingFirst || entry.name === 'boot' || entry.wanted;
-      if (entry.state === 'waiting' && now) fetchPackage(entry);
+      if (stream.failed || stream.running >= kAtOnce) return;
+      if (entry.state !== 'waiting') continue;
+      const needed = everythingFirst || entry.name === 'boot' || entry.wanted;
+      if (needed || (stream.flowing && stream.running === 0)) fetchPackage(entry);
     }
   };
 
@@ -172,24 +174,24 @@ Module.quarnStream = (function () {
     return all ? arrived / all : 1;
   };
 
-  // The packages holding `paths` first, then those marked early (the voice), then the rest in
-  // story order from the last of them; `needed`, the player waits for them: they come even
-  // before the first scene is drawn.
+  // The packages holding `paths` first, in the order of `paths`, then those marked early (the
+  // voice), then the rest in story order from the first of them; `needed`, the player waits
+  // for them: they come even before the first scene is drawn. The menus' other screens are
+  // extras: only a wait for them puts them before the story.
   stream.prefer = (paths, needed) => {
-    const first = new Set();
+    const first = [];
     for (const path of paths) {
       const entry = stream.byPath.get(path);
-      if (entry) first.add(entry);
+      if (!entry || first.includes(entry) || (!needed && entry.chapter === 'menus')) continue;
+      first.push(entry);
     }
-    if (!first.size) return;
+    if (!first.length) return;
     if (needed) for (const entry of first) entry.wanted = true;
     const count = stream.packages.length;
-    const from = Math.max(...[...first].map((entry) => entry.index));
-    const after = (entry) => (entry.early ? -1 : (entry.index - from + count) % count);
-    const rest = stream.packages.filter((entry) => !first.has(entry));
+    const after = (entry) => (entry.early ? -1 : (entry.index - first[0].index + count) % count);
+    const rest = stream.packages.filter((entry) => !first.includes(entry));
     rest.sort((a, b) => after(a) - after(b));
-    stream.order = [...first].sort((a, b) => a.index - b.index).concat(rest)
-      .filter((entry) => entry.state !== 'in');
+    stream.order = first.concat(rest).filter((entry) => entry.state !== 'in');
     schedule();
   };
 
@@ -221,6 +223,9 @@ Module.quarnStream = (function () {
       stream.bytesAll += entry.bytes;
     }
     stream.order = stream.packages.slice();
+    // The start menu's own package comes with the code, unless the page starts elsewhere.
+    const start = stream.packages.find((entry) => entry.name === 'start');
+    if (start && !new URLSearchParams(location.search).has('scene')) start.wanted = true;
     const code = index.files.find((file) => file.url === 'index.wasm');
     stream.code.bytes = code ? code.bytes : 0;
     changed();

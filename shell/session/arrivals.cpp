@@ -50,11 +50,14 @@ void Arrivals::cameOn(const std::string& scene, const std::vector<std::string>& 
                       const std::vector<std::string>& songs) {
     const SceneInfo* info = registry_.find(scene);
     if (info == nullptr) return;
+    // In the order they are likeliest wanted: where the scene leads that it does not declare
+    // (Continue's resume point), its songs, then its own targets.
     std::vector<std::string> next;
+    for (const std::string& other : alsoNext) {
+        for (const std::string& file : filesOf(other)) addOnce(next, file);
+    }
     for (const std::string& song : songs) addOnce(next, song);
-    std::vector<std::string> scenes = info->targets;
-    scenes.insert(scenes.end(), alsoNext.begin(), alsoNext.end());
-    for (const std::string& target : scenes) {
+    for (const std::string& target : info->targets) {
         for (const std::string& file : filesOf(target)) addOnce(next, file);
     }
     files_.prefer(next);
