@@ -8,11 +8,6 @@ namespace engine {
 Engine::Engine(Renderer& renderer, Audio& audio, Video& video, Console& console)
     : renderer_(renderer), audio_(audio), video_(video), console_(console), director_(*this) {}
 
-Engine::~Engine() {
-    tweens_.cancelAll();
-    timers_.cancelAll();
-}
-
 double Engine::now() const {
     return static_cast<double>(frame_) * 1000.0 / kFramesPerSecond;
 }
@@ -30,7 +25,7 @@ void Engine::advanceFrame() {
     director_.goWhenReady();
     tickAnimations(stage_.root());
     director_.collectGarbage();
-    if (revealing_) stage_.setOutlines(touchOutlines());
+    if (revealing_ || !stage_.outlines().empty()) refreshOutlines();
 }
 
 void Engine::advanceTime(double ms, const std::function<void()>& afterFrame) {
@@ -136,7 +131,17 @@ std::vector<Quad> Engine::touchOutlines() const {
 
 void Engine::setRevealing(bool revealing) {
     revealing_ = revealing;
-    stage_.setOutlines(revealing ? touchOutlines() : std::vector<Quad>());
+    refreshOutlines();
+}
+
+void Engine::refreshOutlines() {
+    std::vector<Quad> outlines = revealing_ ? touchOutlines() : std::vector<Quad>();
+    if (const std::optional<Place> focused = placeFocus_.current()) {
+        outlines.push_back(focused->outline);
+    } else {
+        placeFocus_.hide();  // its place is gone: the next move starts afresh
+    }
+    stage_.setOutlines(std::move(outlines));
 }
 
 void Engine::setKeyHandler(std::function<bool(Key, KeyPhase)> handler) {
@@ -145,9 +150,32 @@ void Engine::setKeyHandler(std::function<bool(Key, KeyPhase)> handler) {
 
 void Engine::key(Key key, KeyPhase phase) {
     observe({.kind = Input::Kind::Key, .key = key, .keyPhase = phase});
-    if (keyHandler_ && keyHandler_(key, phase)) return;
-    if (phase == KeyPhase::Down && advances(key)) advanceScene();
+    if (keyHandler_ && keyHandler_(key, phase)) {
+        refreshOutlines();
+        return;
+    }
+    if (phase == KeyPhase::Down && !video_.isPlaying() && !director_.inTransition()) {
+        Scene* scene = director_.current();
+        const bool taken = (scene != nullptr && scene->isListening() && scene->keyPressed(key)) ||
+                           placeFocus_.key(key);
+        if (!taken && advances(key)) advanceScene();
+    }
     director_.collectGarbage();
+    refreshOutlines();
+}
+
+void Engine::pointerMoved(Vec2 at) {
+    if (!placeFocus_.isShown()) return;
+    observe({.kind = Input::Kind::Pointer, .at = at});
+    placeFocus_.hide();
+    refreshOutlines();
+}
+
+bool Engine::advanceWouldAct() {
+    Scene* scene = director_.current();
+    const Node* target = scene != nullptr ? scene->advanceTarget() : nullptr;
+    if (target == nullptr || !target->takesTouches() || target->worldAlpha() <= 0) return false;
+    return target->wouldTake(target->worldTransform().apply({0, 0}));
 }
 
 void Engine::advanceScene() {
@@ -166,6 +194,14 @@ void Engine::advanceScene() {
 
 void Engine::touch(TouchPhase phase, double x, double y) {
     observe({.kind = Input::Kind::Touch, .touch = phase, .at = {x, y}});
+    if (phase == TouchPhase::Began && placeFocus_.isShown()) {
+        placeFocus_.hide();
+        refreshOutlines();
+    }
+    dispatchTouch(phase, x, y);
+}
+
+void Engine::dispatchTouch(TouchPhase phase, double x, double y) {
     const bool finishes = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     if (video_.isPlaying()) {
         if (finishes) setFocus(nullptr);
@@ -258,22 +294,18 @@ Sprite& Engine::newSprite(Group& parent, const std::vector<std::string>& frames,
     return parent.adopt(std::move(sprite));
 }
 
-TweenHandle Engine::tween(Node& node, const TweenTo& to, TweenOptions options, const void* owner) {
-    return tweens_.start(node, to, std::move(options), now(), owner);
+TweenHandle Engine::tween(Node& node, const TweenTo& to, TweenOptions options, LifeToken owner) {
+    return tweens_.start(node, to, std::move(options), now(), std::move(owner));
 }
 
-TimerHandle Engine::after(double ms, std::function<void()> action, const void* owner) {
-    return timers_.start(ms, std::move(action), now(), owner);
+TimerHandle Engine::after(double ms, std::function<void()> action, LifeToken owner) {
+    return timers_.start(ms, std::move(action), now(), std::move(owner));
 }
 
-void Engine::playVideo(const std::string& path, std::function<void()> onComplete,
-                       const void* owner) {
+void Engine::playVideo(const std::string& path, std::function<void()> onComplete, LifeToken owner) {
     if (loadObserver_) loadObserver_(path, nullptr);
-    std::erase_if(videoOwners_, [](const auto& entry) { return entry.second.use_count() == 1; });
-    auto life = std::make_shared<Life>();
-    videoOwners_.emplace_back(owner, life);
-    video_.play(path, [life, onComplete = std::move(onComplete)] {
-        if (life->token().alive() && onComplete) onComplete();
+    video_.play(path, [owner = std::move(owner), onComplete = std::move(onComplete)] {
+        if (owner.alive() && onComplete) onComplete();
     });
 }
 
@@ -294,16 +326,6 @@ void Engine::appEvent(AppEvent event) {
     observe({.kind = Input::Kind::App, .app = event});
     if (appEventHandler_) appEventHandler_(event);
     director_.collectGarbage();
-}
-
-void Engine::releaseOwnedBy(const void* owner) {
-    tweens_.cancelOwnedBy(owner);
-    timers_.cancelOwnedBy(owner);
-    events_.offOwnedBy(owner);
-    if (owner == nullptr) return;
-    for (auto& [videoOwner, life] : videoOwners_) {
-        if (videoOwner == owner) life->end();
-    }
 }
 
 }  // namespace engine

@@ -15,8 +15,10 @@
 #include "engine/events.hpp"
 #include "engine/interfaces.hpp"
 #include "engine/keys.hpp"
+#include "engine/place_focus.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
+#include "engine/timeline.hpp"
 #include "engine/timer.hpp"
 #include "engine/tween.hpp"
 
@@ -26,7 +28,8 @@ enum class AppEvent { Start, Suspend, Resume, Exit };
 
 // One thing that came in from the player or the system, as a recorder sees it.
 struct Input {
-    enum class Kind { Touch, Key, App };
+    // Pointer: the mouse moved without a button down, heard only when that hid the focus.
+    enum class Kind { Touch, Key, App, Pointer };
     Kind kind = Kind::Touch;
     TouchPhase touch = TouchPhase::Began;
     Vec2 at;
@@ -38,7 +41,6 @@ struct Input {
 class Engine {
   public:
     Engine(Renderer& renderer, Audio& audio, Video& video, Console& console);
-    ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -52,6 +54,8 @@ class Engine {
     EventBus& events() { return events_; }
     Director& director() { return director_; }
     Random& random() { return random_; }
+    PlaceFocus& placeFocus() { return placeFocus_; }
+    const PlaceFocus& placeFocus() const { return placeFocus_; }
 
     // The clock: game time is the number of display frames times 1000 / 60 ms.
     double now() const;
@@ -68,8 +72,10 @@ class Engine {
     std::optional<std::int64_t> nextDueFrame() const;
 
     // Input, in stage coordinates. During a video, or for scene objects during a transition,
-    // nothing takes the touch.
+    // nothing takes the touch. A touch that begins hides the keyboard focus.
     void touch(TouchPhase phase, double x, double y);
+    // The mouse moved over the stage with no button down: the first move hides the focus.
+    void pointerMoved(Vec2 at);
     // The rest of the current touch goes to `node` alone; null releases it. A touch that ends
     // releases the focus by itself.
     void setFocus(Node* node);
@@ -85,8 +91,11 @@ class Engine {
     void setRevealing(bool revealing);
 
     // A key: first to the key handler (the game's own keys), which returns true when it took
-    // it; else an advance key going down does on the scene on screen what a touch on the object
-    // it advances with does. Nothing reaches a scene during a video or a transition.
+    // it; then, going down, to the scene on screen (Scene::keyPressed: a scene that holds a
+    // keyboard drag), then to the keyboard focus (PlaceFocus::key); else an advance key going
+    // down does on the scene what a touch on the object it advances with does. Nothing reaches
+    // a scene or the focus during a video or a transition. The focus is drawn as the reveal's
+    // outline of its one place, brought up to date every display frame.
     void key(Key key, KeyPhase phase);
     void setKeyHandler(std::function<bool(Key, KeyPhase)> handler);
     // Hears every touch, key and application event as it comes in, before it is handled.
@@ -104,15 +113,13 @@ class Engine {
     Sprite& newSprite(Group& parent, const std::vector<std::string>& frames, Size frameSize,
                       Vec2 centre, double speed);
 
-    // Unowned tweens and timers (the process-wide units); scenes use their own helpers.
-    TweenHandle tween(Node& node, const TweenTo& to, TweenOptions options = {},
-                      const void* owner = nullptr);
-    TimerHandle after(double ms, std::function<void()> action, const void* owner = nullptr);
-
-    // Plays a video full-screen; `onComplete` runs when it has ended, unless `owner` has been
-    // released by then (a scene gone while its video played).
-    void playVideo(const std::string& path, std::function<void()> onComplete,
-                   const void* owner = nullptr);
+    // Tweens, timers, timelines and videos, each for an owner (a scene, the briefcase): once the
+    // owner has gone, none of them runs or calls back. Scenes use their own helpers.
+    TweenHandle tween(Node& node, const TweenTo& to, TweenOptions options, LifeToken owner);
+    TimerHandle after(double ms, std::function<void()> action, LifeToken owner);
+    TimelineHandle play(Step timeline, LifeToken owner);
+    // Plays a video full-screen; `onComplete` runs when it has ended.
+    void playVideo(const std::string& path, std::function<void()> onComplete, LifeToken owner);
 
     // Hears the path of every picture and video loaded, before it is loaded, with the group a
     // picture goes into (null for a video): the game holds the scene on screen to what it
@@ -126,12 +133,18 @@ class Engine {
     void setAppEventHandler(std::function<void(AppEvent)> handler);
     void appEvent(AppEvent event);
 
-    // Cancels every tween, timer, event listener and video completion tagged with `owner`.
-    void releaseOwnedBy(const void* owner);
-
   private:
+    friend class PlaceFocus;
     void tickAnimations(Group& group);
     void advanceScene();
+    // Whether the advance keys would act now: the scene's advance target would take a touch at
+    // its centre.
+    bool advanceWouldAct();
+    // A touch offered to the stage as a finger's would be, unheard by the input observer: the
+    // focus's touch is its key's doing.
+    void dispatchTouch(TouchPhase phase, double x, double y);
+    // The reveal's outlines while it is on, and the focused place's.
+    void refreshOutlines();
     void observe(const Input& input);
     std::shared_ptr<const Texture> load(const std::string& path, const Group& into);
     std::vector<std::shared_ptr<const Texture>> loadFrames(const std::vector<std::string>& frames,
@@ -146,10 +159,9 @@ class Engine {
     Timers timers_;
     EventBus events_;
     Random random_;
-    // The owners of the video completions still to come; released owners are taken out.
-    std::vector<std::pair<const void*, std::shared_ptr<Life>>> videoOwners_;
-    // Last of the units: its scenes release what they own in the units above as they go.
+    // Last of the units: it goes first, and its scenes with it.
     Director director_;
+    PlaceFocus placeFocus_{*this};
     std::int64_t frame_ = 0;
     double timeTarget_ = 0;  // where advanceTime has brought game time
     Watched<Node> focus_;

@@ -9,6 +9,11 @@
 
 namespace trail {
 
+// What the keyboard focus and the voice call the obstacles' own places.
+inline constexpr const char* kPoolPiecePlace = "the map piece on the pool";
+inline constexpr const char* kReachPlace = "the map piece in the water";
+inline constexpr const char* kShedDoorPlace = "the shed door";
+
 // The dunes: piece 9 drifts on the pool until it is fished out; the dunes ahead are crossed
 // only with the finished map.
 class Dunes : public rooms::Room {
@@ -30,6 +35,7 @@ class Pool : public rooms::Room {
 
   private:
     void retrieve();
+    void handOver();
     bool reaches() const;
     engine::Image* shovel_ = nullptr;
     engine::Image* fishedOut_ = nullptr;
@@ -65,8 +71,7 @@ class Shed : public rooms::Room {
     engine::Image* shovel_ = nullptr;
     std::array<engine::SoundId, 2> hits_{};
     engine::SoundId brokeOpen_ = 0;
-    engine::TweenHandle joltOut_, joltBack_;
-    engine::TweenHandle shovelShows_;
+    engine::TimelineHandle jolt_;
     int blows_ = 0;
 };
 

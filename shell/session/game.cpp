@@ -43,6 +43,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     });
     engine_.setKeyHandler(
         [this](engine::Key key, engine::KeyPhase phase) { return onKey(key, phase); });
+    engine_.placeFocus().setListener([this](const engine::Place& place) { onFocus(place); });
     registerScenes(registry_, services_);
     if (files != nullptr) arrivals_ = std::make_unique<Arrivals>(engine_, registry_, *files);
 }
@@ -52,6 +53,7 @@ Game::~Game() {
     inventory_.setWordsListener(nullptr);
     engine_.setAppEventHandler(nullptr);
     engine_.setKeyHandler(nullptr);
+    engine_.placeFocus().setListener(nullptr);
     engine_.setLoadObserver(nullptr);
     engine_.director().setSceneChangeListener(nullptr);
     // The scenes hold the services: they go first.
@@ -97,9 +99,25 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
                 voiceWord_.show(voice_.isOn());
             }
             return true;
+        case engine::Key::Escape:
+            if (phase != engine::KeyPhase::Down || !inventory_.isOpen()) return false;
+            inventory_.closeCase();
+            return true;
         default:
             return false;
     }
+}
+
+void Game::checkPlace(const engine::Place& place) const {
+    for (const engine::Node* n = place.owner; n != nullptr; n = n->parent()) {
+        if (n == &engine_.stage().overlay()) return;
+    }
+    registry_.checkUse(engine_.director().currentName(), Use::Place, place.name, engine_.console());
+}
+
+void Game::onFocus(const engine::Place& place) {
+    checkPlace(place);
+    voice_.focused(place.name);
 }
 
 void Game::onAppEvent(engine::AppEvent event) {

@@ -92,7 +92,7 @@ TEST_F(HitQueryTest, OutlinesAreTheDeclaredAreasOrTheTransformedBounds) {
     picture.setHitShape({.takes = [](Vec2) { return true; },
                          .areas =
                              [] {
-                                 return std::vector<Rect>{{100, 0, 300, 300}};
+                                 return std::vector<Area>{{{100, 0, 300, 300}, "the path"}};
                              }});
     Image& piece = target(scenes(), "piece", {450, 250, 100, 100});
     piece.rotation = 90;
@@ -122,7 +122,7 @@ TEST_F(HitQueryTest, TheRevealFollowsTheStageFrameByFrameUntilItIsLetGo) {
     Stage& stage = h.engine().stage();
     h.engine().setRevealing(true);
     EXPECT_TRUE(stage.outlines().empty());  // a button still at alpha 0 takes no touch
-    h.engine().tween(button, {.alpha = 1}, {.time = 500});
+    h.engine().tween(button, {.alpha = 1}, {.time = 500}, h.owner());
     h.advance(20);
     EXPECT_EQ(stage.outlines().size(), 1u);  // from the first frame of its fade-in
     h.engine().setRevealing(false);
@@ -229,6 +229,9 @@ TEST_F(KeyTest, TheInputObserverHearsEveryInputBeforeItIsHandled) {
                 break;
             case Input::Kind::App:
                 seen.push_back("app");
+                break;
+            case Input::Kind::Pointer:
+                seen.push_back("pointer");
                 break;
         }
     });
