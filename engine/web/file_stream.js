@@ -109,9 +109,21 @@ Module.quarnStream = (function () {
     changed();
   };
 
+  // Where a package may put files: never the save folder, never out of these.
+  const kPlaces = ['assets', 'fonts', 'espeak-ng-data'];
+  const mayWrite = (path) => {
+    const parts = path.split('/');
+    return parts.length > 1 && kPlaces.includes(parts[0]) &&
+      parts.every((part) => part !== '' && part !== '.' && part !== '..');
+  };
+
   // A package's files into the page: pictures and sounds into the file system, films as blobs.
   const unpack = (entry, bytes) => {
     for (const file of entry.files) {
+      if (!mayWrite(file.path)) {
+        console.warn('a package would write ' + file.path + ': left out');
+        continue;
+      }
       const body = bytes.subarray(file.offset, file.offset + file.bytes);
       if (file.path.endsWith('.webm')) {
         stream.films.set(file.path, URL.createObjectURL(new Blob([body], { type: 'video/webm' })));

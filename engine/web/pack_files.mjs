@@ -8,7 +8,7 @@
 // every file the page fetches, with the build's version (a hash of them all).
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { parseArgs } from 'node:util';
 
@@ -111,7 +111,11 @@ const packages = ordered.map((part) => {
   return entry;
 });
 
+// The page's own files, the web app's (where the build has made them) and the packages.
+const appFiles = ['manifest.webmanifest', 'icons/quarn-180.png', 'icons/quarn-192.png',
+  'icons/quarn-512.png', 'icons/quarn-maskable-512.png'];
 const pageFiles = ['index.html', 'index.js', 'index.wasm']
+  .concat(appFiles.filter((url) => existsSync(join(args.out, url))))
   .concat(packages.map((entry) => entry.url))
   .map((url) => {
     const bytes = readFileSync(join(args.out, url));

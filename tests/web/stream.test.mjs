@@ -53,7 +53,10 @@ test('on a slow connection the game\'s loading bar shows before the start menu, 
 
 test('a fetch that keeps failing is said in one line; a touch retries, the save untouched',
   async () => {
-    const context = await chromium.browser.newContext({ viewport: { width: 1024, height: 600 } });
+    // The routes see the page's own fetches only: no service worker in between.
+    const context = await chromium.browser.newContext({
+      viewport: { width: 1024, height: 600 }, serviceWorkers: 'block',
+    });
     await context.addInitScript(() => { window.Module = { quarnRetryMs: [50, 100, 200] }; });
     let refusing = true;
     let refused = 0;
