@@ -111,6 +111,11 @@ void Director::gotoScene(const std::string& target, Transition transition, Param
         engine_.console().warn("no scene named \"" + target + "\"");
         return;
     }
+    waiting_.reset();
+    if (arrivalCheck_ && !arrivalCheck_(target)) {
+        waiting_ = GoTo{target, transition, std::move(params)};
+        return;
+    }
     currentName_ = target;
 
     // A scene still fading out from an earlier change goes at once: at most two are alive.
@@ -149,6 +154,14 @@ void Director::gotoScene(const std::string& target, Transition transition, Param
     if (leaving_) {
         fadeOut_ =
             engine_.tween(leaving_->layer(), {.alpha = 0}, {.time = kCrossFadeMs}, life_.token());
+    }
+}
+
+void Director::goWhenReady() {
+    if (waiting_ && arrivalCheck_(waiting_->target)) {
+        GoTo go = std::move(*waiting_);
+        waiting_.reset();
+        gotoScene(go.target, go.transition, std::move(go.params));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,15 @@ class Director {
 
     void gotoScene(const std::string& target, Transition transition = Transition::CrossFade,
                    Params params = {});
+    // Asked before a go-to builds its scene, and again every display frame while it answers
+    // false: until then the go-to waits, the scene on screen stays (taking no input, as in a
+    // transition) and the name stays its own. A later go-to replaces a waiting one.
+    void setArrivalCheck(std::function<bool(const std::string& target)> ready) {
+        arrivalCheck_ = std::move(ready);
+    }
+    bool isWaiting() const { return waiting_.has_value(); }
+    // The waiting go-to, once it may go (the engine calls it every display frame).
+    void goWhenReady();
     // Empty until the first go-to.
     const std::string& currentName() const { return currentName_; }
     // Hears the name of every scene once it is built and on its way onto the screen.
@@ -108,7 +118,7 @@ class Director {
     Scene* current() { return onScreen_.get(); }
     // The scene fading out during a transition; null at other times.
     Scene* leaving() { return leaving_.get(); }
-    bool inTransition() const { return inTransition_; }
+    bool inTransition() const { return inTransition_ || isWaiting(); }
     int aliveScenes() const;
 
     // Frees scenes destroyed during the last call; the engine calls it at safe points.
@@ -121,8 +131,16 @@ class Director {
     void finishTransition();
     void destroyScene(std::unique_ptr<Scene> scene);
 
+    struct GoTo {
+        std::string target;
+        Transition transition;
+        Params params;
+    };
+
     Engine& engine_;
     std::map<std::string, SceneFactory> registry_;
+    std::function<bool(const std::string&)> arrivalCheck_;
+    std::optional<GoTo> waiting_;
     std::string currentName_;
     std::function<void(const std::string&)> sceneChanged_;
     std::unique_ptr<Scene> onScreen_;

@@ -28,6 +28,7 @@ void Engine::advanceFrame() {
     video_.update(t);
     timers_.update(t);
     tweens_.update(t);
+    director_.goWhenReady();
     tickAnimations(stage_.root());
     director_.collectGarbage();
     if (revealing_ || !stage_.outlines().empty()) refreshOutlines();
@@ -70,7 +71,7 @@ bool animates(const Group& group) {
 std::optional<std::int64_t> Engine::nextDueFrame() const {
     const std::int64_t next = frame_ + 1;
     if (tweens_.activeCount() > 0 || video_.isPlaying() || audio_.isFading() ||
-        animates(stage_.root())) {
+        director_.isWaiting() || animates(stage_.root())) {
         return next;
     }
     const std::optional<double> due = timers_.nextDue();

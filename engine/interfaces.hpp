@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.hpp"
 
@@ -111,6 +112,25 @@ class Video {
     virtual void update(double nowMs) = 0;
 
     static constexpr double kNoVideoMs = 1500;
+};
+
+// Where the game's files come from when they are not all there from the start: a web page
+// streams them in behind the game. The desktop has every file at once, and no stream.
+class FileStream {
+  public:
+    virtual ~FileStream() = default;
+    // How much of `files` (relative to the assets folder) is in, from 0 to 1 (all of them).
+    virtual double arrived(const std::vector<std::string>& files) const = 0;
+    // The player waits for `files`: they are fetched before anything else.
+    virtual void need(const std::vector<std::string>& files) = 0;
+    // `files` (the likeliest wanted first) are fetched next once the game is under way, then
+    // the rest in story order from where they are.
+    virtual void prefer(const std::vector<std::string>& files) = 0;
+    // Whether a fetch has failed after its retries: nothing more comes until retry().
+    virtual bool failed() const = 0;
+    virtual void retry() = 0;
+    // Whether the player now waits for files (the loading bar is up).
+    virtual void playerWaits(bool waiting) = 0;
 };
 
 // Console diagnostics: the touch coordinates, "Destroy" and the like are printed only when

@@ -1,5 +1,7 @@
 #include "game/all_scenes.hpp"
 
+#include "game/story_files.hpp"
+
 #include "maze/maze.hpp"
 #include "menus/menus.hpp"
 #include "pit/pit.hpp"
@@ -20,6 +22,9 @@ const std::vector<shell::ExtraCommand>& extraCommands() {
     static const std::vector<shell::ExtraCommand> commands = {
         {"--dump-slides", "print every slide: scene, picture, next scene, extras, line",
          story::dumpSlides},
+        {"--story-files",
+         "print every file the scenes use, by chapter in the order the story meets them",
+         printStoryFiles},
     };
     return commands;
 }

@@ -9,6 +9,7 @@
 
 #include "game/lint_formats.hpp"
 #include "overlay/layout.hpp"
+#include "overlay/loading_bar.hpp"
 #include "pit/lines.hpp"
 #include "shell/core/music_player.hpp"
 #include "shell/core/sound_bank.hpp"
@@ -46,6 +47,7 @@ void checkAssets(const shell::SceneRegistry& registry, const std::filesystem::pa
         for (const std::string& file : scene.assets) use(file, "scene " + scene.name);
     }
     for (const std::string& file : overlay::assetNames()) use(file, "the briefcase");
+    for (const std::string& file : overlay::loadingBarPictures()) use(file, "the loading bar");
     for (const auto& [global, file] : shell::SoundBank::files()) use(file, "sound bank " + global);
     for (const auto& [event, file] : shell::MusicPlayer::songs()) use(file, "song of " + event);
     for (const std::string& file : order) {

@@ -370,6 +370,8 @@ void registerStartMenu(shell::SceneRegistry& registry, shell::Services& services
                     kOtherGamesImage, kYesImage, kNoImage, kEraseDataImage, kBackImage,
                     kVolumeLineImage, kKnobImage, kSaveOfflineImage},
          .resumable = false,
+         // Continue's song, the saved game's, is only known when it is touched too.
+         .uses = {.plays = {shell::MusicPlayer::songForEvent(shell::kPlayMyMusicA)}},
          .places = buttonPlaces()},
         factoryOf<StartMenu>(services));
 }

@@ -57,6 +57,9 @@ shell::SceneInfo declarationOf(const StagedRow& row) {
                           .briefcaseHidden = row.next != kDoorsRoom,
                           .places = {kGoOnPlace}};
     if (row.outOfTheDark) info.assets.push_back(kBlackFrame);
+    for (const shell::Acts* acts : {&row.onCreate, &row.onEnter, &row.onLeaving})
+        shell::addOnce(info.uses, shell::usesOf(*acts));
+    for (const Step& step : row.steps) shell::addOnce(info.uses, shell::usesOf(step.acts));
     for (const std::string& picture : {row.first, row.second}) {
         if (std::find(info.assets.begin(), info.assets.end(), picture) == info.assets.end())
             info.assets.push_back(picture);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "engine/web/file_stream.hpp"
 #include "engine/web/page.hpp"
 #include "engine/web/platform.hpp"
 #include "game/all_scenes.hpp"
@@ -25,6 +26,7 @@ const std::filesystem::path kSaveFolder = "/save";
 struct PageGame {
     std::unique_ptr<engine::web::Platform> platform;
     std::unique_ptr<shell::AudioTap> tap;
+    engine::web::PageFileStream files;
     std::unique_ptr<shell::Session> session;
 };
 
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
                             .saveDir = kSaveFolder,
                             .registerScenes = game::registerAllScenes,
                             .speech = &parts.speech,
+                            // A script's page has every file before it starts.
+                            .files = options.script ? nullptr : &page.files,
                             .offline = &parts.offline,
                             .seed = options.seed.value_or(std::random_device()()),
                             .strict = options.script.has_value()});

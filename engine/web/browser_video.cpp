@@ -19,7 +19,7 @@ enum FilmState { kUnderWay = 0, kEnded = 1, kFailed = 2 };
 // its sound back, engine/web/page.js). A tab put away pauses it, as it stops the game's clock.
 // Every start bumps the generation, so that what an earlier film's element reports late is
 // not taken for this one's.
-EM_JS(void, quarn_film_start, (const char* url), {
+EM_JS(void, quarn_film_start, (const char* url, const char* streamed), {
     var film = Module.quarnFilm;
     if (!film) {
         var element = document.createElement("video");
@@ -51,7 +51,9 @@ EM_JS(void, quarn_film_start, (const char* url), {
     film.shownTime = -1;
     film.silencedByPolicy = false;
     element.muted = false;
-    element.src = UTF8ToString(url);
+    // The film as the page's stream brought it in, else from its address.
+    var stream = Module.quarnStream;
+    element.src = (stream && stream.filmUrl(UTF8ToString(streamed))) || UTF8ToString(url);
     // A new picture is flagged as the browser presents it, where it says so; elsewhere a moved
     // playback time stands for one.
     if ("requestVideoFrameCallback" in element) {
@@ -139,7 +141,8 @@ void BrowserVideo::play(const std::string& path, std::function<void()> onComplet
     playing_ = true;
     lastPictureMs_ = now_;
     picturesShown_ = 0;
-    quarn_film_start((filmsUrl_ + engine::webFilmFor(path)).c_str());
+    const std::string film = engine::webFilmFor(path);
+    quarn_film_start((filmsUrl_ + film).c_str(), ("assets/" + film).c_str());
 }
 
 void BrowserVideo::update(double nowMs) {

@@ -14,12 +14,21 @@ EM_JS(void, setDocumentTitle, (const char* title), {
 
 EM_JS(void, setModuleScene, (const char* scene), { Module.quarnScene = UTF8ToString(scene); });
 
-EM_JS(void, setModuleFrame, (double frame, int drawn, double ms), {
+EM_JS(void, setModuleFrame, (double frame, int drawn, double ms, int waiting), {
     Module.quarnFrame = frame;
     if (Module.quarnFrameTimes) Module.quarnFrameTimes.push(ms);
-    if (drawn && Module.quarnFirstFrameMs === undefined) {
-        Module.quarnFirstFrameMs = performance.now();
+    if (!drawn) return;
+    const now = performance.now();
+    if (Module.quarnFirstFrameMs === undefined) Module.quarnFirstFrameMs = now;
+    if (waiting) {
+        Module.quarnWaitFrames = (Module.quarnWaitFrames || 0) + 1;
+        return;
     }
+    const shown = Module.quarnSceneDrawnMs = Module.quarnSceneDrawnMs || {};
+    if (!Module.quarnScene || shown[Module.quarnScene] !== undefined) return;
+    shown[Module.quarnScene] = now;
+    // A scene is on screen: the rest of the files may stream in behind it.
+    if (Module.quarnStream) Module.quarnStream.sceneCameOn();
 });
 // clang-format on
 
@@ -35,8 +44,8 @@ void tellPageScene(const std::string& scene) {
     setModuleScene(scene.c_str());
 }
 
-void tellPageFrame(std::int64_t frame, bool drawn, double ms) {
-    setModuleFrame(static_cast<double>(frame), drawn ? 1 : 0, ms);
+void tellPageFrame(std::int64_t frame, bool drawn, double ms, bool waiting) {
+    setModuleFrame(static_cast<double>(frame), drawn ? 1 : 0, ms, waiting ? 1 : 0);
 }
 
 }  // namespace engine::web

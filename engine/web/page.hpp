@@ -1,8 +1,10 @@
 #pragma once
 // What the game tells the page around its canvas. The page's tests and figures read it there:
-// Module.quarnScene (the scene on screen), Module.quarnFrame (the game's display frames so far)
-// and Module.quarnFirstFrameMs (when the first frame was drawn, on the page's clock), and, while
-// the page has made the array Module.quarnFrameTimes, each frame callback's time in ms.
+// Module.quarnScene (the scene on screen), Module.quarnFrame (the game's display frames so far),
+// Module.quarnFirstFrameMs (when the first frame was drawn, on the page's clock),
+// Module.quarnSceneDrawnMs[scene] (when each scene's first frame was), Module.quarnWaitFrames
+// (the frames drawn while a scene waited for its files: the loading bar's), and, while the page
+// has made the array Module.quarnFrameTimes, each frame callback's time in ms.
 
 #include <cstdint>
 #include <string>
@@ -14,7 +16,8 @@ void setPageTitle(const std::string& title);
 
 void tellPageScene(const std::string& scene);
 
-// After each frame callback, which took `ms`; `drawn` when it drew a frame.
-void tellPageFrame(std::int64_t frame, bool drawn, double ms);
+// After each frame callback, which took `ms`; `drawn` when it drew a frame, `waiting` when a
+// go-to waits for its scene's files.
+void tellPageFrame(std::int64_t frame, bool drawn, double ms, bool waiting);
 
 }  // namespace engine::web

@@ -164,7 +164,7 @@ void Platform::Impl::frame() {
     const std::int64_t drawnBefore = renderer->framesDrawn();
     renderer->present(engine->stage());
     tellPageFrame(engine->frameCount(), renderer->framesDrawn() != drawnBefore,
-                  emscripten_get_now() - now);
+                  emscripten_get_now() - now, engine->director().isWaiting());
 }
 
 Platform::Platform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

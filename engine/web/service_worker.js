@@ -17,12 +17,12 @@ const theList = () => new Response(JSON.stringify(build), {
   headers: { 'Content-Type': 'application/json' },
 });
 // What the page needs for its first screen: a new build installs it before it takes over. The
-// assets' packages come in story order, so the first screen's are those of the first chapter;
-// the films play later.
+// assets' packages come in story order: "boot" (what the game needs before it starts), then
+// "start" (the start menu's); the films play later.
+const firstScreen = new Set(['boot', 'start']);
 const chapterOf = new Map((build.packages || []).map((pack) => [pack.url, pack.chapter]));
-const firstChapter = build.packages && build.packages.length ? build.packages[0].chapter : null;
 const isFirst = (url) =>
-  (chapterOf.has(url) ? chapterOf.get(url) === firstChapter : !url.startsWith('films/'));
+  (chapterOf.has(url) ? firstScreen.has(chapterOf.get(url)) : !url.startsWith('films/'));
 
 const keyOf = (name) => new URL(name, scope).href;
 

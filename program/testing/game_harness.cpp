@@ -19,7 +19,8 @@ struct GameHarness::Impl {
                                           : options.saveDir),
           harness(options.assets.empty() ? engine::testing::testAssetsDir() : options.assets,
                   options.verbose, game::pictureSize),
-          game(harness.engine(), saveDir, game::registerAllScenes, &tap, options.offline) {}
+          game(harness.engine(), saveDir, game::registerAllScenes, &tap, options.files,
+               options.offline) {}
 
     // The save folder asked for, or a fresh one of the harness's own, removed after.
     std::optional<engine::testing::TempFolder> ownSaves;

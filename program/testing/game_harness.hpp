@@ -21,6 +21,7 @@ struct GameOptions {
     std::filesystem::path saveDir;           // empty: a fresh temporary folder, removed afterwards
     bool verbose = false;                    // print the console diagnostics
     std::filesystem::path assets;            // empty: the build's assets
+    engine::FileStream* files = nullptr;     // files that stream in, as the web page's
     engine::OfflineCopy* offline = nullptr;  // as the page has; none: as the desktop
 };
 

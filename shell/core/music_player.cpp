@@ -28,6 +28,13 @@ std::string MusicPlayer::eventForSong(const std::string& song) {
     return "";
 }
 
+std::string MusicPlayer::songForEvent(const std::string& event) {
+    for (const auto& [known, file] : songs()) {
+        if (known == event) return file;
+    }
+    return "";
+}
+
 MusicPlayer::MusicPlayer(engine::Engine& engine, store::Store& store)
     : engine_(engine), store_(store) {
     for (const auto& [event, file] : songs()) {

@@ -34,6 +34,8 @@ class MusicPlayer {
 
     // The event that starts a song file, or "" for none ("NA", "", unknown).
     static std::string eventForSong(const std::string& song);
+    // The file the event starts; empty for a stop or an event that is no song's.
+    static std::string songForEvent(const std::string& event);
     static const std::vector<std::pair<std::string, std::string>>& songs();  // event -> file
 
   private:

@@ -67,6 +67,7 @@ void addOnce(Uses& into, const Uses& more) {
     for (const std::string& name : more.writes) addOnce(into.writes, name);
     for (const std::string& name : more.gives) addOnce(into.gives, name);
     for (const std::string& name : more.takes) addOnce(into.takes, name);
+    for (const std::string& name : more.plays) addOnce(into.plays, name);
 }
 
 bool covers(const std::string& declared, const std::string& name) {

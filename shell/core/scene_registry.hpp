@@ -20,6 +20,7 @@ struct Uses {
     std::vector<std::string> writes = {};  // saved variables it records
     std::vector<std::string> gives = {};   // items it puts in the briefcase
     std::vector<std::string> takes = {};   // items it takes out of it
+    std::vector<std::string> plays = {};   // songs it starts, by file (the web fetches them)
 };
 
 struct SceneInfo {

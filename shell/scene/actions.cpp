@@ -123,6 +123,7 @@ Uses usesOf(const Acts& acts) {
         if (act.op == Op::AddVariable) addOnce(uses.writes, act.arg);
         if (act.op == Op::AddObject) addOnce(uses.gives, act.arg);
         if (act.op == Op::RemoveObject) addOnce(uses.takes, act.arg);
+        if (act.op == Op::Music) addOnce(uses.plays, MusicPlayer::songForEvent(act.arg));
     }
     return uses;
 }

@@ -43,7 +43,7 @@ using Acts = std::vector<Act>;
 std::string describe(const Act& act);
 
 void perform(const Act& act, Services& services);
-// What the acts write and give and take, for the declaration of the scene that runs them.
+// What the acts write, give, take and play, for the declaration of the scene that runs them.
 struct Uses;
 Uses usesOf(const Acts& acts);
 void perform(const Acts& acts, Services& services);

@@ -9,7 +9,7 @@ namespace shell {
 
 Game::Game(engine::Engine& engine, std::filesystem::path documents,
            const SceneRegistration& registerScenes, engine::Speech* speech,
-           engine::OfflineCopy* offline)
+           engine::FileStream* files, engine::OfflineCopy* offline)
     : engine_(engine),
       sounds_(engine.audio()),
       store_(std::move(documents), engine.console()),
@@ -47,6 +47,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     // A piece, a ring or a card moved by keys says where it goes, as a focus move says a name.
     engine_.setKeyDragListener([this](const std::string& words) { voice_.focused(words); });
     registerScenes(registry_, services_);
+    if (files != nullptr) arrivals_ = std::make_unique<Arrivals>(engine_, registry_, *files);
 }
 
 Game::~Game() {
@@ -60,14 +61,23 @@ Game::~Game() {
     engine_.director().setSceneChangeListener(nullptr);
     // The scenes hold the services: they go first.
     engine_.director().clear();
+    arrivals_.reset();
 }
 
 void Game::boot(const std::string& firstScene) {
     store_.recover();
     // The resume point is kept as play goes, so that a crash or a power cut still leaves a game
     // to continue; a save that changes nothing writes nothing.
-    engine_.director().setSceneChangeListener(
-        [this](const std::string& scene) { saveResumePoint(scene); });
+    engine_.director().setSceneChangeListener([this](const std::string& scene) {
+        saveResumePoint(scene);
+        if (!arrivals_) return;
+        // Continue leads to the resume point, with the saved game's song: those come next too.
+        if (scene == kStartMenu) {
+            arrivals_->cameOn(scene, {store_.getCurrentLocation()}, {store_.getCurrentSong()});
+        } else {
+            arrivals_->cameOn(scene);
+        }
+    });
     if (registry_.has(firstScene)) {
         // A game started on one of its scenes holds what it saved from the first frame on, as
         // Continue would give it; the start menu builds the briefcase itself.

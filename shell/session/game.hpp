@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -11,6 +12,7 @@
 #include "overlay/text_overlay.hpp"
 #include "overlay/voice.hpp"
 #include "overlay/voice_word.hpp"
+#include "shell/session/arrivals.hpp"
 #include "shell/core/music_player.hpp"
 #include "shell/core/scene_names.hpp"
 #include "shell/core/scene_registry.hpp"
@@ -27,11 +29,13 @@ class Game {
   public:
     // Loads the sound bank, the inventory and the store, installs the music player's handlers,
     // then lets `registerScenes` fill the registry. `speech` reads the words aloud when the
-    // player asks; none: the game has no voice. `offline`: the page's copy of the game for
-    // play with no network, which the start menu offers to save; none on the desktop.
+    // player asks; none: the game has no voice. `files`, where the files stream in: each go-to
+    // waits for its scene's (see shell/arrivals.hpp); none: every file is there. `offline`: the
+    // page's copy of the game for play with no network, which the start menu offers to save;
+    // none on the desktop.
     Game(engine::Engine& engine, std::filesystem::path documents,
          const SceneRegistration& registerScenes, engine::Speech* speech = nullptr,
-         engine::OfflineCopy* offline = nullptr);
+         engine::FileStream* files = nullptr, engine::OfflineCopy* offline = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -68,6 +72,7 @@ class Game {
     overlay::VoiceWord voiceWord_;
     Services services_;
     SceneRegistry registry_;
+    std::unique_ptr<Arrivals> arrivals_;
 };
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include "engine/testing/harness.hpp"
 #include "game/picture_sizes.hpp"
 #include "overlay/layout.hpp"
+#include "overlay/loading_bar.hpp"
 #include "program/testing/game_harness.hpp"
 #include "shell/core/music_player.hpp"
 #include "shell/core/sound_bank.hpp"
@@ -36,8 +37,9 @@ TEST(Catalogue, CoversEveryAssetTheGameNames) {
     for (const shell::SceneInfo& scene : game.registry().scenes()) {
         named.insert(scene.assets.begin(), scene.assets.end());
     }
-    // The briefcase, its strip and the items belong to no scene.
+    // The briefcase, its strip, the items and the loading bar belong to no scene.
     for (const std::string& picture : overlay::assetNames()) named.insert(picture);
+    for (const std::string& picture : overlay::loadingBarPictures()) named.insert(picture);
     for (const auto& [global, file] : shell::SoundBank::files()) named.insert(file);
     for (const auto& [event, file] : shell::MusicPlayer::songs()) named.insert(file);
     ASSERT_FALSE(named.empty());

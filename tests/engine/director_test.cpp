@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,29 @@ TEST_F(DirectorTest, NoSceneTakesATouchDuringTheCrossFade) {
     log.clear();
     h.tap(500, 300);
     EXPECT_EQ(log, (std::vector<std::string>{"B.touch"}));
+}
+
+// Files still on their way: the scene on screen stays, takes no touch, and the latest go-to is
+// the one that goes once its scene can be built.
+TEST_F(DirectorTest, AGoToWaitsUntilItsSceneIsReadyAndTheLatestOneGoes) {
+    std::set<std::string> ready = {"A"};
+    director().setArrivalCheck([&](const std::string& scene) { return ready.count(scene) > 0; });
+    director().gotoScene("A", Transition::Instant);
+    log.clear();
+    director().gotoScene("B");
+    director().gotoScene("C", Transition::Instant);
+    h.advance(500);
+    h.tap(500, 300);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(director().currentName(), "A");
+    EXPECT_TRUE(director().isWaiting());
+
+    ready.insert("C");
+    h.advance(17);
+    EXPECT_EQ(director().currentName(), "C");
+    EXPECT_FALSE(director().isWaiting());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "C.enter"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "B.create"), 0);
 }
 
 TEST_F(DirectorTest, AtMostTwoScenesAliveWhenChangesOverlap) {

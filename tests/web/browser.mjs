@@ -64,6 +64,30 @@ export async function waitForScene(page, scene, settle = 0) {
     { timeout: 60000 });
 }
 
+// When the start menu's first frame was drawn, and the bytes the page had fetched by then.
+export async function firstMenuFrame(page) {
+  await page.waitForFunction(() => window.Module && Module.quarnSceneDrawnMs &&
+    Module.quarnSceneDrawnMs.StartMenu !== undefined, null, { timeout: 120000 });
+  return page.evaluate(() => {
+    const shown = Module.quarnSceneDrawnMs.StartMenu;
+    const entries = [...performance.getEntriesByType('navigation'),
+      ...performance.getEntriesByType('resource')];
+    const bytes = entries.filter((entry) => entry.responseEnd <= shown)
+      .reduce((sum, entry) => sum + entry.transferSize, 0);
+    return { ms: shown, bytes };
+  });
+}
+
+// Chromium's own throttling of the page's connection, in megabits a second.
+export async function throttle(page, megabits, latency = 40) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency, downloadThroughput: (megabits * 1e6) / 8,
+    uploadThroughput: (megabits * 1e6) / 8,
+  });
+}
+
 // Where the stage's point (x, y) is in the page, whose viewport the stage is stretched over.
 export function onPage(page, x, y) {
   const { width, height } = page.viewportSize();

@@ -1,11 +1,12 @@
 // The web page's figures for `make bench`, in headless Chromium, one run each, beside their
-// peers: page load to the first menu frame, the bytes fetched before it, the sizes of what the
-// page fetches (and compressed), a cross-fade frame's time against the desktop's, an idle tab,
-// what the device keeps for play with no network.
+// peers: the bytes and time to the first menu frame (a first visit, and again with the files in
+// the browser's cache), the whole of the files on a 10 Mbit/s link, the sizes of what the page
+// fetches (and compressed), a cross-fade frame's time against the desktop's, an idle tab, what
+// the device keeps for play with no network.
 //   node figures.mjs [FRAME_FIGURES_OUTPUT]   (the desktop's frame figures of the same run)
 import { readFileSync, statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
-import { onPage, start, waitForScene } from './browser.mjs';
+import { firstMenuFrame, onPage, start, throttle, waitForScene } from './browser.mjs';
 
 const line = (name, value, unit, peer, peerValue, goal) => {
   const ratio = peerValue ? (value / peerValue).toFixed(2) : '-';
@@ -15,34 +16,48 @@ const line = (name, value, unit, peer, peerValue, goal) => {
 };
 
 const build = new URL('../../build-web/', import.meta.url).pathname;
-for (const file of ['index.wasm', 'index.js', 'index.data']) {
+for (const file of ['index.wasm', 'index.js']) {
   const bytes = readFileSync(build + file);
   line(`page ${file}, gzip-compressed`, gzipSync(bytes, { level: 9 }).length / 1e6, 'MB',
     `${file} as built`, statSync(build + file).size / 1e6, 'no goal: what a server sends');
 }
+const packages = JSON.parse(readFileSync(build + 'files.json', 'utf8')).packages;
+line(`the ${packages.length} packages (assets, font, voice)`,
+  packages.reduce((sum, entry) => sum + entry.bytes, 0) / 1e6, 'MB', 'no peer', 0,
+  'no goal: streamed behind the start menu');
 
 const chromium = await start();
 try {
   const context = await chromium.browser.newContext({ viewport: { width: 1024, height: 600 } });
   const page = await context.newPage();
   await page.goto(`${chromium.base}index.html`);
-  await page.waitForFunction(() => window.Module && Module.quarnFirstFrameMs !== undefined,
+  const cold = await firstMenuFrame(page);
+  const all = await page.evaluate(() => Module.quarnStream.bytesAll);
+  line('first visit: page load to the first menu frame', cold.ms, 'ms', 'no peer', 0, 'no goal');
+  line('first visit: bytes fetched before it', cold.bytes / 1e6, 'MB',
+    'the packages in all', all / 1e6, 'at most 6 MB');
+  await page.waitForFunction(() => Module.quarnStream.packages.every((p) => p.state === 'in'),
     null, { timeout: 120000 });
-  const { first, fetched, all } = await page.evaluate(() => {
-    const firstFrame = Module.quarnFirstFrameMs;
-    const entries = [...performance.getEntriesByType('navigation'),
-      ...performance.getEntriesByType('resource')];
-    const sum = (list) => list.reduce((total, e) => total + (e.transferSize || e.encodedBodySize || 0), 0);
-    return {
-      first: firstFrame,
-      fetched: sum(entries.filter((e) => e.responseEnd <= firstFrame)),
-      all: sum(entries),
-    };
-  });
-  line('page load to the first menu frame', first, 'ms', 'no peer', 0,
-    'no goal yet (assets not yet streamed)');
-  line('bytes fetched before the first menu frame', fetched / 1e6, 'MB',
-    'bytes fetched by then in all', all / 1e6, 'no goal yet (everything comes first)');
+  await page.reload();
+  const warm = await firstMenuFrame(page);
+  line('warm cache: page load to the first menu frame', warm.ms, 'ms',
+    'first visit (above)', cold.ms, 'no goal');
+  line('warm cache: bytes fetched before it', warm.bytes / 1e6, 'MB',
+    'first visit (above)', cold.bytes / 1e6, 'no goal');
+
+  // Everything on a 10 Mbit/s link, in a browser that has none of it yet.
+  const slow = await chromium.browser.newContext({ viewport: { width: 1024, height: 600 } });
+  const slowPage = await slow.newPage();
+  await throttle(slowPage, 10);
+  await slowPage.goto(`${chromium.base}index.html`);
+  const throttled = await firstMenuFrame(slowPage);
+  await slowPage.waitForFunction(() => Module.quarnStream.packages.every((p) => p.state === 'in'),
+    null, { timeout: 300000, polling: 200 });
+  const whole = await slowPage.evaluate(() => performance.now());
+  line('10 Mbit/s: page load to the first menu frame', throttled.ms, 'ms', 'no peer', 0, 'no goal');
+  line('10 Mbit/s: page load to the whole of the files', whole, 'ms',
+    'the bytes at 10 Mbit/s', (all * 8) / 1e4, 'no goal');
+  await slow.close();
 
   // A cross-fade: New Game's, from the start menu into the morning, frame by frame.
   await waitForScene(page, 'StartMenu', 3000);

@@ -3,6 +3,7 @@
 // V on, the words on screen are read aloud. What the game sends out is measured, not listened
 // to; the film's pictures are left in build-web/browser-shots/ to look at.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { decodePng, difference } from './browser.mjs';
 import { chromiumForTheseTests, shots } from './suite.mjs';
@@ -72,16 +73,27 @@ test('a film plays on the stage, its pictures change, and its end leads on', asy
   await page.context().close();
 });
 
-test('a film that cannot be fetched takes the no-video wait and leads on', async () => {
-  const { page } = await open('scene=PitACBad',
-    // The service worker's own fetches pass no route: it stays away from this page.
-    (context) => Promise.all([context.route('**/service-worker.js', (request) => request.abort()),
-      context.route('**/films/*.webm', (request) => request.abort())]));
+test('a film the browser cannot play takes the no-video wait and leads on', async () => {
+  // The films come inside the packages: each one's bytes are spoilt on the way. The service
+  // worker's own fetches pass no route: it stays away from this page.
+  const index = JSON.parse(readFileSync(new URL('../../build-web/files.json', import.meta.url)));
+  const { page } = await open('scene=PitACBad', (context) => Promise.all([
+    context.route('**/service-worker.js', (request) => request.abort()),
+    context.route('**/packages/*.pack', async (route) => {
+      const response = await route.fetch();
+      const body = await response.body();
+      const entry = index.packages.find((known) => route.request().url().endsWith(known.url));
+      for (const file of entry ? entry.files : []) {
+        if (file.path.endsWith('.webm')) body.fill(0, file.offset, file.offset + file.bytes);
+      }
+      await route.fulfill({ response, body });
+    })]));
+  await page.waitForFunction(() => Module.quarnScene === 'PitACBad', null, { timeout: 20000 });
   const from = await page.evaluate(() => Module.quarnFrame);
   await page.waitForFunction(() => Module.quarnScene === 'PitDeadA', null, { timeout: 20000 });
   const frames = (await page.evaluate(() => Module.quarnFrame)) - from;
-  // 1500 ms and the cross-fade, not the film's five seconds.
-  assert.ok(frames >= 80 && frames < 200, `${frames} frames`);
+  // The no-video wait's 1500 ms, not the film's five seconds.
+  assert.ok(frames >= 60 && frames < 200, `${frames} frames`);
   await page.context().close();
 });
 

@@ -3,7 +3,8 @@
 // ?script= option. The tests may put another build in the page's place, as a site is updated.
 // node serve.mjs [PORT]: prints the address; PORT 0 (the default) takes any free port.
 import { createServer } from 'node:http';
-import { createReadStream, statSync } from 'node:fs';
+import { createReadStream, readFileSync, statSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -17,8 +18,22 @@ const roots = [
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.script': 'text/plain; charset=utf-8', '.png': 'image/png',
-  '.webm': 'video/webm', '.webmanifest': 'application/manifest+json',
+  '.webm': 'video/webm', '.json': 'application/json', '.pack': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
 };
+// What any web server worth the name compresses; the packages (pictures, songs, films) would
+// not shrink.
+const compressed = new Set(['.html', '.js', '.wasm', '.json']);
+const gzipped = new Map();  // file -> {tag, body}
+
+// The file gzipped, made once for each version of it.
+function gzipOf(file, tag) {
+  const known = gzipped.get(file);
+  if (known && known.tag === tag) return known.body;
+  const body = gzipSync(readFileSync(file));
+  gzipped.set(file, { tag, body });
+  return body;
+}
 
 // The file a request names, never one outside the served folders.
 export function fileFor(url) {
@@ -45,10 +60,25 @@ export function serve(port = 0) {
       response.writeHead(404).end('not found');
       return;
     }
-    response.writeHead(200, {
+    // Asked again, an unchanged file is a 304: a warm cache fetches nothing.
+    const stat = statSync(file);
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const headers = {
       'Content-Type': types[extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',
-    });
+      ETag: tag,
+    };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    if (compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      const body = gzipOf(file, tag);
+      response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
+      response.end(body);
+      return;
+    }
+    response.writeHead(200, { ...headers, 'Content-Length': stat.size });
     createReadStream(file).pipe(response);
   });
   server.serveBuild = (folder) => {

@@ -176,6 +176,25 @@ void volumeKnob(Canvas& canvas) {
     paint::fillEllipse(cr, c, c, r * 0.28, r * 0.28, paint::kAccent);
 }
 
+// The loading bar's groove, and what fills it (stretched to the part that has arrived).
+void loadingGroove(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    paint::roundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+    paint::setColour(cr, Colour{0, 0, 0, 0.85});
+    cairo_fill_preserve(cr);
+    paint::setColour(cr, paint::kAsh);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void loadingFill(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    cairo_rectangle(cr, 0, 0, canvas.width(), canvas.height());
+    paint::fillVertical(cr, 0, canvas.height(), paint::kBone, paint::kAccent.scaled(1.2));
+}
+
 // A round portrait of William for the morning's choice of answer.
 void williamIcon(Canvas& canvas, paint::Mood mood) {
     cairo_t* cr = canvas.cr();
@@ -232,6 +251,8 @@ std::vector<Picture> overlayPictures() {
         // The knob's centre sits on the line: line centre y 380 + 10, knob centre y 365 + 25.
         {"Images/VolumeLine.png", "volume line", 492, 20, volumeLine},
         {"Images/VolumeButton.png", "volume knob", 50, 50, volumeKnob},
+        {"Images/LoadingGroove.png", "loading bar", 412, 16, loadingGroove},
+        {"Images/LoadingFill.png", "loading bar's fill", 404, 8, loadingFill},
         item("PuzzleA", paint::Item::MapPiece),
         item("PuzzleAs", paint::Item::MapPieces),
         item("MapComplete", paint::Item::Map),

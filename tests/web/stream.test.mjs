@@ -1,0 +1,86 @@
+// The page's files streamed in a real Chromium: the start menu after a few megabytes, the
+// game's loading bar on a slow connection (Chromium's own network emulation) and never on a
+// warm one, and a network that fails said in one line, retried by a touch, the saved game left
+// alone. The bar's pictures are left in build-web/browser-shots/ to look at.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { firstMenuFrame, onPage, throttle } from './browser.mjs';
+import { chromiumForTheseTests, shots } from './suite.mjs';
+
+const chromium = chromiumForTheseTests();
+
+const waits = (page) => page.evaluate(() => Module.quarnStream.waits);
+
+test('the start menu comes after at most 6 MB, the rest after it; a warm visit shows no bar',
+  async () => {
+    const context = await chromium.browser.newContext({ viewport: { width: 1024, height: 600 } });
+    const page = await context.newPage();
+    await page.goto(`${chromium.base}index.html`);
+    const { bytes } = await firstMenuFrame(page);
+    assert.ok(bytes <= 6e6, `${bytes} bytes before the first menu frame`);
+    const total = await page.evaluate(() => Module.quarnStream.bytesAll);
+    assert.ok(total > 5 * bytes, `the packages hold ${total} bytes in all`);
+    // Everything else arrives behind the menu, and the films are there to be played.
+    await page.waitForFunction(() => Module.quarnStream.packages.every((p) => p.state === 'in'),
+      null, { timeout: 60000 });
+    assert.ok(await page.evaluate(() => Module.quarnStream.filmUrl('assets/Ending.webm')));
+
+    await page.reload();
+    await firstMenuFrame(page);
+    assert.equal(await waits(page), 0, 'no loading bar with the files in the browser\'s cache');
+    await context.close();
+  });
+
+test('on a slow connection the game\'s loading bar shows before the start menu, then goes',
+  async () => {
+    const context = await chromium.browser.newContext({ viewport: { width: 1024, height: 600 } });
+    const page = await context.newPage();
+    await throttle(page, 4);
+    await page.goto(`${chromium.base}index.html`);
+    await page.waitForFunction(() => window.Module && Module.quarnStream.waiting, null,
+      { timeout: 120000 });
+    await page.screenshot({ path: `${shots}loading-bar.png` });
+    const { ms } = await firstMenuFrame(page);
+    await page.waitForTimeout(3500);  // the logo slides in
+    await page.screenshot({ path: `${shots}loading-then-menu.png` });
+    const state = await page.evaluate(() => ({
+      waiting: Module.quarnStream.waiting, firstFrame: Module.quarnFirstFrameMs,
+    }));
+    assert.equal(state.waiting, false, 'the bar is gone with the menu');
+    assert.ok(state.firstFrame < ms, 'the bar was drawn before the menu');
+    await context.close();
+  });
+
+test('a fetch that keeps failing is said in one line; a touch retries, the save untouched',
+  async () => {
+    // The routes see the page's own fetches only: no service worker in between.
+    const context = await chromium.browser.newContext({
+      viewport: { width: 1024, height: 600 }, serviceWorkers: 'block',
+    });
+    await context.addInitScript(() => { window.Module = { quarnRetryMs: [50, 100, 200] }; });
+    let refusing = true;
+    let refused = 0;
+    await context.route('**/packages/maze-*.pack', (route) => {
+      if (!refusing) return route.continue();
+      ++refused;
+      return route.abort('connectionfailed');
+    });
+    const page = await context.newPage();
+    await page.goto(`${chromium.base}index.html?scene=MazeA`);
+    await page.waitForFunction(() => window.Module && Module.quarnStream.failed, null,
+      { timeout: 60000 });
+    await page.waitForFunction(() => Module.quarnStream.waiting);
+    await page.screenshot({ path: `${shots}loading-lost.png` });
+    assert.ok(refused >= 4, `${refused} fetches refused: the first and its retries`);
+    const state = await page.evaluate(() => ({
+      scene: Module.quarnScene, saved: FS.readdir('/save').filter((name) => !name.startsWith('.')),
+    }));
+    assert.equal(state.scene, '', 'no scene came on without its files');
+    assert.deepEqual(state.saved, [], 'nothing written to the saved game');
+
+    refusing = false;
+    await page.mouse.click(...onPage(page, 512, 300));
+    await page.waitForFunction(() => Module.quarnScene === 'MazeA', null, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => Module.quarnStream.failed), false);
+    await context.close();
+  });
