@@ -83,7 +83,8 @@ test('after a first game, the page starts with no network and continues on the t
     '/scripts/web/continue_to_the_trail.script');
   assert.equal(title, 'script passed');
   writeFileSync(`${shots}offline-trail.png`, await pageFile(page, '/shots/trail-offline.png'));
-  // The network is off for the worker too: a film the first game never fetched is not there.
+  // The network is off for the worker too: a file beside the page but not of the build's list
+  // (a film's fallback address) is not there.
   assert.equal(await page.evaluate(() => fetch('films/Ending.webm').then(() => 'fetched', () => 'failed')),
     'failed');
   await context.close();
@@ -210,7 +211,9 @@ test('a file the server changed under its build is played but not kept, and savi
   try {
     for (const file of listed.files) cpSync(join(builtPage, file.url), join(changed, file.url));
     for (const own of ['files.json', 'service-worker.js']) cpSync(join(builtPage, own), join(changed, own));
-    writeFileSync(join(changed, 'films/Ending.webm'), 'not the film of this build');
+    // The story's last package: nothing the start menu waits for.
+    const spoilt = listed.packages.at(-1).url;
+    writeFileSync(join(changed, spoilt), 'not the package of this build');
     chromium.serveBuild(changed);
     const context = await chromium.browser.newContext();
     const page = await context.newPage();
@@ -222,7 +225,7 @@ test('a file the server changed under its build is played but not kept, and savi
     const copy = await copyOf(page);
     assert.equal(copy.phase, 'failed');
     assert.equal(copy.failure, 'the server sent another build');
-    assert.equal(copy.total - copy.have, listed.files.find((f) => f.url === 'films/Ending.webm').bytes);
+    assert.equal(copy.total - copy.have, listed.files.find((f) => f.url === spoilt).bytes);
     await context.close();
   } finally {
     chromium.serveBuild(builtPage);
