@@ -89,9 +89,7 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
             }
             return true;
         case engine::Key::Escape:
-            if (phase != engine::KeyPhase::Down || !inventory_.isOpen()) return false;
-            inventory_.closeCase();
-            return true;
+            return phase == engine::KeyPhase::Down && inventory_.closeCase();
         default:
             return false;
     }
