@@ -179,8 +179,12 @@ void Inventory::touchClosedCase() {
     setBriefcase(0, 1);
 }
 
-void Inventory::closeCase() {
-    if (open_) touchOpenCase();
+bool Inventory::closeCase() {
+    // Over the jigsaw it opened the briefcase has gone, still open: closing it would bring the
+    // closed case back over the tray.
+    if (!open_ || openCase_->alpha <= 0 || jigsawComingIn()) return false;
+    touchOpenCase();
+    return true;
 }
 
 void Inventory::touchOpenCase() {

@@ -45,8 +45,9 @@ class Inventory {
     void setMapPieceScene(PieceScene jigsaw) { jigsaw_ = std::move(jigsaw); }
     std::string getSelectedItem() const;
     void shutInventory();
-    // What a touch on the open briefcase does: it closes, with its sound; nothing when shut.
-    void closeCase();
+    // What a touch on the open briefcase does: it closes, with its sound. False when none is
+    // shown open (shut, or gone as the jigsaw it opened came in).
+    bool closeCase();
     void hideInventory();
     void showInventory();
     void showSmooth();

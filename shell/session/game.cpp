@@ -104,12 +104,8 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
             return true;
         case engine::Key::Escape:
             // A piece held by keys is put back before the briefcase closes.
-            if (phase != engine::KeyPhase::Down || !inventory_.isOpen() ||
-                engine_.keyHeld() != nullptr) {
-                return false;
-            }
-            inventory_.closeCase();
-            return true;
+            return phase == engine::KeyPhase::Down && engine_.keyHeld() == nullptr &&
+                   inventory_.closeCase();
         default:
             return false;
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,24 @@ TEST(Places, TheBriefcaseNamesItselfItsArrowsAndWhatItsSlotsHold) {
         "expect focus the briefcase\nkey enter\nwait 500");
     EXPECT_TRUE(result.passed) << result.line << ": " << result.message;
     EXPECT_TRUE(game.services().inventory.isOpen());
+}
+
+TEST(Places, EscapeLeavesTheBriefcaseAloneOverTheJigsawItOpened) {
+    shell::testing::GameHarness game({.boot = false});
+    game.gotoScene("PathF");
+    ASSERT_TRUE(game.run("give PuzzleAs\nwait 1000").passed);
+    for (int tabs = 0; tabs < 20; ++tabs) {
+        const std::optional<engine::Place> focused = game.engine().placeFocus().current();
+        if (focused && focused->name == "the map pieces") break;
+        game.run("key tab");
+    }
+    const shell::ScriptResult result = game.run(
+        "expect focus the map pieces\nkey enter\nwait 600\nexpect scene MapForPit\n"
+        "key escape\nwait 600\npad b\nwait 600\nexpect scene MapForPit");
+    ASSERT_TRUE(result.passed) << result.line << ": " << result.message;
+    // The briefcase went as the jigsaw came in: a key must not bring it back over the tray.
+    const std::vector<std::string> places = checkedPlaces(game);
+    EXPECT_EQ(std::count(places.begin(), places.end(), "the briefcase"), 0);
 }
 
 }  // namespace
