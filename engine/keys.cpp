@@ -7,12 +7,20 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::pair<Key, const char*>, 5> kNames = {{
+constexpr std::array<std::pair<Key, const char*>, 13> kNames = {{
     {Key::Space, "space"},
     {Key::Enter, "enter"},
     {Key::Right, "right"},
+    {Key::Up, "up"},
+    {Key::Down, "down"},
+    {Key::Escape, "escape"},
+    {Key::PageUp, "pageup"},
+    {Key::PageDown, "pagedown"},
     {Key::H, "h"},
     {Key::V, "v"},
+    {Key::T, "t"},
+    {Key::WheelUp, "wheelup"},
+    {Key::WheelDown, "wheeldown"},
 }};
 
 }  // namespace

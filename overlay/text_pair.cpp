@@ -1,23 +1,28 @@
 #include "overlay/text_pair.hpp"
 
-#include "overlay/text_places.hpp"
+#include <algorithm>
 
 namespace overlay {
 
 namespace {
 
-const engine::TextStyle kShadowStyle{"Verdana", 24, {0, 0, 0}};
-const engine::TextStyle kMainStyle{"Verdana", 24, {255, 255, 255}};
+engine::TextStyle shadowStyle(int size) {
+    return {"Verdana", size, {0, 0, 0}};
+}
+
+engine::TextStyle mainStyle(int size) {
+    return {"Verdana", size, {255, 255, 255}};
+}
 
 }  // namespace
 
 TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 topLeft,
-                   const std::string& ground)
+                   const std::string& ground, PairLook look)
     : engine_(engine), content_(content) {
-    engine::Group& layer = engine.stage().overlay();
+    engine::Group& layer = look.layer != nullptr ? *look.layer : engine.stage().overlay();
     engine::Text& shadow =
-        engine.newText(layer, content, topLeft.x + 1, topLeft.y + 1, kShadowStyle);
-    engine::Text& main = engine.newText(layer, content, topLeft.x, topLeft.y, kMainStyle);
+        engine.newText(layer, content, topLeft.x + 1, topLeft.y + 1, shadowStyle(look.size));
+    engine::Text& main = engine.newText(layer, content, topLeft.x, topLeft.y, mainStyle(look.size));
     shadow.alpha = 0;
     main.alpha = 0;
     shadow_ = engine::Watched<engine::Node>(shadow);
@@ -25,7 +30,7 @@ TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::V
     if (ground.empty()) return;
     // The ground fits these words, shadow included, with its margin on every side; then the
     // words go back on top of it.
-    const double margin = places::kGroundMargin;
+    const double margin = look.groundMargin;
     const engine::Size words = main.size();
     engine::Image& picture =
         engine.newImageRect(layer, ground, topLeft.x - margin, topLeft.y - margin,
@@ -48,9 +53,31 @@ void TextPair::fade(double alpha, double time, double mainDelay, double shadowDe
     }
 }
 
+bool TextPair::isShowing() const {
+    const engine::Node* main = main_.get();
+    if (main == nullptr) return false;
+    return main->alpha > 0 ||
+           std::any_of(fades_.begin(), fades_.end(),
+                       [](const engine::TweenHandle& h) { return h.isActive(); });
+}
+
 void TextPair::stop() {
     for (engine::TweenHandle& h : fades_) h.cancel();
     fades_.clear();
+}
+
+void TextPair::setAlpha(double alpha) {
+    stop();
+    for (const engine::Watched<engine::Node>& part : {ground_, shadow_, main_}) {
+        if (engine::Node* node = part.get()) node->alpha = alpha;
+    }
+}
+
+engine::Rect TextPair::bounds() const {
+    const engine::Node* main = main_.get();
+    if (main == nullptr) return {};
+    const engine::Size size = main->size();
+    return {main->x - size.width / 2, main->y - size.height / 2, size.width, size.height};
 }
 
 void TextPair::retire(double time) {

@@ -8,25 +8,40 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "overlay/text_places.hpp"
 
 namespace overlay {
+
+// The type's size, how far a ground reaches beyond the words, and the group the pair goes into
+// (none: the overlay layer).
+struct PairLook {
+    int size = places::kTextSize;
+    double groundMargin = places::kGroundMargin;
+    engine::Group* layer = nullptr;
+};
 
 class TextPair {
   public:
     // Creates the shadow, then the main text above it, both at alpha 0; when `ground` names a
-    // picture, it is laid beneath them, drawn to fit the words (see places::kGroundMargin).
+    // picture, it is laid beneath them, drawn to fit the words with the look's margin.
     TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 topLeft,
-             const std::string& ground = {});
+             const std::string& ground = {}, PairLook look = {});
     TextPair(const TextPair&) = delete;
     TextPair& operator=(const TextPair&) = delete;
 
     const std::string& content() const { return content_; }
+    // Whether the words are on screen or their fades are still under way.
+    bool isShowing() const;
 
     // Fades the main text and its shadow to `alpha`, each after its own delay; the ground goes
     // with the main text, so it is there for as long as the words are.
     void fade(double alpha, double time, double mainDelay, double shadowDelay);
     void fade(double alpha, double time, double delay) { fade(alpha, time, delay, delay); }
 
+    // Stops the pair's fades and sets it all to `alpha` at once.
+    void setAlpha(double alpha);
+    // The main text's bounds on the stage.
+    engine::Rect bounds() const;
     // Stops the pair's fades, fades it all out and removes it once it is invisible.
     void retire(double time);
     // Stops the pair's fades and removes it all at once.

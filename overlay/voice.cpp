@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "overlay/voice_word.hpp"
+#include "overlay/setting_word.hpp"
 
 namespace overlay {
 
@@ -41,6 +41,12 @@ void Voice::shown(WordsFrom from, const std::string& words) {
         speech_.stop();
         speaking_ = false;
     }
+}
+
+void Voice::announce(const std::string& words) {
+    if (!on_) return;
+    speech_.say(words);
+    speaking_ = false;
 }
 
 void Voice::speak(WordsFrom from) {

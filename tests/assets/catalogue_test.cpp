@@ -36,7 +36,7 @@ TEST(Catalogue, CoversEveryAssetTheGameNames) {
     for (const shell::SceneInfo& scene : game.registry().scenes()) {
         named.insert(scene.assets.begin(), scene.assets.end());
     }
-    // The briefcase, its strip and the items belong to no scene.
+    // The overlays' pictures (the briefcase, its strip, the items, the text's) belong to no scene.
     for (const std::string& picture : overlay::assetNames()) named.insert(picture);
     for (const auto& [global, file] : shell::SoundBank::files()) named.insert(file);
     for (const auto& [event, file] : shell::MusicPlayer::songs()) named.insert(file);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/assetgen/paint/figure.hpp"
+#include "tools/assetgen/paint/filters.hpp"
 #include "tools/assetgen/paint/items.hpp"
 #include "tools/assetgen/paint/palette.hpp"
 #include "tools/assetgen/paint/shapes.hpp"
@@ -204,6 +205,46 @@ void williamIcon(Canvas& canvas, paint::Mood mood) {
     cairo_stroke(cr);
 }
 
+// The readable look's band: near-black glass with soft edges, stretched to each caption's words
+// (the overlay lays it that far beyond them, so its soft edge stays outside the letters).
+void readableBand(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    paint::roundedRect(cr, 3, 3, canvas.width() - 6, canvas.height() - 6, 6);
+    paint::setColour(cr, paint::kInk.withAlpha(0.9));
+    cairo_fill(cr);
+    paint::blur(canvas, 2);
+}
+
+// The stage under the text history: darkened to a murk, more so at its edges.
+void historyDim(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    paint::setColour(cr, paint::kInk.withAlpha(0.88));
+    cairo_paint(cr);
+    cairo_pattern_t* edge =
+        cairo_pattern_create_radial(w / 2, h / 2, h * 0.3, w / 2, h / 2, w * 0.7);
+    cairo_pattern_add_color_stop_rgba(edge, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(edge, 1, 0, 0, 0, 0.6);
+    cairo_set_source(cr, edge);
+    cairo_paint(cr);
+    cairo_pattern_destroy(edge);
+}
+
+// Behind the history's line under the focus: the game's dried red, edged in bone.
+void historyFocus(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    paint::roundedRect(cr, 2, 2, w - 4, h - 4, 6);
+    paint::fillHorizontal(cr, 2, w - 2, paint::kAccent.scaled(0.75).withAlpha(0.85),
+                          paint::kAccent.scaled(0.35).withAlpha(0.6));
+    paint::roundedRect(cr, 2, 2, w - 4, h - 4, 6);
+    paint::setColour(cr, paint::kBone.withAlpha(0.6));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
 Picture item(const std::string& name, paint::Item what) {
     return {"Objects/" + name + ".png", std::string("item ") + paint::nameOf(what), kItemSize,
             kItemSize,
@@ -232,6 +273,9 @@ std::vector<Picture> overlayPictures() {
         // The knob's centre sits on the line: line centre y 380 + 10, knob centre y 365 + 25.
         {"Images/VolumeLine.png", "volume line", 492, 20, volumeLine},
         {"Images/VolumeButton.png", "volume knob", 50, 50, volumeKnob},
+        {"Images/ReadableBand.png", "readable band", 256, 64, readableBand},
+        {"Images/HistoryDim.png", "history dim", 256, 150, historyDim},
+        {"Images/HistoryFocus.png", "history focus", 512, 40, historyFocus},
         item("PuzzleA", paint::Item::MapPiece),
         item("PuzzleAs", paint::Item::MapPieces),
         item("MapComplete", paint::Item::Map),

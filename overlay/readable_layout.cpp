@@ -1,0 +1,55 @@
+#include "overlay/readable_layout.hpp"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "engine/stage.hpp"
+#include "overlay/text_places.hpp"
+
+namespace overlay {
+
+namespace {
+
+std::vector<std::string> split(const std::string& text, char at) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, at);) parts.push_back(part);
+    return parts;
+}
+
+// Greedy: as many words on a line as fit, a word wider than the room on a line of its own.
+std::string broken(const std::string& text, double room, const MeasureText& measure) {
+    std::string flowing = text;
+    std::replace(flowing.begin(), flowing.end(), '\n', ' ');
+    std::istringstream words(flowing);
+    std::string lines, line;
+    for (std::string word; words >> word;) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && measure(longer).width > room) {
+            lines += line + "\n";
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return lines + line;
+}
+
+}  // namespace
+
+ReadableLayout layReadable(const std::string& text, engine::Vec2 place,
+                           const MeasureText& measure) {
+    const double margin = places::kReadableMargin;
+    const double room = engine::kStageWidth - margin - place.x;
+    const std::vector<std::string> lines = split(text, '\n');
+    const bool fits = std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return measure(line).width <= room;
+    });
+    ReadableLayout laid{fits ? text : broken(text, room, measure), place};
+    const double lowest = engine::kStageHeight - margin - measure(laid.lines).height;
+    laid.topLeft.y = std::max(margin, std::min(place.y, lowest));
+    return laid;
+}
+
+}  // namespace overlay
