@@ -12,6 +12,7 @@
 
 #include "engine/display.hpp"
 #include "engine/drag.hpp"
+#include "engine/keys.hpp"
 #include "engine/timer.hpp"
 #include "engine/tween.hpp"
 
@@ -33,6 +34,10 @@ class Scene {
     virtual void enter(const Params& params);
     virtual void exit();
     virtual void destroy();
+    // A key going down while the scene listens, before the keyboard focus hears it: a scene that
+    // holds a keyboard drag (a piece in hand, a ring turning) takes the arrows and Enter here and
+    // returns true; the focus, Engine::placeFocus(), says which place is focused.
+    virtual bool keyPressed(Key key);
 
     const std::string& name() const { return name_; }
     Group& layer() { return *layer_; }

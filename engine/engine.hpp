@@ -15,6 +15,7 @@
 #include "engine/events.hpp"
 #include "engine/interfaces.hpp"
 #include "engine/keys.hpp"
+#include "engine/place_focus.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
 #include "engine/timer.hpp"
@@ -26,7 +27,8 @@ enum class AppEvent { Start, Suspend, Resume, Exit };
 
 // One thing that came in from the player or the system, as a recorder sees it.
 struct Input {
-    enum class Kind { Touch, Key, App };
+    // Pointer: the mouse moved without a button down, heard only when that hid the focus.
+    enum class Kind { Touch, Key, App, Pointer };
     Kind kind = Kind::Touch;
     TouchPhase touch = TouchPhase::Began;
     Vec2 at;
@@ -52,6 +54,8 @@ class Engine {
     EventBus& events() { return events_; }
     Director& director() { return director_; }
     Random& random() { return random_; }
+    PlaceFocus& placeFocus() { return placeFocus_; }
+    const PlaceFocus& placeFocus() const { return placeFocus_; }
 
     // The clock: game time is the number of display frames times 1000 / 60 ms, less the frames
     // the game was held for.
@@ -74,8 +78,10 @@ class Engine {
     std::optional<std::int64_t> nextDueFrame() const;
 
     // Input, in stage coordinates. During a video, or for scene objects during a transition,
-    // nothing takes the touch.
+    // nothing takes the touch. A touch that begins hides the keyboard focus.
     void touch(TouchPhase phase, double x, double y);
+    // The mouse moved over the stage with no button down: the first move hides the focus.
+    void pointerMoved(Vec2 at);
     // The rest of the current touch goes to `node` alone; null releases it. A touch that ends
     // releases the focus by itself.
     void setFocus(Node* node);
@@ -91,8 +97,11 @@ class Engine {
     void setRevealing(bool revealing);
 
     // A key: first to the key handler (the game's own keys), which returns true when it took
-    // it; else an advance key going down does on the scene on screen what a touch on the object
-    // it advances with does. Nothing reaches a scene during a video or a transition.
+    // it; then, going down, to the scene on screen (Scene::keyPressed: a scene that holds a
+    // keyboard drag), then to the keyboard focus (PlaceFocus::key); else an advance key going
+    // down does on the scene what a touch on the object it advances with does. Nothing reaches
+    // a scene or the focus during a video or a transition. The focus is drawn as the reveal's
+    // outline of its one place, brought up to date every display frame.
     void key(Key key, KeyPhase phase);
     void setKeyHandler(std::function<bool(Key, KeyPhase)> handler);
     // Hears every touch, key and application event as it comes in, before it is handled.
@@ -136,8 +145,17 @@ class Engine {
     void releaseOwnedBy(const void* owner);
 
   private:
+    friend class PlaceFocus;
     void tickAnimations(Group& group);
     void advanceScene();
+    // Whether the advance keys would act now: the scene's advance target would take a touch at
+    // its centre.
+    bool advanceWouldAct();
+    // A touch offered to the stage as a finger's would be, unheard by the input observer: the
+    // focus's touch is its key's doing.
+    void dispatchTouch(TouchPhase phase, double x, double y);
+    // The reveal's outlines while it is on, and the focused place's.
+    void refreshOutlines();
     void observe(const Input& input);
     std::shared_ptr<const Texture> load(const std::string& path, const Group& into);
     std::vector<std::shared_ptr<const Texture>> loadFrames(const std::vector<std::string>& frames,
@@ -156,6 +174,7 @@ class Engine {
     std::vector<std::pair<const void*, std::shared_ptr<Life>>> videoOwners_;
     // Last of the units: its scenes release what they own in the units above as they go.
     Director director_;
+    PlaceFocus placeFocus_{*this};
     std::int64_t frame_ = 0;
     std::int64_t heldFrames_ = 0;  // display frames during which the game was held
     bool held_ = false;

@@ -60,6 +60,10 @@ void Inventory::build() {
         &newImage(layout::kClosedCaseImage, layout::kClosedCase, window_.count() > 0 ? 1 : 0);
     openCase_ = &newImage(layout::kOpenCaseImage, layout::kOpenCase, 0);
 
+    leftArrow_->placeName = "the left arrow";
+    rightArrow_->placeName = "the right arrow";
+    closedCase_->placeName = "the briefcase";
+    openCase_->placeName = "the open briefcase";
     bindTouch(*leftArrow_, [this] { page(false); });
     for (int slot = 1; slot <= layout::kSlots; ++slot) {
         bindTouch(*boxes_[slot - 1], [this, slot] { touchSlot(slot); });
@@ -72,6 +76,7 @@ void Inventory::build() {
 
 void Inventory::makeItemImage(int slot) {
     const auto item = window_.itemInSlot(slot);
+    boxes_[slot - 1]->placeName = slotName(item);
     itemImages_[slot - 1] = item ? &newImage(itemPicture(*item), layout::itemAt(slot), 0) : nullptr;
 }
 
@@ -169,6 +174,10 @@ void Inventory::touchClosedCase() {
     open_ = true;
     displayInventory();
     setBriefcase(0, 1);
+}
+
+void Inventory::closeCase() {
+    if (open_) touchOpenCase();
 }
 
 void Inventory::touchOpenCase() {

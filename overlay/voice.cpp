@@ -43,9 +43,9 @@ void Voice::shown(WordsFrom from, const std::string& words) {
     }
 }
 
-void Voice::announce(const std::string& words) {
-    if (!on_) return;
-    speech_.say(words);
+void Voice::focused(const std::string& place) {
+    if (!on_ || place.empty()) return;
+    speech_.say(place);
     speaking_ = false;
 }
 

@@ -70,10 +70,10 @@ const Spot* Room::spotAt(const std::vector<Spot>& spots, double x, double y) {
     return nullptr;
 }
 
-bool Room::addAreas(const std::vector<Spot>& spots, std::vector<engine::Rect>& areas) {
+bool Room::addAreas(const std::vector<Spot>& spots, std::vector<engine::Area>& areas) {
     for (const Spot& spot : spots) {
         if (spot.holds && !spot.holds()) continue;
-        if (spot.act) areas.push_back(areaOf(spot.region));
+        if (spot.act) areas.push_back({areaOf(spot.region), spot.name});
         if (spot.region == kWholeStage) return false;
     }
     return true;
@@ -113,11 +113,11 @@ bool Room::actsAt(double x, double y) const {
     return spot != nullptr && spot->act;
 }
 
-std::vector<engine::Rect> Room::activeAreas() const {
-    std::vector<engine::Rect> areas;
+std::vector<engine::Area> Room::activeAreas() const {
+    std::vector<engine::Area> areas;
     if (!addAreas(first_, areas)) return areas;
     for (const Hotspot& hotspot : row_.hotspots) {
-        if (holds(hotspot.when)) areas.push_back(areaOf(hotspot.region));
+        if (holds(hotspot.when)) areas.push_back({areaOf(hotspot.region), hotspot.name});
     }
     addAreas(last_, areas);
     return areas;

@@ -30,7 +30,8 @@ struct Hotspot {
     std::string target;  // "" stays in the room
     shell::Acts acts = kWalk;
     When when = {};
-    bool handled = true;  // whether the touch stops here
+    bool handled = true;    // whether the touch stops here
+    std::string name = {};  // the place's short name: "the path ahead"
 };
 
 enum class Placed { TopLeft, Centre };

@@ -52,6 +52,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     });
     engine_.setKeyHandler(
         [this](engine::Key key, engine::KeyPhase phase) { return onKey(key, phase); });
+    engine_.placeFocus().setListener([this](const engine::Place& place) { onFocus(place); });
     registerScenes(registry_, services_);
 }
 
@@ -62,6 +63,7 @@ Game::~Game() {
     inventory_.setWordsListener(nullptr);
     engine_.setAppEventHandler(nullptr);
     engine_.setKeyHandler(nullptr);
+    engine_.placeFocus().setListener(nullptr);
     engine_.setLoadObserver(nullptr);
     engine_.director().setSceneChangeListener(nullptr);
     // The scenes hold the services: they go first.
@@ -106,6 +108,10 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
         case engine::Key::PageUp:
         case engine::Key::WheelUp:
             return down && openHistory();
+        case engine::Key::Escape:
+            if (phase != engine::KeyPhase::Down || !inventory_.isOpen()) return false;
+            inventory_.closeCase();
+            return true;
         default:
             return false;
     }
@@ -143,6 +149,7 @@ void Game::onHistoryKey(engine::Key key) {
 bool Game::openHistory() {
     if (engine_.video().isPlaying()) return false;
     engine_.setRevealing(false);
+    engine_.placeFocus().hide();
     engine_.setHeld(true);
     historyView_.open(historyStatus());
     return true;
@@ -164,7 +171,8 @@ void Game::toggleReadable() {
     settings_.setReadable(!settings_.readable());
     text_.setReadable(settings_.readable());
     const char* word = settings_.readable() ? overlay::kReadableOnWord : overlay::kReadableOffWord;
-    voice_.announce(word);
+    // Said as a focused place's name is: in place of what was being read.
+    voice_.focused(word);
     showSettingWord(word);
 }
 
@@ -179,6 +187,10 @@ void Game::showSettingWord(const std::string& word) {
 
 overlay::HistoryStatus Game::historyStatus() const {
     return {.voice = voice_.isOn(), .readable = settings_.readable()};
+}
+
+void Game::onFocus(const engine::Place& place) {
+    voice_.focused(place.name);
 }
 
 void Game::onAppEvent(engine::AppEvent event) {

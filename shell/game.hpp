@@ -49,7 +49,8 @@ class Game {
     void saveResumePoint(const std::string& scene);
     // The game's own keys: H held shows where a touch would be taken; V turns the voice on or
     // off and T the readable look, and the settings keep them; Page Up (a gamepad's shoulder)
-    // and the wheel turned up open the text history. While it is open it takes every key.
+    // and the wheel turned up open the text history, which takes every key while it is open;
+    // Escape closes an open briefcase.
     bool onKey(engine::Key key, engine::KeyPhase phase);
     void onHistoryKey(engine::Key key);
     // Not during a film, which has no words to read back and is not held.
@@ -60,6 +61,8 @@ class Game {
     // A setting's answer on screen: the word in the corner, or the open history's own line.
     void showSettingWord(const std::string& word);
     overlay::HistoryStatus historyStatus() const;
+    // The keyboard focus moved onto a place: the voice says its name.
+    void onFocus(const engine::Place& place);
 
     engine::Engine& engine_;
     SoundBank sounds_;

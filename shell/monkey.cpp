@@ -268,9 +268,10 @@ std::string Monkey::randomEvent() {
     if (roll < 930) return "wait " + std::to_string(uniform(600, 3000));
     if (roll < 945) return "wait " + std::to_string(uniform(3000, 30000));
     if (roll < 975) {
-        static const char* const keys[] = {"space", "enter", "right", "h", "v"};
+        static const std::vector<std::string> keys = engine::keyNames();
         static const char* const halves[] = {"key ", "keydown ", "keyup "};
-        return std::string(halves[uniform(0, 2)]) + keys[uniform(0, 4)];
+        return std::string(halves[uniform(0, 2)]) +
+               keys[static_cast<std::size_t>(uniform(0, static_cast<int>(keys.size()) - 1))];
     }
     if (roll < 987) return uniform(0, 1) == 0 ? "suspend" : "resume";
     if (roll < 993) return "restart";

@@ -53,7 +53,8 @@ std::string playScript(const shell::Options& options, PageGame& page) {
              session.restart();
              return shell::ScriptGame{session.engine(), session.game().services()};
          },
-         options.script->parent_path()});
+         options.script->parent_path(),
+         &session.spoken()});
     try {
         const shell::ScriptResult result = runner.run(file);
         page.platform->present(session.engine());  // where the script ended
@@ -78,8 +79,8 @@ int main(int argc, char** argv) {
     static PageGame page;
     std::string error;
     page.platform = engine::web::Platform::create(
-        {.assets = kAssets, .pictureSizes = game::pictureSize, .films = !options.script},
-        console, error);
+        {.assets = kAssets, .pictureSizes = game::pictureSize, .films = !options.script}, console,
+        error);
     if (!page.platform) {
         std::cerr << error << '\n';
         return 1;

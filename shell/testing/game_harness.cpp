@@ -9,6 +9,7 @@
 #include "engine/testing/temp_folder.hpp"
 #include "game/all_scenes.hpp"
 #include "game/picture_sizes.hpp"
+#include "shell/speech_tap.hpp"
 
 namespace shell::testing {
 
@@ -18,13 +19,14 @@ struct GameHarness::Impl {
                                           : options.saveDir),
           harness(options.assets.empty() ? engine::testing::testAssetsDir() : options.assets,
                   options.verbose, game::pictureSize),
-          game(harness.engine(), saveDir, game::registerAllScenes, &speech) {}
+          game(harness.engine(), saveDir, game::registerAllScenes, &tap) {}
 
     // The save folder asked for, or a fresh one of the harness's own, removed after.
     std::optional<engine::testing::TempFolder> ownSaves;
     std::filesystem::path saveDir;
     engine::testing::Harness harness;
     engine::RecordingSpeech speech;
+    SpeechTap tap{speech};  // what `expect spoken` hears
     Game game;
     std::optional<ScriptRunner> runner;  // one for the whole run, so `expect sound` and the
                                          // waits carry on from one call to the next
@@ -91,8 +93,10 @@ void GameHarness::gotoScene(const std::string& name) {
 
 ScriptResult GameHarness::run(const std::string& commands) {
     if (!impl_->runner) {
-        impl_->runner.emplace(
-            ScriptContext{engine(), services(), impl_->harness.audio().effectsPlayed(), {}});
+        impl_->runner.emplace(ScriptContext{.engine = engine(),
+                                            .services = services(),
+                                            .effectsPlayed = impl_->harness.audio().effectsPlayed(),
+                                            .spoken = &impl_->tap.said()});
     }
     std::istringstream script(commands);
     return impl_->runner->run(script);

@@ -274,7 +274,7 @@ std::vector<Picture> overlayPictures() {
         {"Images/VolumeLine.png", "volume line", 492, 20, volumeLine},
         {"Images/VolumeButton.png", "volume knob", 50, 50, volumeKnob},
         {"Images/ReadableBand.png", "readable band", 256, 64, readableBand},
-        {"Images/HistoryDim.png", "history dim", 256, 150, historyDim},
+        {"Images/HistoryDim.png", "history dim, ink at 0.88", 256, 150, historyDim},
         {"Images/HistoryFocus.png", "history focus", 512, 40, historyFocus},
         item("PuzzleA", paint::Item::MapPiece),
         item("PuzzleAs", paint::Item::MapPieces),
