@@ -39,6 +39,7 @@ void HistoryView::open(HistoryStatus status) {
         layer_ = engine::Watched<engine::Group>(layer);
         engine::Image& dim = engine_.newImageRect(layer, layout::kHistoryDimImage, 0, 0,
                                                   {engine::kStageWidth, engine::kStageHeight});
+        dim.placeName = "the text history";
         dim.setTouchHandler([this](const engine::TouchEvent& event) { return touched(event); });
         dim.setListening(true);
     }
@@ -99,13 +100,13 @@ void HistoryView::draw() {
     engine_.stage().overlay().insert(layer);
 
     const auto label = [&](const std::string& words, engine::Vec2 at, int size) {
-        labels_.push_back(
-            std::make_unique<TextPair>(engine_, words, at, std::string(), PairLook{.size = size, .layer = &layer}));
+        labels_.push_back(std::make_unique<TextPair>(engine_, words, at, std::string(),
+                                                     PairLook{.size = size, .layer = &layer}));
         labels_.back()->setAlpha(1);
     };
     label(kHistoryTitle, {kLeft, kTitleTop}, places::kTextSize);
-    const std::string status = std::string(status_.voice ? kVoiceOnWord : kVoiceOffWord) +
-                               "    " + (status_.readable ? kReadableOnWord : kReadableOffWord);
+    const std::string status = std::string(status_.voice ? kVoiceOnWord : kVoiceOffWord) + "    " +
+                               (status_.readable ? kReadableOnWord : kReadableOffWord);
     const engine::TextStyle statusStyle{.size = kHintSize};
     const double statusWidth = engine_.renderer().renderText(statusStyle, status)->size.width;
     label(status, {engine::kStageWidth - kLeft - statusWidth, kTitleTop + 4}, kHintSize);

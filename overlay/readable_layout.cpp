@@ -20,9 +20,7 @@ std::vector<std::string> split(const std::string& text, char at) {
 
 // Greedy: as many words on a line as fit, a word wider than the room on a line of its own.
 std::string broken(const std::string& text, double room, const MeasureText& measure) {
-    std::string flowing = text;
-    std::replace(flowing.begin(), flowing.end(), '\n', ' ');
-    std::istringstream words(flowing);
+    std::istringstream words(text);
     std::string lines, line;
     for (std::string word; words >> word;) {
         const std::string longer = line.empty() ? word : line + " " + word;
@@ -42,11 +40,17 @@ ReadableLayout layReadable(const std::string& text, engine::Vec2 place,
                            const MeasureText& measure) {
     const double margin = places::kReadableMargin;
     const double room = engine::kStageWidth - margin - place.x;
-    const std::vector<std::string> lines = split(text, '\n');
-    const bool fits = std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        return measure(line).width <= room;
-    });
-    ReadableLayout laid{fits ? text : broken(text, room, measure), place};
+    // The writer's breaks hold up to the first line too wide; from there on the words flow
+    // afresh, so that a short first line ("The plaque says:") keeps the ground beside it free.
+    std::string kept, flowing;
+    for (const std::string& line : split(text, '\n')) {
+        if (flowing.empty() && measure(line).width <= room) {
+            kept += line + "\n";
+        } else {
+            flowing += line + " ";
+        }
+    }
+    ReadableLayout laid{flowing.empty() ? text : kept + broken(flowing, room, measure), place};
     const double lowest = engine::kStageHeight - margin - measure(laid.lines).height;
     laid.topLeft.y = std::max(margin, std::min(place.y, lowest));
     return laid;

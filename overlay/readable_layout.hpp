@@ -1,8 +1,8 @@
 #pragma once
 // Where a caption goes in the readable look, and where its lines break: its place's top-left
-// corner, unless the larger type would run off the stage. A line too wide for the room right of
-// the place has the whole text broken afresh between its words; a text that would then reach
-// below the stage is lifted as far as it must be.
+// corner, unless the larger type would run off the stage. From the first line too wide for the
+// room right of the place on, the words are broken afresh between them (the lines before it stay
+// as written); a text that would then reach below the stage is lifted as far as it must be.
 
 #include <functional>
 #include <string>

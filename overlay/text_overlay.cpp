@@ -33,11 +33,14 @@ void TextOverlay::makePair(const Shown& shown, double fadeInMs, double delay) {
             layReadable(shown.text, shown.topLeft, [this, &style](const std::string& words) {
                 return engine_.renderer().renderText(style, words)->size;
             });
-        // A place that has a ground of its own keeps it; it is as dark as the band.
+        // A place that has a ground of its own keeps it whole; it is as dark as the band, laid
+        // line by line.
         pair_ = std::make_unique<TextPair>(
             engine_, laid.lines, laid.topLeft,
             shown.ground.empty() ? layout::kReadableBandImage : shown.ground,
-            PairLook{places::kReadableTextSize, places::kReadableMargin});
+            PairLook{.size = places::kReadableTextSize,
+                     .groundMargin = places::kReadableMargin,
+                     .groundByLine = shown.ground.empty()});
     }
     pair_->fade(1, fadeInMs, delay);
     // A passing remark: it fades by itself, the shadow half a second ahead of the text.

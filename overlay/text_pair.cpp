@@ -1,6 +1,7 @@
 #include "overlay/text_pair.hpp"
 
 #include <algorithm>
+#include <sstream>
 
 namespace overlay {
 
@@ -29,24 +30,46 @@ TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::V
     main_ = engine::Watched<engine::Node>(main);
     if (ground.empty()) return;
     // The ground fits these words, shadow included, with its margin on every side; then the
-    // words go back on top of it.
+    // words go back on top of it. Line by line, each piece is as wide as its own line, and the
+    // pieces meet without overlapping.
     const double margin = look.groundMargin;
     const engine::Size words = main.size();
-    engine::Image& picture =
-        engine.newImageRect(layer, ground, topLeft.x - margin, topLeft.y - margin,
-                            {words.width + 1 + 2 * margin, words.height + 1 + 2 * margin});
-    picture.alpha = 0;
-    ground_ = engine::Watched<engine::Node>(picture);
+    std::vector<std::string> lines;
+    if (look.groundByLine) {
+        std::istringstream in(content);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    if (lines.size() < 2) lines = {content};
+    const double step = words.height / static_cast<double>(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double width =
+            lines.size() == 1
+                ? words.width
+                : engine.renderer().renderText(mainStyle(look.size), lines[i])->size.width;
+        const double top = topLeft.y + step * static_cast<double>(i) - (i == 0 ? margin : 0);
+        const double bottom = topLeft.y + step * static_cast<double>(i + 1) +
+                              (i + 1 == lines.size() ? 1 + margin : 0);
+        engine::Image& piece = engine.newImageRect(layer, ground, topLeft.x - margin, top,
+                                                   {width + 1 + 2 * margin, bottom - top});
+        piece.alpha = 0;
+        grounds_.emplace_back(piece);
+    }
     layer.insert(shadow);
     layer.insert(main);
 }
 
+std::vector<engine::Watched<engine::Node>> TextPair::parts() const {
+    std::vector<engine::Watched<engine::Node>> all = grounds_;
+    all.push_back(shadow_);
+    all.push_back(main_);
+    return all;
+}
+
 void TextPair::fade(double alpha, double time, double mainDelay, double shadowDelay) {
     std::erase_if(fades_, [](const engine::TweenHandle& h) { return !h.isActive(); });
-    const std::pair<engine::Watched<engine::Node>, double> parts[] = {
-        {ground_, mainDelay}, {shadow_, shadowDelay}, {main_, mainDelay}};
-    for (const auto& [part, delay] : parts) {
+    for (const engine::Watched<engine::Node>& part : parts()) {
         if (engine::Node* node = part.get()) {
+            const double delay = node == shadow_.get() ? shadowDelay : mainDelay;
             fades_.push_back(
                 engine_.tween(*node, {.alpha = alpha}, {.time = time, .delay = delay}));
         }
@@ -68,21 +91,14 @@ void TextPair::stop() {
 
 void TextPair::setAlpha(double alpha) {
     stop();
-    for (const engine::Watched<engine::Node>& part : {ground_, shadow_, main_}) {
+    for (const engine::Watched<engine::Node>& part : parts()) {
         if (engine::Node* node = part.get()) node->alpha = alpha;
     }
 }
 
-engine::Rect TextPair::bounds() const {
-    const engine::Node* main = main_.get();
-    if (main == nullptr) return {};
-    const engine::Size size = main->size();
-    return {main->x - size.width / 2, main->y - size.height / 2, size.width, size.height};
-}
-
 void TextPair::retire(double time) {
     stop();
-    for (const engine::Watched<engine::Node>& part : {ground_, shadow_, main_}) {
+    for (const engine::Watched<engine::Node>& part : parts()) {
         engine::Node* node = part.get();
         if (node == nullptr) continue;
         engine_.tween(*node, {.alpha = 0}, {.time = time, .onComplete = [part] {
@@ -94,7 +110,7 @@ void TextPair::retire(double time) {
 
 void TextPair::remove() {
     stop();
-    for (const engine::Watched<engine::Node>& part : {ground_, shadow_, main_}) {
+    for (const engine::Watched<engine::Node>& part : parts()) {
         if (engine::Node* node = part.get()) node->removeSelf();
     }
 }

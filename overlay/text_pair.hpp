@@ -12,11 +12,13 @@
 
 namespace overlay {
 
-// The type's size, how far a ground reaches beyond the words, and the group the pair goes into
-// (none: the overlay layer).
+// The type's size, how far a ground reaches beyond the words, whether it is laid line by line,
+// each piece as wide as its line (a short line keeps the ground beside it free), and the group
+// the pair goes into (none: the overlay layer).
 struct PairLook {
     int size = places::kTextSize;
     double groundMargin = places::kGroundMargin;
+    bool groundByLine = false;
     engine::Group* layer = nullptr;
 };
 
@@ -40,8 +42,6 @@ class TextPair {
 
     // Stops the pair's fades and sets it all to `alpha` at once.
     void setAlpha(double alpha);
-    // The main text's bounds on the stage.
-    engine::Rect bounds() const;
     // Stops the pair's fades, fades it all out and removes it once it is invisible.
     void retire(double time);
     // Stops the pair's fades and removes it all at once.
@@ -49,10 +49,12 @@ class TextPair {
 
   private:
     void stop();
+    // The grounds, then the shadow, then the main text.
+    std::vector<engine::Watched<engine::Node>> parts() const;
 
     engine::Engine& engine_;
     std::string content_;
-    engine::Watched<engine::Node> ground_;  // none unless asked for
+    std::vector<engine::Watched<engine::Node>> grounds_;  // none unless asked for
     engine::Watched<engine::Node> shadow_;
     engine::Watched<engine::Node> main_;
     std::vector<engine::TweenHandle> fades_;

@@ -43,6 +43,6 @@ inline constexpr double kGroundMargin = 14;
 // the room right of its place is broken afresh at the words, and one too low is lifted.
 inline constexpr int kTextSize = 24;
 inline constexpr int kReadableTextSize = 28;
-inline constexpr double kReadableMargin = 8;
+inline constexpr double kReadableMargin = 5;
 
 }  // namespace overlay::places
