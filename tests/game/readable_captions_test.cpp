@@ -10,8 +10,8 @@
 #include "engine/stage.hpp"
 #include "overlay/layout.hpp"
 #include "overlay/text_places.hpp"
-#include "shell/script.hpp"
-#include "shell/testing/game_harness.hpp"
+#include "shell/session/script.hpp"
+#include "program/testing/game_harness.hpp"
 
 namespace game_test {
 // Named rather than anonymous: the folder's tests compile as one unit.

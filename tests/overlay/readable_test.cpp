@@ -11,7 +11,7 @@
 #include "overlay/layout.hpp"
 #include "overlay/readable_layout.hpp"
 #include "overlay/setting_word.hpp"
-#include "shell/settings.hpp"
+#include "shell/session/settings.hpp"
 
 namespace overlay_test {
 namespace {
