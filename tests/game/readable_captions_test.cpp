@@ -10,8 +10,8 @@
 #include "engine/stage.hpp"
 #include "overlay/layout.hpp"
 #include "overlay/text_places.hpp"
-#include "shell/session/script.hpp"
 #include "program/testing/game_harness.hpp"
+#include "shell/session/script.hpp"
 
 namespace game_test {
 // Named rather than anonymous: the folder's tests compile as one unit.
@@ -36,7 +36,8 @@ TEST_P(ReadableCaptions, StayOnTheStageAndOnTheirGround) {
                                  bottom <= engine::kStageHeight;
             // A talking text is the one at the talking x: it keeps to its pictures' calm ground.
             const bool talking = left == places::kTalkingX - places::kReadableMargin;
-            const bool onGround = !talking || top >= places::kTalkingLongY - places::kReadableMargin;
+            const bool onGround =
+                !talking || top >= places::kTalkingLongY - places::kReadableMargin;
             if (!onStage || !onGround) {
                 faults.insert(game.scene() + ": \"" + game.services().text.currentText() +
                               "\" on a band from " + std::to_string(left) + "," +

@@ -19,9 +19,7 @@ class TextHistoryTest : public OverlayTest {
         engine().key(key, engine::KeyPhase::Down);
         engine().key(key, engine::KeyPhase::Up);
     }
-    engine::Group* history() {
-        return static_cast<engine::Group*>(h().find("text history"));
-    }
+    engine::Group* history() { return static_cast<engine::Group*>(h().find("text history")); }
     // Where the history draws a line: the top of its main text, or -1.
     double drawnAt(const std::string& line) {
         engine::Group* open = history();

@@ -220,7 +220,7 @@ void historyDim(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width();
     const double h = canvas.height();
-    paint::setColour(cr, paint::kInk.withAlpha(0.88));
+    paint::setColour(cr, paint::kInk.withAlpha(0.92));
     cairo_paint(cr);
     cairo_pattern_t* edge =
         cairo_pattern_create_radial(w / 2, h / 2, h * 0.3, w / 2, h / 2, w * 0.7);
@@ -237,8 +237,9 @@ void historyFocus(Canvas& canvas) {
     const double w = canvas.width();
     const double h = canvas.height();
     paint::roundedRect(cr, 2, 2, w - 4, h - 4, 6);
-    paint::fillHorizontal(cr, 2, w - 2, paint::kAccent.scaled(0.75).withAlpha(0.85),
-                          paint::kAccent.scaled(0.35).withAlpha(0.6));
+    // Opaque enough that nothing of the held game shows through the words.
+    paint::fillHorizontal(cr, 2, w - 2, paint::kAccent.scaled(0.75).withAlpha(0.97),
+                          paint::kAccent.scaled(0.3).withAlpha(0.95));
     paint::roundedRect(cr, 2, 2, w - 4, h - 4, 6);
     paint::setColour(cr, paint::kBone.withAlpha(0.6));
     cairo_set_line_width(cr, 1.5);
@@ -274,8 +275,8 @@ std::vector<Picture> overlayPictures() {
         {"Images/VolumeLine.png", "volume line", 492, 20, volumeLine},
         {"Images/VolumeButton.png", "volume knob", 50, 50, volumeKnob},
         {"Images/ReadableBand.png", "readable band", 256, 64, readableBand},
-        {"Images/HistoryDim.png", "history dim, ink at 0.88", 256, 150, historyDim},
-        {"Images/HistoryFocus.png", "history focus", 512, 40, historyFocus},
+        {"Images/HistoryDim.png", "history dim, ink at 0.92", 256, 150, historyDim},
+        {"Images/HistoryFocus.png", "history focus, opaque", 512, 40, historyFocus},
         item("PuzzleA", paint::Item::MapPiece),
         item("PuzzleAs", paint::Item::MapPieces),
         item("MapComplete", paint::Item::Map),
