@@ -62,8 +62,7 @@ std::vector<Quad> Node::touchOutlines() const {
     return outlines;
 }
 
-std::vector<Area> Node::touchAreas() const {
-    if (hitShape_.areas) return hitShape_.areas();
+Rect Node::boundingRect() const {
     Rect box{1e18, 1e18, 0, 0};
     double right = -1e18, bottom = -1e18;
     for (const Vec2& corner : bounds().corners) {
@@ -74,7 +73,12 @@ std::vector<Area> Node::touchAreas() const {
     }
     box.width = right - box.left;
     box.height = bottom - box.top;
-    return {{box, placeName}};
+    return box;
+}
+
+std::vector<Area> Node::touchAreas() const {
+    if (hitShape_.areas) return hitShape_.areas();
+    return {{boundingRect(), placeName}};
 }
 
 Group::~Group() {

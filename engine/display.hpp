@@ -74,6 +74,8 @@ class Node {
     std::vector<Quad> touchOutlines() const;
     // The four corners of its transformed bounds on the stage.
     Quad bounds() const;
+    // The smallest stage rectangle that holds them.
+    Rect boundingRect() const;
 
     // Ends when the object is destroyed; tweens, timers and handlers hold it to see that.
     LifeToken lifeToken() const { return life_.token(); }

@@ -66,7 +66,13 @@ void Inventory::build() {
     openCase_->placeName = "the open briefcase";
     bindTouch(*leftArrow_, [this] { page(false); });
     for (int slot = 1; slot <= layout::kSlots; ++slot) {
-        bindTouch(*boxes_[slot - 1], [this, slot] { touchSlot(slot); });
+        engine::Image& box = *boxes_[slot - 1];
+        bindTouch(box, [this, slot] { touchSlot(slot); });
+        // A slot is called by what it holds now, however the strip was paged or filled.
+        box.setHitShape({.areas = [this, &box, slot] {
+            return std::vector<engine::Area>{
+                {box.boundingRect(), slotName(window_.itemInSlot(slot))}};
+        }});
     }
     bindTouch(*rightArrow_, [this] { page(true); });
     bindTouch(*closedCase_, [this] { touchClosedCase(); });
@@ -76,7 +82,6 @@ void Inventory::build() {
 
 void Inventory::makeItemImage(int slot) {
     const auto item = window_.itemInSlot(slot);
-    boxes_[slot - 1]->placeName = slotName(item);
     itemImages_[slot - 1] = item ? &newImage(itemPicture(*item), layout::itemAt(slot), 0) : nullptr;
 }
 

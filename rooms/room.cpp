@@ -24,6 +24,7 @@ void Room::enter(const engine::Params&) {
 
 void Room::place(const Pickup& pickup) {
     engine::Image& piece = image(pickup.image, 0, 0);
+    piece.placeName = pickup.name;
     const engine::Size size = piece.size();
     if (pickup.placed == Placed::TopLeft) {
         // The corner is where the picture at scale 1 would have it; scaling is about the centre.

@@ -59,6 +59,10 @@ bool snaps(const PieceSpot& spot, double x, double y, bool laidBefore) {
            y > spot.targetY - kSnapReach && y < spot.targetY + kSnapReach;
 }
 
+std::string piecePlace(int n) {
+    return "piece " + std::to_string(n);
+}
+
 void MapJigsaw::create(const engine::Params&) {
     board_ = &group();
     image(*board_, kMapBackground, 0, 0);
@@ -68,6 +72,7 @@ void MapJigsaw::create(const engine::Params&) {
         engine::FrameAnimation& p = engine().newFrameAnimation(
             *tray_, {pieceImage(n), heldPieceImage(n)}, {spotOf(n).startX, kTrayY});
         p.xScale = p.yScale = kTrayScale;
+        p.placeName = piecePlace(n);
         // Held at full size, the whole piece stays on the stage.
         draggable(p,
                   {.bounds = {kPieceWidth / 2, kPieceHeight / 2, engine::kStageWidth - kPieceWidth,
@@ -82,6 +87,7 @@ void MapJigsaw::create(const engine::Params&) {
     finishedMap_ = &image(*tray_, kFinishedMap, 0, 0);
     finishedMap_->alpha = 0;
     exitButton_ = &image(kExitButton, kExitLeft, kExitTop);
+    exitButton_->placeName = kJigsawExitPlace;
     bind(*exitButton_, [this](const engine::TouchEvent& event) {
         if (!began(event)) return false;
         services.text.fadeOutText();

@@ -76,9 +76,21 @@ void WheelPuzzle::create(const engine::Params&) {
     // Only the visible dial picture takes a touch; the inner wheel takes none.
     for (engine::Image* dial : {dial_, openedDial_}) {
         bind(*dial, [this](const engine::TouchEvent& event) { return dialTouched(event); });
+        // The spin button first: a point in both is the button's.
+        dial->setHitShape(
+            {.takes = [](engine::Vec2) { return true; },
+             .areas =
+                 [] {
+                     const rooms::Region& b = kSpinButton;
+                     return std::vector<engine::Area>{
+                         {{b.left, b.top, b.right - b.left, b.bottom - b.top}, kSpinButtonPlace},
+                         {{0, 0, engine::kStageWidth, engine::kStageHeight}, kDialPlace}};
+                 }});
     }
+    outer_->placeName = kOuterRingPlace;
     bind(*outer_, [this](const engine::TouchEvent& event) { return turnOuterWheel(event); });
     engine::Image& exitButton = image(kExitButton, kExitLeft, kExitTop);
+    exitButton.placeName = kWheelExitPlace;
     bind(exitButton, [this](const engine::TouchEvent& event) {
         if (!began(event)) return false;
         leave();

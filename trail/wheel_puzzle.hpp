@@ -13,6 +13,12 @@ namespace trail {
 
 inline constexpr const char* kWheelPuzzle = "PathFWheelPuzzle";
 
+// What the keyboard focus and the voice call the puzzle's places.
+inline constexpr const char* kSpinButtonPlace = "the spin button";
+inline constexpr const char* kDialPlace = "the dial";
+inline constexpr const char* kOuterRingPlace = "the outer ring";
+inline constexpr const char* kWheelExitPlace = "Exit";
+
 // Whether the wheels' numbers are lined up: the outer remainder keeps its sign, the inner one
 // is raised into 0..360, and the two may differ by 10 at most. Near the 0/360 seam they do not
 // count as lined up.

@@ -10,9 +10,9 @@
 
 namespace engine::sdl {
 
-// The game key a key event stands for: Space, Enter (not with Alt, which toggles fullscreen),
-// the arrows Right, Up and Down, Escape, Page Up and Page Down, H, V and T; none for any other
-// key or for a held key's repeats.
+// The game key a key event stands for: Space, Enter (not with Alt, which toggles fullscreen), the
+// arrows, Tab (Shift+Tab), Escape, Page Up, Page Down, H, V and T; none for any other key or for a
+// held key's repeats.
 std::optional<engine::Key> gameKey(const SDL_KeyboardEvent& event);
 // The wheel turned up or down (a sideways turn is none).
 std::optional<engine::Key> wheelKey(const SDL_MouseWheelEvent& event);

@@ -189,7 +189,15 @@ overlay::HistoryStatus Game::historyStatus() const {
     return {.voice = voice_.isOn(), .readable = settings_.readable()};
 }
 
+void Game::checkPlace(const engine::Place& place) const {
+    for (const engine::Node* n = place.owner; n != nullptr; n = n->parent()) {
+        if (n == &engine_.stage().overlay()) return;
+    }
+    registry_.checkUse(engine_.director().currentName(), Use::Place, place.name, engine_.console());
+}
+
 void Game::onFocus(const engine::Place& place) {
+    checkPlace(place);
     voice_.focused(place.name);
 }
 

@@ -42,6 +42,9 @@ class Game {
     Services& services() { return services_; }
     SceneRegistry& registry() { return registry_; }
     const overlay::Voice& voice() const { return voice_; }
+    // A place of the scene on screen whose name it did not declare, or that has none, is a
+    // fault (SceneRegistry::checkUse); the briefcase's places belong to no scene.
+    void checkPlace(const engine::Place& place) const;
 
   private:
     void onAppEvent(engine::AppEvent event);
@@ -61,7 +64,7 @@ class Game {
     // A setting's answer on screen: the word in the corner, or the open history's own line.
     void showSettingWord(const std::string& word);
     overlay::HistoryStatus historyStatus() const;
-    // The keyboard focus moved onto a place: the voice says its name.
+    // The keyboard focus moved onto a place: it is checked, and the voice says its name.
     void onFocus(const engine::Place& place);
 
     engine::Engine& engine_;

@@ -284,6 +284,13 @@ std::string Monkey::randomEvent() {
 std::optional<std::string> Monkey::broken() {
     if (auto stage = brokenStage()) return stage;
     Game& game = session_.game();
+    try {
+        for (const engine::Place& place : session_.engine().placeFocus().places()) {
+            game.checkPlace(place);
+        }
+    } catch (const DeclarationFault& fault) {
+        return fault.what();
+    }
     store::Store& store = game.services().store;
     std::vector<std::string> songs;
     for (const auto& [event, song] : MusicPlayer::songs()) songs.push_back(song);
