@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -86,10 +87,11 @@ class DesktopTest : public ::testing::Test {
         platform.reset();
     }
 
-    // The desktop loop, for `ms` of game time.
+    // The desktop loop, for `ms` of display frames (game time stands still while it is held).
     void play(double ms) {
-        const double until = engine->now() + ms;
-        while (engine->now() < until) {
+        const auto until =
+            engine->frameCount() + static_cast<std::int64_t>(std::ceil(ms * 60 / 1000));
+        while (engine->frameCount() < until) {
             platform->pumpEvents(*engine);
             engine->advanceFrame();
             platform->present(*engine);
@@ -250,6 +252,52 @@ TEST_F(DesktopTest, TabEnterAndAPadPluggedInMoveTheFocusAndTouch) {
     pad.unplug();
     for (int i = 0; i < 100 && platform->gamepadCount() == 1; ++i) play(1000.0 / 60);
     EXPECT_EQ(platform->gamepadCount(), 0) << "the pad pulled out";
+}
+
+// The text history in a real window: Page Up, the wheel and a pad's left shoulder open it over
+// the dimmed stage, and Escape, the wheel turned down past the newest line and B close it.
+TEST_F(DesktopTest, PageUpTheWheelAndAPadsShoulderOpenTheTextHistory) {
+    play(3000);
+    const sdltest::Picture before = shot("history-before");
+    const auto open = [&] { return engine->stage().isShown("text history"); };
+    key(SDL_KEYDOWN, SDLK_PAGEUP);
+    key(SDL_KEYUP, SDLK_PAGEUP);
+    ASSERT_TRUE(open());
+    {
+        const sdltest::Picture dimmed = shot("history-open");
+        const sdltest::Rgb was = before.at(512, 350), now = dimmed.at(512, 350);
+        EXPECT_LT(now.r + now.g + now.b, (was.r + was.g + was.b) / 3) << "the stage is dimmed";
+    }
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_FALSE(open());
+
+    const auto wheel = [&](int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.windowID = SDL_GetWindowID(window);
+        event.wheel.y = y;
+        SDL_PushEvent(&event);
+        play(50);
+    };
+    wheel(1);
+    EXPECT_TRUE(open());
+    wheel(-1);  // past the newest line, of none
+    EXPECT_FALSE(open());
+
+    VirtualPad pad;
+    ASSERT_TRUE(pad.isPlugged()) << SDL_GetError();
+    for (int i = 0; i < 100 && platform->gamepadCount() == 0; ++i) play(1000.0 / 60);
+    const auto press = [&](SDL_GameControllerButton button) {
+        pad.set(button, true);
+        play(50);
+        pad.set(button, false);
+        play(50);
+    };
+    press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    EXPECT_TRUE(open());
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(open());
 }
 
 TEST_F(DesktopTest, TheFirstMoveOfTheMouseHidesTheFocusAndTheMouseWorksOn) {
