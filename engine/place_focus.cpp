@@ -139,7 +139,8 @@ bool PlaceFocus::move(int step) {
 
 bool PlaceFocus::touch() {
     const std::optional<Place> place = current();
-    if (!place) return false;
+    // A finger or the mouse held on something keeps its touch: a key's would end it elsewhere.
+    if (!place || engine_.focus() != nullptr) return false;
     engine_.dispatchTouch(TouchPhase::Began, place->point.x, place->point.y);
     engine_.dispatchTouch(TouchPhase::Ended, place->point.x, place->point.y);
     return true;

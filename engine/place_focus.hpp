@@ -40,7 +40,8 @@ class PlaceFocus {
     // The next place (`step` 1) or the previous (-1), wrapping round; from no focus, the first
     // or the last. False when there is no place at all.
     bool move(int step);
-    // A touch that begins and ends at the focused place's point. False when none is focused.
+    // A touch that begins and ends at the focused place's point. False when none is focused, or
+    // while a touch under way holds the touch focus.
     bool touch();
     void hide() { mark_.reset(); }
     // What a key going down does to the focus: true when the focus took it. Tab, Shift+Tab and

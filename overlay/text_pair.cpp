@@ -66,12 +66,11 @@ std::vector<engine::Watched<engine::Node>> TextPair::parts() const {
 }
 
 void TextPair::fade(double alpha, double time, double mainDelay, double shadowDelay) {
-    std::erase_if(fades_, [](const engine::TweenHandle& h) { return !h.isActive(); });
     for (const engine::Watched<engine::Node>& part : parts()) {
         if (engine::Node* node = part.get()) {
             const double delay = node == shadow_.get() ? shadowDelay : mainDelay;
-            fades_.push_back(
-                engine_.tween(*node, {.alpha = alpha}, {.time = time, .delay = delay}));
+            engine_.tween(*node, {.alpha = alpha}, {.time = time, .delay = delay}, fades_.token());
+            fadesEnd_ = std::max(fadesEnd_, engine_.now() + delay + time);
         }
     }
 }
@@ -79,14 +78,12 @@ void TextPair::fade(double alpha, double time, double mainDelay, double shadowDe
 bool TextPair::isShowing() const {
     const engine::Node* main = main_.get();
     if (main == nullptr) return false;
-    return main->alpha > 0 ||
-           std::any_of(fades_.begin(), fades_.end(),
-                       [](const engine::TweenHandle& h) { return h.isActive(); });
+    return main->alpha > 0 || engine_.now() < fadesEnd_;
 }
 
 void TextPair::stop() {
-    for (engine::TweenHandle& h : fades_) h.cancel();
-    fades_.clear();
+    fades_.renew();
+    fadesEnd_ = 0;
 }
 
 void TextPair::setAlpha(double alpha) {
@@ -101,10 +98,10 @@ void TextPair::retire(double time) {
     for (const engine::Watched<engine::Node>& part : parts()) {
         engine::Node* node = part.get();
         if (node == nullptr) continue;
-        engine_.tween(*node, {.alpha = 0}, {.time = time, .onComplete = [part] {
-                                                if (engine::Node* still = part.get())
-                                                    still->removeSelf();
-                                            }});
+        // Owned by the part it removes: it outlives the pair, which a replacement lets go.
+        engine_.tween(*node, {.alpha = 0},
+                      {.time = time, .onComplete = [part] { part.get()->removeSelf(); }},
+                      node->lifeToken());
     }
 }
 

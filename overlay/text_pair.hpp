@@ -1,11 +1,9 @@
 #pragma once
 // A text drawn twice, white over a black copy one point right and down, so that it reads on light
 // and dark pictures alike; where asked, on a ground picture laid beneath both. All of it lives in
-// the overlay layer; the pair keeps the handles of the fades it started so that a replacement can
-// stop them.
+// the overlay layer; the pair owns the fades it started so that a replacement can stop them.
 
 #include <string>
-#include <vector>
 
 #include "engine/engine.hpp"
 #include "overlay/text_places.hpp"
@@ -57,7 +55,8 @@ class TextPair {
     std::vector<engine::Watched<engine::Node>> grounds_;  // none unless asked for
     engine::Watched<engine::Node> shadow_;
     engine::Watched<engine::Node> main_;
-    std::vector<engine::TweenHandle> fades_;
+    engine::Life fades_;   // the owner of the fades under way
+    double fadesEnd_ = 0;  // the game time by which they are over
 };
 
 }  // namespace overlay

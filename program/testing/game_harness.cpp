@@ -9,7 +9,7 @@
 #include "engine/testing/temp_folder.hpp"
 #include "game/all_scenes.hpp"
 #include "game/picture_sizes.hpp"
-#include "shell/speech_tap.hpp"
+#include "shell/session/speech_tap.hpp"
 
 namespace shell::testing {
 

@@ -11,7 +11,7 @@
 
 #include "engine/engine.hpp"
 #include "shell/session/game.hpp"
-#include "shell/speech_tap.hpp"
+#include "shell/session/speech_tap.hpp"
 
 namespace shell {
 

@@ -194,6 +194,9 @@ class VirtualPad {
     void set(SDL_GameControllerButton button, bool down) {
         SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
     }
+    void tilt(SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, value);
+    }
     void unplug() {
         if (joystick_ == nullptr) return;
         SDL_JoystickClose(joystick_);
@@ -239,6 +242,17 @@ TEST_F(DesktopTest, TabEnterAndAPadPluggedInMoveTheFocusAndTouch) {
         EXPECT_TRUE(isOutline(moved.at(512, 442))) << "Options & Extras' top edge";
         EXPECT_FALSE(isOutline(moved.at(512, 322))) << "New Game's";
     }
+    // The stick pushed up and let back goes once, as the D-pad does; held, it goes no further.
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, -32767);
+    play(200);
+    EXPECT_EQ(focused(), "New Game");
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    play(50);
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    play(50);
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    play(50);
+    EXPECT_EQ(focused(), "Options & Extras");
     press(SDL_CONTROLLER_BUTTON_A);  // the second level comes in
     play(3000);
     key(SDL_KEYDOWN, SDLK_TAB);

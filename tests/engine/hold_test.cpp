@@ -15,9 +15,10 @@ class HoldTest : public EngineTest {};
 TEST_F(HoldTest, TimersTweensAndAnimationsWaitOutTheHoldAndGoOnWhereTheyStopped) {
     Engine& e = h.engine();
     int fired = 0;
-    e.after(500, [&] { ++fired; });
+    e.after(
+        500, [&] { ++fired; }, h.owner());
     Image& fading = box(scenes(), 0, 0, 10, 10);
-    e.tween(fading, {.alpha = 0}, {.time = 1000});
+    e.tween(fading, {.alpha = 0}, {.time = 1000}, h.owner());
     FrameAnimation& animation = e.newFrameAnimation(scenes(), {"a", "b", "c", "d"}, {50, 50});
     animation.play();
     h.advance(250);
@@ -46,7 +47,8 @@ TEST_F(HoldTest, TimersTweensAndAnimationsWaitOutTheHoldAndGoOnWhereTheyStopped)
 
 TEST_F(HoldTest, ATimerDueAfterAHoldIsDueInTheFrameItsRemainingTimeGives) {
     Engine& e = h.engine();
-    e.after(1000, [] {});
+    e.after(
+        1000, [] {}, h.owner());
     e.setHeld(true);
     h.advance(2000);
     e.setHeld(false);

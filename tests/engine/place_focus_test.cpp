@@ -119,6 +119,12 @@ TEST_F(PlaceFocusTest, EnterTouchesTheFocusedPlaceThroughTheDispatchAndTheOutlin
         press(key);
         EXPECT_EQ(log, (std::vector<std::string>{"began the window", "ended the window"}));
     }
+    // A touch held on the button keeps it: Enter does not end it at the window.
+    log.clear();
+    h.engine().setFocus(h.engine().director().current()->layer().find("button"));
+    press(Key::Enter);
+    EXPECT_TRUE(log.empty());
+    h.engine().setFocus(nullptr);
     // The reveal's outlines and the focus's are drawn together, and the focus's stays after.
     h.engine().setRevealing(true);
     EXPECT_GT(h.engine().stage().outlines().size(), 1u);
