@@ -112,8 +112,9 @@ class StartMenu : public MenuScene {
         knob_->x = kSilentX + kCourse * volume_;
         music(shell::kPlayMyMusicA);
 
+        enteredAtMs_ = engine().now();
         for (engine::Node* logo : {logoB_, logoA_}) {
-            tween(*logo, {.y = 200}, {.time = 3000, .ease = engine::Ease::OutQuad});
+            tween(*logo, {.y = 200}, {.time = kLogoSlideMs, .ease = engine::Ease::OutQuad});
         }
         // Logo A comes in over logo B, and a while later begins to flicker.
         play(sequence({delay(1500), animate(*logoA_, {.alpha = 1}, {.time = 1500}), delay(500),
@@ -191,7 +192,7 @@ class StartMenu : public MenuScene {
     void newGame() {
         playSound(services.sounds.beep3SFX);
         services.text.fadeOutText();
-        if (!eraseSavedGame()) return;
+        if (!eraseSavedGame(std::max(0.0, enteredAtMs_ + kLogoSlideMs - engine().now()))) return;
         services.inventory.displayInventory();
         music(shell::kStopMyMusic);
         go(kFirstScene);
@@ -289,6 +290,7 @@ class StartMenu : public MenuScene {
     engine::Node* knob_ = nullptr;
 
     double volume_ = 1;
+    double enteredAtMs_ = 0;  // on the engine's clock
     // The second level's pending fade-ins, which the confirmation and the slider stop.
     engine::TweenHandle resetFadeIn_, creditsFadeIn_, volumeFadeIn_, otherGamesFadeIn_, backFadeIn_;
 };

@@ -38,8 +38,9 @@ std::string broken(const std::string& text, double room, const MeasureText& meas
 
 ReadableLayout layReadable(const std::string& text, engine::Vec2 place,
                            const MeasureText& measure) {
-    const double margin = places::kReadableMargin;
-    const double room = engine::kStageWidth - margin - place.x;
+    // As far from the stage's edges as any words keep, shadow included.
+    const double margin = places::kStageMargin;
+    const double room = engine::kStageWidth - margin - 1 - place.x;
     // The writer's breaks hold up to the first line too wide; from there on the words flow
     // afresh, so that a short first line ("The plaque says:") keeps the ground beside it free.
     std::string kept, flowing;
@@ -51,7 +52,7 @@ ReadableLayout layReadable(const std::string& text, engine::Vec2 place,
         }
     }
     ReadableLayout laid{flowing.empty() ? text : kept + broken(flowing, room, measure), place};
-    const double lowest = engine::kStageHeight - margin - measure(laid.lines).height;
+    const double lowest = engine::kStageHeight - margin - 1 - measure(laid.lines).height;
     laid.topLeft.y = std::max(margin, std::min(place.y, lowest));
     return laid;
 }

@@ -50,7 +50,7 @@ void TextOverlay::makePair(const Shown& shown, double fadeInMs, double delay) {
 void TextOverlay::show(Shown shown) {
     if (pair_) pair_->retire(kReplacedFadeOut);
     shown_ = std::move(shown);
-    makePair(shown_, shown_.fadeInMs, kFadeInDelay);
+    makePair(shown_, shown_.fadeInMs, kFadeInDelay + shown_.afterMs);
     if (wordsShown_) wordsShown_(shown_.text);
 }
 
@@ -100,10 +100,15 @@ void TextOverlay::displayTextFadeOnRight(const std::string& text) {
 }
 
 void TextOverlay::displayTextFadeTextMiddle(const std::string& text) {
+    displayTextFadeTextMiddle(text, 0);
+}
+
+void TextOverlay::displayTextFadeTextMiddle(const std::string& text, double afterMs) {
     show({.text = text,
           .topLeft = {places::kMiddle.x, places::kMiddle.y},
           .fadeInMs = 1000,
-          .passing = true});
+          .passing = true,
+          .afterMs = afterMs});
 }
 
 void TextOverlay::fadeOutText() {

@@ -32,6 +32,9 @@ class TextOverlay {
     void displayTextFadeOnR(const std::string& text);
     void displayTextFadeOnRight(const std::string& text);
     void displayTextFadeTextMiddle(const std::string& text);
+    // The same, seen only `afterMs` from now (on screen until then, but at alpha 0): for words
+    // that something still moving would cross.
+    void displayTextFadeTextMiddle(const std::string& text, double afterMs);
     // Removes the current pair at once (no fade).
     void fadeOutText();
 
@@ -60,6 +63,7 @@ class TextOverlay {
         double fadeInMs = 0;
         std::string ground;
         bool passing = false;  // fades by itself (displayTextFadeTextMiddle)
+        double afterMs = 0;    // waited before its usual fade-in delay
     };
 
     // Replaces the current pair with a new one that fades in as `shown` says.

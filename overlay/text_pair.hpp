@@ -22,9 +22,11 @@ struct PairLook {
 
 class TextPair {
   public:
-    // Creates the shadow, then the main text above it, both at alpha 0; when `ground` names a
-    // picture, it is laid beneath them, drawn to fit the words with the look's margin.
-    TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 topLeft,
+    // Creates the shadow, then the main text above it, both at alpha 0, the main text's top-left
+    // corner at `place` (moved in where the words would run off the stage, see
+    // places::kStageMargin); when `ground` names a picture, it is laid beneath them, drawn to
+    // fit the words with the look's margin.
+    TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 place,
              const std::string& ground = {}, PairLook look = {});
     TextPair(const TextPair&) = delete;
     TextPair& operator=(const TextPair&) = delete;

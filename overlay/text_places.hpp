@@ -28,6 +28,9 @@ inline constexpr Place kFadeOnR{550, 150};
 inline constexpr Place kFadeOnRight{450, 150};
 inline constexpr Place kMiddle{20, 10};
 
+// No words come nearer an edge of the stage than this: words too long for their place move in.
+inline constexpr double kStageMargin = 8;
+
 // One line of the overlay's type (24 points), baseline to baseline, and a character of it a
 // little wider than the average: what the art allows for a caption of so many lines and characters.
 inline constexpr double kLineStep = 29;
@@ -38,9 +41,9 @@ inline constexpr double kCharacterWidth = 12.5;
 // side, so its top-left corner is this far above and left of the place.
 inline constexpr double kGroundMargin = 14;
 
-// The readable look the player may choose: a larger type on a darker band. The band reaches this
-// far beyond the words on every side, and keeps this far inside the stage: a caption too wide for
-// the room right of its place is broken afresh at the words, and one too low is lifted.
+// The readable look the player may choose: a larger type on a darker band, which reaches this far
+// beyond the words on every side. A caption too wide for the room right of its place is broken
+// afresh at the words, and one too low is lifted, to keep the stage's margin (above).
 inline constexpr int kTextSize = 24;
 inline constexpr int kReadableTextSize = 28;
 inline constexpr double kReadableMargin = 5;

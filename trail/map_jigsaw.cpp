@@ -173,6 +173,9 @@ void MapJigsaw::finish() {
     check(shell::Use::Take, overlay::kPuzzleAs);
     services.inventory.puzzleAFinished();
     give(kFinishedMapItem);
+    // The finished map is the whole stage: the briefcase that opened for the new item would
+    // cover its corner. It comes back, closed, with the way out.
+    services.inventory.hideInventory();
 }
 
 }  // namespace trail

@@ -97,7 +97,7 @@ engine::Size tenByThirty(const std::string& words) {
 }
 
 TEST(ReadableLayout, BreaksAfreshOnlyWhatRunsOffTheStageAndLiftsWhatFallsBelowIt) {
-    const double margin = overlay::places::kReadableMargin;
+    const double margin = overlay::places::kStageMargin + 1;  // the shadow's point too
     const std::string wide(60, 'x');  // 600 points: from x 500 it runs off the stage
     const struct {
         const char* what;

@@ -1,7 +1,9 @@
 // The map jigsaw: where a piece let go is laid, the silent restore of the pieces laid before,
 // the finished map, and the ways out.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "fixture.hpp"
 #include "overlay/items.hpp"
@@ -254,6 +256,20 @@ TEST_F(MapJigsawTest, TheNinthPieceShowsTheFinishedMapAndTradesThePiecesForIt) {
     EXPECT_NEAR(map.alpha, 0.5, 0.02);
     game.advance(1150);
     EXPECT_EQ(map.alpha, 1);
+    // Nothing of the briefcase lies over the finished map; the way out brings it back, closed.
+    std::vector<std::string> over;
+    const std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+        const engine::Size size = node.size();
+        if (node.worldAlpha() > 0 && size.width > 0 && size.height > 0) over.push_back(node.name);
+        if (node.kind() != engine::NodeKind::Group) return;
+        for (const auto& child : static_cast<const engine::Group&>(node).children()) {
+            collect(*child);
+        }
+    };
+    collect(game.engine().stage().overlay());
+    EXPECT_TRUE(over.empty()) << over.front();
+    game.tap(trail::kExitLeft + 30, trail::kExitTop + 30);
+    EXPECT_TRUE(game.harness().isShown(overlay::layout::kClosedCaseImage));
 }
 
 TEST_F(MapJigsawTest, APieceHeldAndLetGoInTheTrayNeverCountsAsLaid) {
