@@ -16,8 +16,8 @@ void Scene::destroy() {
     engine().console().diagnostic("Destroy");
 }
 
-bool Scene::keyPressed(Key) {
-    return false;
+bool Scene::keyPressed(Key key) {
+    return engine().keyDragKey(key);
 }
 
 Image& Scene::image(const std::string& path, double left, double top) {

@@ -37,9 +37,9 @@ class Scene {
     virtual void enter(const Params& params);
     virtual void exit();
     virtual void destroy();
-    // A key going down while the scene listens, before the keyboard focus hears it: a scene that
-    // holds a keyboard drag (a piece in hand, a ring turning) takes the arrows and Enter here and
-    // returns true; the focus, Engine::placeFocus(), says which place is focused.
+    // A key going down while the scene listens, before the keyboard focus hears it; true when
+    // the scene took it. By default its objects' key drags answer (Engine::keyDragKey: a piece
+    // in hand, a ring turning); the focus, Engine::placeFocus(), says which place is focused.
     virtual bool keyPressed(Key key);
 
     const std::string& name() const { return name_; }

@@ -18,6 +18,7 @@ namespace engine {
 
 class Group;
 struct DragState;
+struct KeyDrag;
 
 enum class NodeKind { Group, Image, Text, FrameAnimation, Sprite };
 
@@ -91,6 +92,7 @@ class Node {
     TouchHandler handler_;
     bool listening_ = false;
     std::shared_ptr<DragState> drag_;
+    std::shared_ptr<const KeyDrag> keyDrag_;
     HitShape hitShape_;
     Life life_;
 };

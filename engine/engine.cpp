@@ -8,6 +8,12 @@ namespace engine {
 Engine::Engine(Renderer& renderer, Audio& audio, Video& video, Console& console)
     : renderer_(renderer), audio_(audio), video_(video), console_(console), director_(*this) {}
 
+Engine::~Engine() {
+    // The scenes go while every unit is still whole: one going with a touch still held asks the
+    // touch focus, which is declared after the director and would be gone before it.
+    director_.clear();
+}
+
 namespace {
 
 double msOf(std::int64_t frames) {
@@ -23,6 +29,8 @@ double Engine::now() const {
 void Engine::setHeld(bool held) {
     held_ = held;
     if (!held) return;
+    // What the keys hold is put back where they picked it up, as Escape would.
+    if (keyHeld() != nullptr) letGoByKeys(keyGrip_);
     if (Node* focused = focus()) {
         focused->deliverTouch({TouchPhase::Cancelled, lastTouch_.x, lastTouch_.y, focused});
         setFocus(nullptr);
@@ -218,6 +226,8 @@ void Engine::advanceScene() {
 void Engine::touch(TouchPhase phase, double x, double y) {
     observe({.kind = Input::Kind::Touch, .touch = phase, .at = {x, y}});
     lastTouch_ = {x, y};
+    // A finger lets go of what the keys hold before its own touch is offered.
+    if (keyHeld() != nullptr) letGoByKeys(keyFinger_);
     if (phase == TouchPhase::Began && placeFocus_.isShown()) {
         placeFocus_.hide();
         refreshOutlines();

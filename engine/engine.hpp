@@ -14,6 +14,7 @@
 #include "engine/drag.hpp"
 #include "engine/events.hpp"
 #include "engine/interfaces.hpp"
+#include "engine/key_drag.hpp"
 #include "engine/keys.hpp"
 #include "engine/place_focus.hpp"
 #include "engine/random.hpp"
@@ -41,6 +42,7 @@ struct Input {
 class Engine {
   public:
     Engine(Renderer& renderer, Audio& audio, Video& video, Console& console);
+    ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -64,7 +66,7 @@ class Engine {
     void advanceFrame();
     // While held (the player reads back what was said), game time stands still: no timer fires,
     // no tween, frame animation, sprite or video moves, a sound's fade waits; the display frames
-    // go on. A touch under way is cancelled as the hold begins.
+    // go on. As the hold begins, what the keys hold is put back and a touch under way cancelled.
     void setHeld(bool held);
     bool isHeld() const { return held_; }
     // Runs display frames until game time has moved on by `ms` from where the previous call
@@ -136,6 +138,18 @@ class Engine {
     void makeDraggable(Node& node, DragOptions options);
     void stopDragging(Node& node);
 
+    // Drags by keys (see KeyDrag), answered only while the object takes touches and no finger
+    // is down. A key going down (Scene::keyPressed's default): true when it was a drag's: an
+    // arrow of its own on the focused object; any arrow, Tab or Shift+Tab while one is held;
+    // Enter or Space to pick one up or to let it go; Escape, while one is held, to put it back
+    // where it was picked up and let it go. A real touch lets go of what the keys hold first.
+    void makeKeyDraggable(Node& node, KeyDrag drag);
+    bool keyDragKey(Key key);
+    // What the keys hold now, or null.
+    Node* keyHeld() const { return keyHeld_.get(); }
+    // Hears the words of each keyed move (KeyDrag::said), for the voice.
+    void setKeyDragListener(std::function<void(const std::string&)> listener);
+
     void setAppEventHandler(std::function<void(AppEvent)> handler);
     void appEvent(AppEvent event);
 
@@ -152,6 +166,14 @@ class Engine {
     // The reveal's outlines while it is on, and the focused place's.
     void refreshOutlines();
     void observe(const Input& input);
+    // The key drag of the object, when the keys may drag it now: a touch beginning at its grip
+    // would be its own.
+    const KeyDrag* keyDragOf(const Node& node) const;
+    Vec2 gripOf(const Node& node, const KeyDrag& drag) const;
+    bool keyDragMove(Node& focused, Direction direction);
+    bool keyDragPress(Node& focused);
+    void letGoByKeys(Vec2 at);
+    void sayKeyDrag(const Node& node, Vec2 to);
     std::shared_ptr<const Texture> load(const std::string& path, const Group& into);
     std::vector<std::shared_ptr<const Texture>> loadFrames(const std::vector<std::string>& frames,
                                                            const Group& into);
@@ -179,6 +201,10 @@ class Engine {
     std::function<void(const Input&)> inputObserver_;
     LoadObserver loadObserver_;
     bool revealing_ = false;
+    Watched<Node> keyHeld_;
+    std::function<void(const std::string&)> keyDragListener_;
+    Vec2 keyGrip_;    // where the keys picked it up
+    Vec2 keyFinger_;  // where the keys' finger is now
 };
 
 }  // namespace engine

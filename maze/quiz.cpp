@@ -1,6 +1,7 @@
 #include "maze/quiz.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "maze/lines.hpp"
 
@@ -9,6 +10,11 @@ namespace maze {
 using namespace quiz;
 
 namespace {
+
+// Where a card moved by keys goes, in words for the voice.
+std::string sideWords(engine::Vec2 to) {
+    return to.x <= kLeftFrom ? "the skill side" : "the chance side";
+}
 
 constexpr const char* kPlatePicture = "Maze/Plate.jpg";
 // What the keyboard focus and the voice call the plate and the cards, from the top.
@@ -59,6 +65,14 @@ void Quiz::create(const engine::Params&) {
         draggable(card, {.bounds = {kTrackLeft, kRowY[i], kTrackRight - kTrackLeft, 0},
                          .horizontalOnly = true,
                          .onRelease = [this, i](engine::Node&) { released(i); }});
+        // By keys, left or right takes the card to that end of its track, onto a side.
+        engine().makeKeyDraggable(
+            card, {.step =
+                       [](engine::Vec2 finger, engine::Direction to) {
+                           return std::optional<engine::Vec2>(engine::Vec2{
+                               to == engine::Direction::Left ? kTrackLeft : kTrackRight, finger.y});
+                       },
+                   .said = sideWords});
         cards_[i] = &card;
     }
     for (auto* lights : {&skillLights_, &chanceLights_}) {

@@ -1,6 +1,8 @@
 #include "trail/map_jigsaw.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "overlay/items.hpp"
@@ -29,6 +31,35 @@ std::string laidVariable(int piece) {
 
 const PieceSpot& spotOf(int piece) {
     return kPieceSpots[static_cast<std::size_t>(piece - 1)];
+}
+
+// Where the arrows move a piece held by keys: the board's nine places, any of which it may be
+// let go on as a finger may, and its own place in the tray.
+std::vector<engine::Vec2> keyPlaces(int piece) {
+    std::vector<engine::Vec2> places{{spotOf(piece).startX, kTrayY}};
+    for (double y : kBoardRows) {
+        for (double x : kBoardColumns) places.push_back({x, y});
+    }
+    return places;
+}
+
+// Where a piece held by keys goes, in words for the voice: one of the board's places, or the
+// tray. Whether it is laid when let go, its sound says.
+std::string placeWords(engine::Vec2 at) {
+    constexpr const char* kRowWords[] = {"top", "middle", "bottom"};
+    constexpr const char* kColumnWords[] = {"left", "middle", "right"};
+    if (at.y > kTrayStripTop) return "the tray";
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (std::abs(at.x - kBoardColumns[column]) > 1 ||
+                std::abs(at.y - kBoardRows[row]) > 1) {
+                continue;
+            }
+            if (row == 1 && column == 1) return "the map's centre";
+            return std::string("the map's ") + kRowWords[row] + " " + kColumnWords[column];
+        }
+    }
+    return "the map";
 }
 
 }  // namespace
@@ -79,6 +110,13 @@ void MapJigsaw::create(const engine::Params&) {
                               engine::kStageHeight - kPieceHeight},
                    .onPress = [this, n](engine::Node&) { press(n); },
                    .onRelease = [this, n](engine::Node&) { release(n); }});
+        engine().makeKeyDraggable(
+            p, {.held = true,
+                .step =
+                    [places = keyPlaces(n)](engine::Vec2 finger, engine::Direction direction) {
+                        return engine::nearestToward(finger, direction, places);
+                    },
+                .said = placeWords});
         const bool found = recorded(foundVariable(n));
         p.alpha = found ? 1 : 0;
         available_ += found ? 1 : 0;

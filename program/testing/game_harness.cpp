@@ -83,6 +83,21 @@ void GameHarness::touch(engine::TouchPhase phase, double x, double y) {
     impl_->harness.touch(phase, x, y);
 }
 
+void GameHarness::press(engine::Key key) {
+    engine().key(key, engine::KeyPhase::Down);
+    engine().key(key, engine::KeyPhase::Up);
+}
+
+bool GameHarness::focusOn(const engine::Node& node) {
+    engine::PlaceFocus& focus = engine().placeFocus();
+    for (std::size_t tried = 0; tried <= focus.places().size(); ++tried) {
+        const std::optional<engine::Place> place = focus.current();
+        if (place && place->owner == &node) return true;
+        press(engine::Key::Tab);
+    }
+    return false;
+}
+
 std::string GameHarness::scene() {
     return engine().director().currentName();
 }

@@ -137,8 +137,14 @@ const std::vector<PlayerKey>& playerKeys() {
          "in reading order; the first move of the mouse hides it"},
         {"Enter, Space", "A, Start",
          "touch the focused place; with nothing focused, go on from a conversation (the Right "
-         "arrow too), or start a film that waits for a touch"},
-        {"Escape", "B", "close the open briefcase; leave fullscreen"},
+         "arrow too), or start a film that waits for a touch. On the map, take up the focused "
+         "piece, and let it go where it is"},
+        {"arrows, in a puzzle", "D-pad",
+         "move a map piece taken up from place to place on the map; turn the focused outer ring "
+         "of the wheel by a number (left, right); take the focused card of a quiz to that side "
+         "(left, right)"},
+        {"Escape", "B",
+         "put back a map piece taken up by keys; close the open briefcase; leave fullscreen"},
         {"H (held)", "Y (held)",
          "outline every place that would take a touch, for as long as it is held"},
         {"V", "X",

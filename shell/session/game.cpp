@@ -53,6 +53,8 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     engine_.setKeyHandler(
         [this](engine::Key key, engine::KeyPhase phase) { return onKey(key, phase); });
     engine_.placeFocus().setListener([this](const engine::Place& place) { onFocus(place); });
+    // A piece, a ring or a card moved by keys says where it goes, as a focus move says a name.
+    engine_.setKeyDragListener([this](const std::string& words) { voice_.focused(words); });
     registerScenes(registry_, services_);
 }
 
@@ -64,6 +66,7 @@ Game::~Game() {
     engine_.setAppEventHandler(nullptr);
     engine_.setKeyHandler(nullptr);
     engine_.placeFocus().setListener(nullptr);
+    engine_.setKeyDragListener(nullptr);
     engine_.setLoadObserver(nullptr);
     engine_.director().setSceneChangeListener(nullptr);
     // The scenes hold the services: they go first.
@@ -109,7 +112,11 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
         case engine::Key::WheelUp:
             return down && openHistory();
         case engine::Key::Escape:
-            if (phase != engine::KeyPhase::Down || !inventory_.isOpen()) return false;
+            // A piece held by keys is put back before the briefcase closes.
+            if (phase != engine::KeyPhase::Down || !inventory_.isOpen() ||
+                engine_.keyHeld() != nullptr) {
+                return false;
+            }
             inventory_.closeCase();
             return true;
         default:

@@ -279,15 +279,16 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"move", "X Y", "a touch that moves", &ScriptRunner::touchCommand},
         {"release", "X Y", "a touch that ends", &ScriptRunner::touchCommand},
         {"cancel", "X Y", "a touch that is cancelled", &ScriptRunner::touchCommand},
-        {"key", "NAME",
+        {"key", "NAME [until PLACE]",
          "a key pressed and let go: space, enter, right, left, up, down, tab, shift+tab, "
-         "escape, pageup, pagedown, h (the reveal), v (the voice)",
+         "escape, pageup, pagedown, h (the reveal), v (the voice); with until, pressed until the "
+         "focus is on PLACE (fails after a whole round of places)",
          &ScriptRunner::keyCommand},
         {"keydown", "NAME", "a key pressed", &ScriptRunner::keyCommand},
         {"keyup", "NAME", "a key let go", &ScriptRunner::keyCommand},
-        {"pad", "NAME",
+        {"pad", "NAME [until PLACE]",
          "a gamepad button pressed and let go: a, b, x, y, start, up, down, left, right "
-         "(the D-pad), leftshoulder, rightshoulder",
+         "(the D-pad), leftshoulder, rightshoulder; until as for key",
          &ScriptRunner::padCommand},
         {"point", "X Y", "the mouse moved there with no button down (it hides the focus)",
          &ScriptRunner::pointCommand},
@@ -420,17 +421,50 @@ std::string joined(const std::vector<std::string>& names) {
 
 std::optional<std::string> ScriptRunner::keyCommand(const std::string& name, Line& line, int) {
     const std::optional<engine::Key> key = engine::keyNamed(line.word());
-    if (!key || !line.atEnd()) return name + " needs one of " + joined(engine::keyNames());
-    if (name != "keyup") engine_->key(*key, engine::KeyPhase::Down);
-    if (name != "keydown") engine_->key(*key, engine::KeyPhase::Up);
+    const bool pressed = name == "key";
+    if (!key || (!pressed && !line.atEnd())) {
+        return name + " needs one of " + joined(engine::keyNames());
+    }
+    if (pressed) return pressOrSeek(name, *key, line);
+    engine_->key(*key, name == "keyup" ? engine::KeyPhase::Up : engine::KeyPhase::Down);
     return std::nullopt;
 }
 
 std::optional<std::string> ScriptRunner::padCommand(const std::string& name, Line& line, int) {
     const std::optional<engine::PadButton> button = engine::buttonNamed(line.word());
-    if (!button || !line.atEnd()) return name + " needs one of " + joined(engine::buttonNames());
-    engine_->key(engine::keyOf(*button), engine::KeyPhase::Down);
-    engine_->key(engine::keyOf(*button), engine::KeyPhase::Up);
+    if (!button) return name + " needs one of " + joined(engine::buttonNames());
+    return pressOrSeek(name, engine::keyOf(*button), line);
+}
+
+std::optional<std::string> ScriptRunner::pressOrSeek(const std::string& name, engine::Key key,
+                                                     Line& line) {
+    const auto press = [&] {
+        engine_->key(key, engine::KeyPhase::Down);
+        engine_->key(key, engine::KeyPhase::Up);
+    };
+    if (line.atEnd()) {
+        press();
+        return std::nullopt;
+    }
+    const std::string until = line.word();
+    const std::string place = line.rest();
+    if (until != "until" || place.empty()) return name + " takes nothing after it but until PLACE";
+    const engine::PlaceFocus& focus = engine_->placeFocus();
+    const auto focused = [&] {
+        const std::optional<engine::Place> now = focus.current();
+        return now ? now->name : std::string("none");
+    };
+    // A whole round of places, and one more to come back to the first.
+    const std::size_t round = focus.places().size() + 1;
+    for (std::size_t pressed = 0; focused() != place; ++pressed) {
+        if (pressed == round) {
+            std::vector<std::string> names;
+            for (const engine::Place& each : focus.places()) names.push_back(shown(each.name));
+            return "no place " + shown(place) +
+                   " in a whole round of the places: " + orNone(joined(names));
+        }
+        press();
+    }
     return std::nullopt;
 }
 

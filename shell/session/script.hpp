@@ -110,6 +110,8 @@ class ScriptRunner {
     std::optional<std::string> tapCommand(const std::string& name, Line& line, int depth);
     std::optional<std::string> touchCommand(const std::string& name, Line& line, int depth);
     std::optional<std::string> keyCommand(const std::string& name, Line& line, int depth);
+    // Presses the key once, or with "until PLACE" until the focus is on that place.
+    std::optional<std::string> pressOrSeek(const std::string& name, engine::Key key, Line& line);
     std::optional<std::string> padCommand(const std::string& name, Line& line, int depth);
     std::optional<std::string> pointCommand(const std::string& name, Line& line, int depth);
     std::optional<std::string> dragCommand(const std::string& name, Line& line, int depth);

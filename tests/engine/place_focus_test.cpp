@@ -62,20 +62,7 @@ class RoomLike : public Scene {
 class PlaceFocusTest : public EngineTest {
   protected:
     PlaceFocusTest() {
-        h.engine().director().registerScene("Room", [this] {
-            auto scene = std::make_unique<RoomLike>(log);
-            room = scene.get();
-            return scene;
-        });
-        h.engine().director().gotoScene("Room", Transition::Instant);
-    }
-    void press(Key key) {
-        h.engine().key(key, KeyPhase::Down);
-        h.engine().key(key, KeyPhase::Up);
-    }
-    std::string focused() {
-        const auto place = h.engine().placeFocus().current();
-        return place ? place->name : "none";
+        showScene<RoomLike>(room, [this] { return std::make_unique<RoomLike>(log); });
     }
     std::vector<std::string> log;
     RoomLike* room = nullptr;
@@ -164,7 +151,7 @@ TEST_F(PlaceFocusTest, ASceneHoldingAKeyboardDragHearsTheKeysFirst) {
 
 TEST_F(PlaceFocusTest, ItLeavesWithItsPlaceAndNothingIsAPlaceInAVideo) {
     press(Key::Tab);
-    h.engine().director().gotoScene("Room");  // the same room afresh, cross-faded
+    h.engine().director().gotoScene("Test");  // the same room afresh, cross-faded
     EXPECT_EQ(focused(), "none");
     h.advance(kCrossFadeMs + 20);
     EXPECT_TRUE(h.engine().stage().outlines().empty());

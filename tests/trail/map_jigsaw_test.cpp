@@ -131,6 +131,51 @@ TEST_F(MapJigsawTest, APieceLetGoIsLaidOrReturnsToHalfSizeWhereItWasDropped) {
     EXPECT_EQ(piece(3).x, t.x);
 }
 
+// By keys a piece is picked up, walked from place to place and let go, with a finger's rules:
+// laid on its own place, small again where it was let go on another, put back by Escape.
+TEST_F(MapJigsawTest, ByKeysAPieceIsWalkedBetweenTheBoardsPlacesAndLetGo) {
+    findAll();
+    open();
+    game.advance(600);
+    std::vector<std::string> said;
+    game.engine().setKeyDragListener([&](const std::string& words) { said.push_back(words); });
+    using enum engine::Key;
+    const auto walk = [&](int n, std::initializer_list<engine::Key> arrows) {
+        ASSERT_TRUE(game.focusOn(piece(n)));
+        game.press(Enter);
+        EXPECT_EQ(piece(n).frame(), 2);
+        for (engine::Key arrow : arrows) game.press(arrow);
+    };
+    walk(9, {Up, Up, Up});
+    EXPECT_EQ(piece(9).x, target(9).x);
+    EXPECT_EQ(piece(9).y, target(9).y);
+    game.press(Enter);
+    EXPECT_TRUE(recorded("MapAPieceF9"));
+    EXPECT_TRUE(onBoard(9));
+    EXPECT_EQ(played(kZing), 1);
+    // Each move says where the piece goes.
+    EXPECT_EQ(said, (std::vector<std::string>{"the map's bottom right", "the map's middle right",
+                                              "the map's top right"}));
+    // Piece 6 let go on the board's middle bottom place, which is piece 3's.
+    walk(6, {Up, Left});
+    game.press(Space);
+    EXPECT_FALSE(recorded("MapAPieceF6"));
+    EXPECT_EQ(piece(6).xScale, trail::kTrayScale);
+    EXPECT_EQ(piece(6).x, target(3).x);
+    EXPECT_EQ(piece(6).y, target(3).y);
+    EXPECT_EQ(said.back(), "the map's bottom middle");
+    // Picked up there, moved up onto its own place and put back by Escape: still a miss.
+    walk(6, {Up, Escape});
+    EXPECT_EQ(said.back(), "the map's bottom middle");
+    EXPECT_FALSE(recorded("MapAPieceF6"));
+    EXPECT_EQ(piece(6).y, target(3).y);
+    walk(6, {Up, Enter});
+    EXPECT_TRUE(recorded("MapAPieceF6"));
+    EXPECT_EQ(played(kZing), 2);
+    // A laid piece is no longer a place of the focus, nor the keys' to pick up.
+    EXPECT_FALSE(game.focusOn(piece(9)));
+}
+
 TEST_F(MapJigsawTest, APressedPieceShowsItsHeldFrameAtFullSize) {
     findAll();
     open();
