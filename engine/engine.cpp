@@ -14,13 +14,37 @@ Engine::~Engine() {
     director_.clear();
 }
 
+namespace {
+
+double msOf(std::int64_t frames) {
+    return static_cast<double>(frames) * 1000.0 / kFramesPerSecond;
+}
+
+}  // namespace
+
 double Engine::now() const {
-    return static_cast<double>(frame_) * 1000.0 / kFramesPerSecond;
+    return msOf(frame_ - heldFrames_);
+}
+
+void Engine::setHeld(bool held) {
+    held_ = held;
+    if (!held) return;
+    // What the keys hold is put back where they picked it up, as Escape would.
+    if (keyHeld() != nullptr) letGoByKeys(keyGrip_);
+    if (Node* focused = focus()) {
+        focused->deliverTouch({TouchPhase::Cancelled, lastTouch_.x, lastTouch_.y, focused});
+        setFocus(nullptr);
+        director_.collectGarbage();
+    }
 }
 
 void Engine::advanceFrame() {
     director_.collectGarbage();
     ++frame_;
+    if (held_) {
+        ++heldFrames_;
+        return;
+    }
     const double t = now();
     // The platform hears the new time first, so that what the frame's handlers start on it
     // (a fade, a video) counts from this frame.
@@ -36,8 +60,8 @@ void Engine::advanceFrame() {
 
 void Engine::advanceTime(double ms, const std::function<void()>& afterFrame) {
     constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
-    timeTarget_ = std::max(timeTarget_, now()) + ms;
-    while (now() + kFrameMs <= timeTarget_ + 1e-6) {
+    timeTarget_ = std::max(timeTarget_, msOf(frame_)) + ms;
+    while (msOf(frame_) + kFrameMs <= timeTarget_ + 1e-6) {
         advanceFrame();
         if (afterFrame) afterFrame();
     }
@@ -70,6 +94,7 @@ bool animates(const Group& group) {
 
 std::optional<std::int64_t> Engine::nextDueFrame() const {
     const std::int64_t next = frame_ + 1;
+    if (held_) return std::nullopt;
     if (tweens_.activeCount() > 0 || video_.isPlaying() || audio_.isFading() ||
         director_.isWaiting() || animates(stage_.root())) {
         return next;
@@ -79,7 +104,8 @@ std::optional<std::int64_t> Engine::nextDueFrame() const {
     // The last frame whose time does not pass the timer's end: the timer fires in it or in the
     // next one.
     const auto atOrBefore =
-        static_cast<std::int64_t>(std::floor((*due - 1e-6) * kFramesPerSecond / 1000.0));
+        static_cast<std::int64_t>(std::floor((*due - 1e-6) * kFramesPerSecond / 1000.0)) +
+        heldFrames_;
     return std::max(next, atOrBefore);
 }
 
@@ -200,6 +226,7 @@ void Engine::advanceScene() {
 
 void Engine::touch(TouchPhase phase, double x, double y) {
     observe({.kind = Input::Kind::Touch, .touch = phase, .at = {x, y}});
+    lastTouch_ = {x, y};
     // A finger lets go of what the keys hold before its own touch is offered.
     if (keyHeld() != nullptr) letGoByKeys(keyFinger_);
     if (phase == TouchPhase::Began && placeFocus_.isShown()) {

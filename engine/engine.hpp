@@ -59,10 +59,16 @@ class Engine {
     PlaceFocus& placeFocus() { return placeFocus_; }
     const PlaceFocus& placeFocus() const { return placeFocus_; }
 
-    // The clock: game time is the number of display frames times 1000 / 60 ms.
+    // The clock: game time is the number of display frames times 1000 / 60 ms, less the frames
+    // the game was held for.
     double now() const;
     std::int64_t frameCount() const { return frame_; }
     void advanceFrame();
+    // While held (the player reads back what was said), game time stands still: no timer fires,
+    // no tween, frame animation, sprite or video moves, a sound's fade waits; the display frames
+    // go on. As the hold begins, what the keys hold is put back and a touch under way cancelled.
+    void setHeld(bool held);
+    bool isHeld() const { return held_; }
     // Runs display frames until game time has moved on by `ms` from where the previous call
     // left it, so that many short waits do not drift; `afterFrame` runs after each frame. For
     // the headless drivers (tests, robot scripts); the desktop loop runs frame by frame.
@@ -185,7 +191,10 @@ class Engine {
     Director director_;
     PlaceFocus placeFocus_{*this};
     std::int64_t frame_ = 0;
-    double timeTarget_ = 0;  // where advanceTime has brought game time
+    std::int64_t heldFrames_ = 0;  // display frames during which the game was held
+    bool held_ = false;
+    double timeTarget_ = 0;  // where advanceTime has brought the display frames' time
+    Vec2 lastTouch_;         // where the latest touch was, for a cancel
     Watched<Node> focus_;
     std::function<void(AppEvent)> appEventHandler_;
     std::function<bool(Key, KeyPhase)> keyHandler_;

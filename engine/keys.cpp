@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::pair<Key, const char*>, 13> kNames = {{
+constexpr std::array<std::pair<Key, const char*>, 16> kNames = {{
     {Key::Space, "space"},
     {Key::Enter, "enter"},
     {Key::Right, "right"},
@@ -21,6 +21,9 @@ constexpr std::array<std::pair<Key, const char*>, 13> kNames = {{
     {Key::PageDown, "pagedown"},
     {Key::H, "h"},
     {Key::V, "v"},
+    {Key::T, "t"},
+    {Key::WheelUp, "wheelup"},
+    {Key::WheelDown, "wheeldown"},
 }};
 
 struct Button {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+// The mouse wheel's turns, up and down, come as keys pressed and let go.
 enum class Key {
     Space,
     Enter,
@@ -22,13 +23,16 @@ enum class Key {
     PageDown,
     H,
     V,
+    T,
+    WheelUp,
+    WheelDown,
 };
 enum class KeyPhase { Down, Up };
 
 // Space, Enter and the Right arrow do on the scene what a touch on it would.
 bool advances(Key key);
 // How scripts name them: "space", "enter", "right", "left", "up", "down", "tab", "shift+tab",
-// "escape", "pageup", "pagedown", "h", "v".
+// "escape", "pageup", "pagedown", "h", "v", "t", "wheelup", "wheeldown".
 const char* keyName(Key key);
 std::optional<Key> keyNamed(const std::string& name);
 // Every key's name, in the order above.

@@ -46,7 +46,7 @@ void checkAssets(const shell::SceneRegistry& registry, const std::filesystem::pa
     for (const shell::SceneInfo& scene : registry.scenes()) {
         for (const std::string& file : scene.assets) use(file, "scene " + scene.name);
     }
-    for (const std::string& file : overlay::assetNames()) use(file, "the briefcase");
+    for (const std::string& file : overlay::assetNames()) use(file, "the overlays");
     for (const std::string& file : overlay::loadingBarPictures()) use(file, "the loading bar");
     for (const auto& [global, file] : shell::SoundBank::files()) use(file, "sound bank " + global);
     for (const auto& [event, file] : shell::MusicPlayer::songs()) use(file, "song of " + event);

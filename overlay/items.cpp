@@ -41,12 +41,21 @@ bool opensMapJigsaw(const std::string& item) {
     return item == kPuzzleA || item == kPuzzleAs;
 }
 
-std::vector<std::string> assetNames() {
+std::vector<std::string> briefcaseAssetNames() {
     std::vector<std::string> names = {
         layout::kArrowLeftImage,   layout::kArrowRightImage, layout::kBoxImage,
         layout::kBoxSelectedImage, layout::kClosedCaseImage, layout::kOpenCaseImage,
     };
     for (const ItemInfo& item : knownItems()) names.push_back(itemPicture(item.name));
+    return names;
+}
+
+std::vector<std::string> assetNames() {
+    std::vector<std::string> names = briefcaseAssetNames();
+    for (const char* picture :
+         {layout::kReadableBandImage, layout::kHistoryDimImage, layout::kHistoryFocusImage}) {
+        names.emplace_back(picture);
+    }
     return names;
 }
 

@@ -22,8 +22,9 @@ inline constexpr engine::Vec2 kClosedCase{60, 490};
 inline constexpr engine::Vec2 kOpenCase{60, 460};
 // The selection line's main text; its shadow is one point right and down.
 inline constexpr engine::Vec2 kSelectionLine{20, 550};
-// The word that says the voice is on or off, in the top right corner.
-inline constexpr engine::Vec2 kVoiceWord{890, 10};
+// The word that says a setting is on or off sits in the top right corner, this far in from
+// the stage's top and right edges.
+inline constexpr double kSettingWordInset = 10;
 
 constexpr engine::Vec2 boxAt(int slot) {
     return {kFirstBox.x + kSlotStep * (slot - 1), kFirstBox.y};
@@ -38,13 +39,21 @@ inline constexpr const char* kBoxImage = "Images/InventoryBox.png";
 inline constexpr const char* kBoxSelectedImage = "Images/InventoryBoxSelected.png";
 inline constexpr const char* kClosedCaseImage = "Images/BriefCase.png";
 inline constexpr const char* kOpenCaseImage = "Images/BriefCaseOpen.png";
+// The readable look's band behind a caption, drawn to fit its words.
+inline constexpr const char* kReadableBandImage = "Images/ReadableBand.png";
+// Laid over the whole stage while the text history is open.
+inline constexpr const char* kHistoryDimImage = "Images/HistoryDim.png";
+// Behind the history's line under the focus.
+inline constexpr const char* kHistoryFocusImage = "Images/HistoryFocus.png";
 
 }  // namespace overlay::layout
 
 namespace overlay {
 
-// Every picture the overlays show (the strip, the briefcase and each item's picture), which no
-// scene declares: the asset checks hold the generator's catalogue against it.
+// The strip's, the briefcase's and each item's picture.
+std::vector<std::string> briefcaseAssetNames();
+// Every picture the overlays show (the briefcase's, the readable band, the text history's),
+// which no scene declares: the asset checks hold the generator's catalogue against it.
 std::vector<std::string> assetNames();
 
 }  // namespace overlay

@@ -1,11 +1,15 @@
 #include "overlay/text_overlay.hpp"
 
+#include "overlay/layout.hpp"
+#include "overlay/readable_layout.hpp"
+
 namespace overlay {
 
 namespace {
 
 constexpr double kFadeInDelay = 350;
 constexpr double kReplacedFadeOut = 150;
+constexpr double kRestyledFadeIn = 150;
 
 }  // namespace
 
@@ -20,19 +24,50 @@ double TextOverlay::talkingY(const std::string& text) {
     return places::kTalkingLongestY;
 }
 
-void TextOverlay::show(const std::string& text, engine::Vec2 topLeft, double fadeInMs,
-                       const std::string& ground, double afterMs) {
+void TextOverlay::makePair(const Shown& shown, double fadeInMs, double delay) {
+    if (!readable_) {
+        pair_ = std::make_unique<TextPair>(engine_, shown.text, shown.topLeft, shown.ground);
+    } else {
+        const engine::TextStyle style{.size = places::kReadableTextSize};
+        const ReadableLayout laid =
+            layReadable(shown.text, shown.topLeft, [this, &style](const std::string& words) {
+                return engine_.renderer().renderText(style, words)->size;
+            });
+        // A place that has a ground of its own keeps it whole; it is as dark as the band, laid
+        // line by line.
+        pair_ = std::make_unique<TextPair>(
+            engine_, laid.lines, laid.topLeft,
+            shown.ground.empty() ? layout::kReadableBandImage : shown.ground,
+            PairLook{.size = places::kReadableTextSize,
+                     .groundMargin = places::kReadableMargin,
+                     .groundByLine = shown.ground.empty()});
+    }
+    pair_->fade(1, fadeInMs, delay);
+    // A passing remark: it fades by itself, the shadow half a second ahead of the text.
+    if (shown.passing) pair_->fade(0, 1000, delay + 3150, delay + 2650);
+}
+
+void TextOverlay::show(Shown shown) {
     if (pair_) pair_->retire(kReplacedFadeOut);
-    pair_ = std::make_unique<TextPair>(engine_, text, topLeft, ground);
-    pair_->fade(1, fadeInMs, kFadeInDelay + afterMs);
-    if (wordsShown_) wordsShown_(text);
+    shown_ = std::move(shown);
+    makePair(shown_, shown_.fadeInMs, kFadeInDelay + shown_.afterMs);
+    if (wordsShown_) wordsShown_(shown_.text);
+}
+
+void TextOverlay::setReadable(bool readable) {
+    if (readable == readable_) return;
+    readable_ = readable;
+    // What is on screen changes its look in place; the words are the same, so nobody is told.
+    if (!pair_ || !pair_->isShowing()) return;
+    pair_->remove();
+    makePair(shown_, kRestyledFadeIn, 0);
 }
 
 void TextOverlay::showTalking(const std::string& text, double fadeInMs) {
     const double y = talkingY(text);
     engine_.console().diagnostic("text length " + std::to_string(text.size()) + " y " +
                                  std::to_string(static_cast<int>(y)));
-    show(text, {places::kTalkingX, y}, fadeInMs);
+    show({.text = text, .topLeft = {places::kTalkingX, y}, .fadeInMs = fadeInMs});
 }
 
 void TextOverlay::displayTalkingText(const std::string& text) {
@@ -48,15 +83,20 @@ void TextOverlay::displayTextFadeOn(const std::string& text) {
 }
 
 void TextOverlay::displayTextFadeOn(const std::string& text, const std::string& ground) {
-    show(text, {places::kFadeOn.x, places::kFadeOn.y}, 500, ground);
+    show({.text = text,
+          .topLeft = {places::kFadeOn.x, places::kFadeOn.y},
+          .fadeInMs = 500,
+          .ground = ground});
 }
 
 void TextOverlay::displayTextFadeOnR(const std::string& text) {
-    show(text, {places::kFadeOnR.x, places::kFadeOnR.y}, 500);
+    show({.text = text, .topLeft = {places::kFadeOnR.x, places::kFadeOnR.y}, .fadeInMs = 500});
 }
 
 void TextOverlay::displayTextFadeOnRight(const std::string& text) {
-    show(text, {places::kFadeOnRight.x, places::kFadeOnRight.y}, 500);
+    show({.text = text,
+          .topLeft = {places::kFadeOnRight.x, places::kFadeOnRight.y},
+          .fadeInMs = 500});
 }
 
 void TextOverlay::displayTextFadeTextMiddle(const std::string& text) {
@@ -64,9 +104,11 @@ void TextOverlay::displayTextFadeTextMiddle(const std::string& text) {
 }
 
 void TextOverlay::displayTextFadeTextMiddle(const std::string& text, double afterMs) {
-    show(text, {places::kMiddle.x, places::kMiddle.y}, 1000, {}, afterMs);
-    // A passing remark: it fades by itself, the shadow half a second ahead of the text.
-    pair_->fade(0, 1000, 3500 + afterMs, 3000 + afterMs);
+    show({.text = text,
+          .topLeft = {places::kMiddle.x, places::kMiddle.y},
+          .fadeInMs = 1000,
+          .passing = true,
+          .afterMs = afterMs});
 }
 
 void TextOverlay::fadeOutText() {
@@ -82,7 +124,7 @@ bool TextOverlay::isShown() const {
 }
 
 std::string TextOverlay::currentText() const {
-    return pair_ ? pair_->content() : std::string();
+    return pair_ ? shown_.text : std::string();
 }
 
 }  // namespace overlay

@@ -38,6 +38,11 @@ class TextOverlay {
     // Removes the current pair at once (no fade).
     void fadeOutText();
 
+    // The readable look: a larger type on a darker band, from the next text on; the text shown
+    // now is drawn again in it at once.
+    void setReadable(bool readable);
+    bool isReadable() const { return readable_; }
+
     bool isShown() const;
     // The text shown since the last display call, or "" when none is shown.
     std::string currentText() const;
@@ -51,14 +56,26 @@ class TextOverlay {
     static double talkingY(const std::string& text);
 
   private:
-    // Replaces the current pair with a new one at `topLeft` that fades in over `fadeInMs`, after
-    // `afterMs` more than its usual delay.
-    void show(const std::string& text, engine::Vec2 topLeft, double fadeInMs,
-              const std::string& ground = {}, double afterMs = 0);
+    // A display call as it was made, so that a change of look can draw it again.
+    struct Shown {
+        std::string text;
+        engine::Vec2 topLeft;
+        double fadeInMs = 0;
+        std::string ground;
+        bool passing = false;  // fades by itself (displayTextFadeTextMiddle)
+        double afterMs = 0;    // waited before its usual fade-in delay
+    };
+
+    // Replaces the current pair with a new one that fades in as `shown` says.
+    void show(Shown shown);
     void showTalking(const std::string& text, double fadeInMs);
+    // The pair for `shown` in the look chosen now, faded in over `fadeInMs` after `delay`.
+    void makePair(const Shown& shown, double fadeInMs, double delay);
 
     engine::Engine& engine_;
     std::unique_ptr<TextPair> pair_;  // the current pair; null when none is shown
+    Shown shown_;                     // what the current pair shows
+    bool readable_ = false;
     std::function<void(const std::string&)> wordsShown_;
 };
 

@@ -6,27 +6,42 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "overlay/text_places.hpp"
 
 namespace overlay {
+
+// The type's size, how far a ground reaches beyond the words, whether it is laid line by line,
+// each piece as wide as its line (a short line keeps the ground beside it free), and the group
+// the pair goes into (none: the overlay layer).
+struct PairLook {
+    int size = places::kTextSize;
+    double groundMargin = places::kGroundMargin;
+    bool groundByLine = false;
+    engine::Group* layer = nullptr;
+};
 
 class TextPair {
   public:
     // Creates the shadow, then the main text above it, both at alpha 0, the main text's top-left
     // corner at `place` (moved in where the words would run off the stage, see
     // places::kStageMargin); when `ground` names a picture, it is laid beneath them, drawn to
-    // fit the words (see places::kGroundMargin).
+    // fit the words with the look's margin.
     TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 place,
-             const std::string& ground = {});
+             const std::string& ground = {}, PairLook look = {});
     TextPair(const TextPair&) = delete;
     TextPair& operator=(const TextPair&) = delete;
 
     const std::string& content() const { return content_; }
+    // Whether the words are on screen or their fades are still under way.
+    bool isShowing() const;
 
     // Fades the main text and its shadow to `alpha`, each after its own delay; the ground goes
     // with the main text, so it is there for as long as the words are.
     void fade(double alpha, double time, double mainDelay, double shadowDelay);
     void fade(double alpha, double time, double delay) { fade(alpha, time, delay, delay); }
 
+    // Stops the pair's fades and sets it all to `alpha` at once.
+    void setAlpha(double alpha);
     // Stops the pair's fades, fades it all out and removes it once it is invisible.
     void retire(double time);
     // Stops the pair's fades and removes it all at once.
@@ -34,13 +49,16 @@ class TextPair {
 
   private:
     void stop();
+    // The grounds, then the shadow, then the main text.
+    std::vector<engine::Watched<engine::Node>> parts() const;
 
     engine::Engine& engine_;
     std::string content_;
-    engine::Watched<engine::Node> ground_;  // none unless asked for
+    std::vector<engine::Watched<engine::Node>> grounds_;  // none unless asked for
     engine::Watched<engine::Node> shadow_;
     engine::Watched<engine::Node> main_;
-    engine::Life fades_;  // the owner of the fades under way
+    engine::Life fades_;   // the owner of the fades under way
+    double fadesEnd_ = 0;  // the game time by which they are over
 };
 
 }  // namespace overlay

@@ -41,4 +41,11 @@ inline constexpr double kCharacterWidth = 12.5;
 // side, so its top-left corner is this far above and left of the place.
 inline constexpr double kGroundMargin = 14;
 
+// The readable look the player may choose: a larger type on a darker band, which reaches this far
+// beyond the words on every side. A caption too wide for the room right of its place is broken
+// afresh at the words, and one too low is lifted, to keep the stage's margin (above).
+inline constexpr int kTextSize = 24;
+inline constexpr int kReadableTextSize = 28;
+inline constexpr double kReadableMargin = 5;
+
 }  // namespace overlay::places

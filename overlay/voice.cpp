@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "overlay/voice_word.hpp"
+#include "overlay/setting_word.hpp"
 
 namespace overlay {
 

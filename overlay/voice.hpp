@@ -1,8 +1,8 @@
 #pragma once
 // Self-voicing: the words the overlays show, read aloud while the player has it on. The text
-// overlay's texts and the briefcase's item messages each say what they now show ("" when they
-// show nothing any more); the voice speaks the newest, and stops when the words it speaks are
-// removed or replaced.
+// overlay's texts, the briefcase's item messages and the text history's line under the focus
+// each say what they now show ("" when they show nothing any more); the voice speaks the newest,
+// and stops when the words it speaks are removed or replaced.
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace overlay {
 
-enum class WordsFrom { Text, Briefcase };
+enum class WordsFrom { Text, Briefcase, History };
 
 class Voice {
   public:
@@ -30,7 +30,7 @@ class Voice {
 
     engine::Speech& speech_;
     bool on_;
-    std::array<std::string, 2> words_;  // what each overlay shows now
+    std::array<std::string, 3> words_;  // what each overlay shows now
     WordsFrom newest_ = WordsFrom::Text;
     bool speaking_ = false;  // the newest words are being read
 };

@@ -33,8 +33,25 @@ std::optional<engine::Key> gameKey(const SDL_KeyboardEvent& event) {
             return engine::Key::H;
         case SDLK_v:
             return engine::Key::V;
+        case SDLK_t:
+            return engine::Key::T;
         default:
             return std::nullopt;
+    }
+}
+
+std::optional<engine::Key> wheelKey(const SDL_MouseWheelEvent& event) {
+    // A "natural" scrolling setting turns the numbers round; up stays the way the finger went.
+    const int y = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+    if (y > 0) return engine::Key::WheelUp;
+    if (y < 0) return engine::Key::WheelDown;
+    return std::nullopt;
+}
+
+void turnWheel(const SDL_MouseWheelEvent& event, engine::Engine& engine) {
+    if (const auto key = wheelKey(event)) {
+        engine.key(*key, engine::KeyPhase::Down);
+        engine.key(*key, engine::KeyPhase::Up);
     }
 }
 

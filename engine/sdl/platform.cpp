@@ -358,6 +358,9 @@ void Platform::Impl::pump(engine::Engine& engine) {
             case SDL_KEYUP:
                 handleKey(event.key, engine);
                 break;
+            case SDL_MOUSEWHEEL:
+                sdl::turnWheel(event.wheel, engine);
+                break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which != SDL_TOUCH_MOUSEID && width > 0 && height > 0) {
                     pointer = engine::Vec2{event.motion.x * kStageWidth / width,

@@ -171,7 +171,8 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
 SDL_Texture* SdlRenderer::decodeFile(const std::string& path, Size& size) {
     std::string error;
     // Where the renderer draws in memory, the pictures it blends itself are read back.
-    SDL_Texture* texture = pictures_.loadTexture(device_->renderer, assets_ / path, keepsPixels_, error);
+    SDL_Texture* texture =
+        pictures_.loadTexture(device_->renderer, assets_ / path, keepsPixels_, error);
     int w = 0, h = 0;
     if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
         console_.warn("missing picture: " + path + " (" + error + ")");
@@ -244,7 +245,8 @@ void SdlRenderer::draw(const FramePicture& picture, float sx, float sy,
         if (const auto* texture = dynamic_cast<const SdlTexture*>(object.texture.get())) {
             if (!texture->undecodedFile().empty()) decode(*texture);
             const Affine m = stretch * object.transform;
-            if (output == nullptr || !blendOver(*output, *texture, m, object.alpha, bounds)) {
+            if (output == nullptr ||
+                !blendOver(*output, *texture, m, object.size, object.alpha, bounds)) {
                 drawTexture(renderer, *texture, m, object.size, object.alpha);
             }
         }
@@ -286,9 +288,11 @@ struct PlacedPicture {
         if (pixels != nullptr) SDL_UnlockTexture(handle);
     }
 
-    // False, with nothing held, where the picture is not such a one; a picture with an alpha
-    // channel of its own (at full alpha) only where `translucentToo`.
-    bool place(const SdlTexture& texture, const Affine& m, double alphaShown, bool translucentToo) {
+    // False, with nothing held, where the picture is not such a one (one drawn stretched to a
+    // size of its own among them); a picture with an alpha channel of its own (at full alpha)
+    // only where `translucentToo`.
+    bool place(const SdlTexture& texture, const Affine& m, Size drawn, double alphaShown,
+               bool translucentToo) {
         handle = texture.handle();
         alpha = static_cast<int>(std::lround(alphaShown * 255));
         if (handle == nullptr || alpha <= 0 || m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1) {
@@ -298,7 +302,9 @@ struct PlacedPicture {
         int access = 0, w = 0, h = 0;
         // Only a streaming texture hands out its pixels.
         SDL_QueryTexture(handle, &format, &access, &w, &h);
-        if (access != SDL_TEXTUREACCESS_STREAMING) return false;
+        if (access != SDL_TEXTUREACCESS_STREAMING || drawn.width != w || drawn.height != h) {
+            return false;
+        }
         if (!texture.isOpaque()) {
             // SDL lays an ARGB8888 picture (a text) rounding otherwise: left to it.
             translucent = true;
@@ -341,7 +347,8 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
         if (!texture->undecodedFile().empty()) decode(*texture);
         // The same picture twice is left to SDL: a texture is read through one lock at a time.
         if (count == 1 && texture->handle() == layers[0].handle) break;
-        if (!layers[count].place(*texture, stretch * object.transform, object.alpha, false) ||
+        if (!layers[count].place(*texture, stretch * object.transform, object.size, object.alpha,
+                                 false) ||
             !covers(layers[count].rect, bounds)) {
             break;
         }
@@ -362,9 +369,9 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
 }
 
 bool SdlRenderer::blendOver(SDL_Surface& output, const SdlTexture& texture, const Affine& m,
-                            double alpha, const SDL_Rect& bounds) {
+                            Size size, double alpha, const SDL_Rect& bounds) {
     PlacedPicture picture;
-    if (!picture.place(texture, m, alpha, true)) return false;
+    if (!picture.place(texture, m, size, alpha, true)) return false;
     SDL_Rect shown;
     if (SDL_IntersectRect(&picture.rect, &bounds, &shown) == SDL_TRUE) {
         SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first

@@ -91,8 +91,8 @@ class SdlRenderer : public engine::Renderer {
     // Blends such a picture short of full alpha, or one with an alpha channel of its own at full
     // alpha, onto `output` within `bounds` as SDL would, in a vector loop where SDL blends pixel
     // by pixel; false where it is neither, for SDL.
-    bool blendOver(SDL_Surface& output, const SdlTexture& texture, const Affine& m, double alpha,
-                   const SDL_Rect& bounds);
+    bool blendOver(SDL_Surface& output, const SdlTexture& texture, const Affine& m, Size size,
+                   double alpha, const SDL_Rect& bounds);
 
     std::shared_ptr<RenderDevice> device_;
     SDL_Surface* canvas_;

@@ -124,6 +124,9 @@ void Platform::Impl::pump() {
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointer.reset();
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer->invalidate();
                 break;
+            case SDL_MOUSEWHEEL:
+                sdl::turnWheel(event.wheel, *engine);
+                break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which != SDL_TOUCH_MOUSEID) {
                     pointer = engine::Vec2{event.motion.x * kStageWidth / kStagePixelsWide,

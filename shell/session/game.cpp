@@ -19,21 +19,31 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
       music_(engine, store_),
       settings_(store_.documents(), engine.console()),
       voice_(speech != nullptr ? *speech : silence_, settings_.voice()),
-      voiceWord_(engine),
+      settingWord_(engine),
+      historyView_(engine, history_),
       services_{engine, store_, sounds_, music_, text_, inventory_, registry_, offline},
       registry_(engine.director()) {
     store_.setResetHook([this] { inventory_.reset(); });
-    text_.setWordsListener(
-        [this](const std::string& words) { voice_.shown(overlay::WordsFrom::Text, words); });
-    inventory_.setWordsListener(
-        [this](const std::string& words) { voice_.shown(overlay::WordsFrom::Briefcase, words); });
+    text_.setReadable(settings_.readable());
+    text_.setWordsListener([this](const std::string& words) {
+        history_.heard(words);
+        voice_.shown(overlay::WordsFrom::Text, words);
+    });
+    inventory_.setWordsListener([this](const std::string& words) {
+        history_.heard(words);
+        voice_.shown(overlay::WordsFrom::Briefcase, words);
+    });
+    historyView_.setFocusListener(
+        [this](const std::string& line) { voice_.shown(overlay::WordsFrom::History, line); });
     store_.setSceneValidator([this](const std::string& scene) { return registry_.has(scene); });
     store_.setResumableRule(
         [this](const std::string& scene) { return registry_.resumable(scene); });
-    // What goes into the overlay layer (the briefcase's pictures) belongs to no scene: it lies
-    // over all of them.
+    // What goes into the overlay layer (the briefcase's pictures, the text history) belongs to no
+    // scene: it lies over all of them.
     engine_.setLoadObserver([this](const std::string& path, const engine::Group* into) {
-        if (into == &engine_.stage().overlay()) return;
+        for (const engine::Group* group = into; group != nullptr; group = group->parent()) {
+            if (group == &engine_.stage().overlay()) return;
+        }
         registry_.checkUse(engine_.director().currentName(), Use::Load, path, engine_.console());
     });
     store_.setItemValidator([](const std::string& item) {
@@ -51,6 +61,8 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
 }
 
 Game::~Game() {
+    historyView_.setFocusListener(nullptr);
+    engine_.setHeld(false);
     text_.setWordsListener(nullptr);
     inventory_.setWordsListener(nullptr);
     engine_.setAppEventHandler(nullptr);
@@ -90,18 +102,26 @@ void Game::boot(const std::string& firstScene) {
 }
 
 bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
+    const bool down = phase == engine::KeyPhase::Down;
+    if (historyView_.isOpen()) {
+        if (down) onHistoryKey(key);
+        // The game beneath is held: no key reaches it.
+        return true;
+    }
     switch (key) {
         case engine::Key::H:
             // The reveal lasts as long as the key is held.
-            engine_.setRevealing(phase == engine::KeyPhase::Down);
+            engine_.setRevealing(down);
             return true;
         case engine::Key::V:
-            if (phase == engine::KeyPhase::Down) {
-                settings_.setVoice(!voice_.isOn());
-                voice_.setOn(settings_.voice());
-                voiceWord_.show(voice_.isOn());
-            }
+            if (down) toggleVoice();
             return true;
+        case engine::Key::T:
+            if (down) toggleReadable();
+            return true;
+        case engine::Key::PageUp:
+        case engine::Key::WheelUp:
+            return down && openHistory();
         case engine::Key::Escape:
             // A piece held by keys is put back before the briefcase closes.
             return phase == engine::KeyPhase::Down && engine_.keyHeld() == nullptr &&
@@ -109,6 +129,78 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
         default:
             return false;
     }
+}
+
+void Game::onHistoryKey(engine::Key key) {
+    switch (key) {
+        case engine::Key::PageUp:
+        case engine::Key::Escape:
+            closeHistory();
+            break;
+        case engine::Key::Up:
+        case engine::Key::WheelUp:
+            historyView_.move(-1);
+            break;
+        case engine::Key::Down:
+        case engine::Key::PageDown:
+            historyView_.move(1);
+            break;
+        case engine::Key::WheelDown:
+            // The wheel scrolls on down past the newest line and out, back to the game.
+            if (!historyView_.move(1)) closeHistory();
+            break;
+        case engine::Key::V:
+            toggleVoice();
+            break;
+        case engine::Key::T:
+            toggleReadable();
+            break;
+        default:
+            break;
+    }
+}
+
+bool Game::openHistory() {
+    if (engine_.video().isPlaying()) return false;
+    engine_.setRevealing(false);
+    engine_.placeFocus().hide();
+    engine_.setHeld(true);
+    historyView_.open(historyStatus());
+    return true;
+}
+
+void Game::closeHistory() {
+    historyView_.close();
+    voice_.shown(overlay::WordsFrom::History, "");
+    engine_.setHeld(false);
+}
+
+void Game::toggleVoice() {
+    settings_.setVoice(!voice_.isOn());
+    voice_.setOn(settings_.voice());
+    showSettingWord(voice_.isOn() ? overlay::kVoiceOnWord : overlay::kVoiceOffWord);
+}
+
+void Game::toggleReadable() {
+    settings_.setReadable(!settings_.readable());
+    text_.setReadable(settings_.readable());
+    const char* word = settings_.readable() ? overlay::kReadableOnWord : overlay::kReadableOffWord;
+    // Said as a focused place's name is: in place of what was being read.
+    voice_.focused(word);
+    showSettingWord(word);
+}
+
+void Game::showSettingWord(const std::string& word) {
+    // The corner's word fades by itself, which it cannot while the game is held.
+    if (historyView_.isOpen()) {
+        historyView_.refresh(historyStatus());
+    } else {
+        settingWord_.show(word);
+    }
+}
+
+overlay::HistoryStatus Game::historyStatus() const {
+    return {.voice = voice_.isOn(), .readable = settings_.readable()};
 }
 
 void Game::checkPlace(const engine::Place& place) const {

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "overlay/history_view.hpp"
 #include "overlay/inventory.hpp"
+#include "overlay/setting_word.hpp"
+#include "overlay/text_history.hpp"
 #include "overlay/text_overlay.hpp"
 #include "overlay/voice.hpp"
-#include "overlay/voice_word.hpp"
 #include "shell/session/arrivals.hpp"
 #include "shell/core/music_player.hpp"
 #include "shell/core/scene_names.hpp"
@@ -55,8 +57,19 @@ class Game {
     // Menus and pass-through scenes are passed over: they are never a game to continue.
     void saveResumePoint(const std::string& scene);
     // The game's own keys: H held shows where a touch would be taken; V turns the voice on or
-    // off, and the settings keep it; Escape closes an open briefcase.
+    // off and T the readable look, and the settings keep them; Page Up (a gamepad's shoulder)
+    // and the wheel turned up open the text history, which takes every key while it is open;
+    // Escape closes an open briefcase.
     bool onKey(engine::Key key, engine::KeyPhase phase);
+    void onHistoryKey(engine::Key key);
+    // Not during a film, which has no words to read back and is not held.
+    bool openHistory();
+    void closeHistory();
+    void toggleVoice();
+    void toggleReadable();
+    // A setting's answer on screen: the word in the corner, or the open history's own line.
+    void showSettingWord(const std::string& word);
+    overlay::HistoryStatus historyStatus() const;
     // The keyboard focus moved onto a place: it is checked, and the voice says its name.
     void onFocus(const engine::Place& place);
 
@@ -69,7 +82,9 @@ class Game {
     engine::Silence silence_;
     Settings settings_;
     overlay::Voice voice_;
-    overlay::VoiceWord voiceWord_;
+    overlay::SettingWord settingWord_;
+    overlay::TextHistory history_;
+    overlay::HistoryView historyView_;
     Services services_;
     SceneRegistry registry_;
     std::unique_ptr<Arrivals> arrivals_;

@@ -1,9 +1,12 @@
 #pragma once
 // The player's settings, in a file of their own beside the five save files: a reset of the saved
 // game leaves them alone. One "name value" a line; a missing or damaged file reads as the
-// defaults, and every write leaves the old file or the new one.
+// defaults, and every write leaves the old file or the new one. A line this game does not know
+// (a later version's setting) is kept as it was, and an earlier version passes over ours.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/interfaces.hpp"
 
@@ -18,11 +21,18 @@ class Settings {
     // Reading the words aloud; off until the player turns it on.
     bool voice() const { return voice_; }
     void setVoice(bool on);
+    // Larger captions on a darker band; off until the player turns it on.
+    bool readable() const { return readable_; }
+    void setReadable(bool on);
 
   private:
+    void write();
+
     std::filesystem::path file_;
     engine::Console& console_;
     bool voice_ = false;
+    bool readable_ = false;
+    std::vector<std::string> unknown_;  // lines of settings this game does not know
 };
 
 }  // namespace shell

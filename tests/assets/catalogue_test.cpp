@@ -37,7 +37,8 @@ TEST(Catalogue, CoversEveryAssetTheGameNames) {
     for (const shell::SceneInfo& scene : game.registry().scenes()) {
         named.insert(scene.assets.begin(), scene.assets.end());
     }
-    // The briefcase, its strip, the items and the loading bar belong to no scene.
+    // The overlays' pictures (the briefcase, its strip, the items, the text's) and the loading
+    // bar belong to no scene.
     for (const std::string& picture : overlay::assetNames()) named.insert(picture);
     for (const std::string& picture : overlay::loadingBarPictures()) named.insert(picture);
     for (const auto& [global, file] : shell::SoundBank::files()) named.insert(file);

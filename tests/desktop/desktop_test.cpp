@@ -6,8 +6,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../sdl/fixtures.hpp"
@@ -86,10 +88,11 @@ class DesktopTest : public ::testing::Test {
         platform.reset();
     }
 
-    // The desktop loop, for `ms` of game time.
+    // The desktop loop, for `ms` of display frames (game time stands still while it is held).
     void play(double ms) {
-        const double until = engine->now() + ms;
-        while (engine->now() < until) {
+        const auto until =
+            engine->frameCount() + static_cast<std::int64_t>(std::ceil(ms * 60 / 1000));
+        while (engine->frameCount() < until) {
             platform->pumpEvents(*engine);
             engine->advanceFrame();
             platform->present(*engine);
@@ -207,7 +210,26 @@ class VirtualPad {
     SDL_Joystick* joystick_ = nullptr;
 };
 
-TEST_F(DesktopTest, TabEnterAndAPadPluggedInMoveTheFocusAndTouch) {
+// A virtual pad plugged in while the game runs, and its buttons pressed and let go.
+class DesktopPadTest : public DesktopTest {
+  protected:
+    // True once the game has found it.
+    bool plugIn() {
+        pad.emplace();
+        for (int i = 0; i < 100 && platform->gamepadCount() == 0; ++i) play(1000.0 / 60);
+        return pad->isPlugged() && platform->gamepadCount() == 1;
+    }
+    void press(SDL_GameControllerButton button) {
+        pad->set(button, true);
+        play(50);
+        pad->set(button, false);
+        play(50);
+    }
+
+    std::optional<VirtualPad> pad;
+};
+
+TEST_F(DesktopPadTest, TabEnterAndAPadPluggedInMoveTheFocusAndTouch) {
     play(3000);
     const auto focused = [&] {
         const auto place = engine->placeFocus().current();
@@ -223,16 +245,7 @@ TEST_F(DesktopTest, TabEnterAndAPadPluggedInMoveTheFocusAndTouch) {
         EXPECT_FALSE(isOutline(tabbed.at(512, 442))) << "Options & Extras' " << tabbed.at(512, 442);
     }
 
-    VirtualPad pad;
-    ASSERT_TRUE(pad.isPlugged()) << SDL_GetError();
-    for (int i = 0; i < 100 && platform->gamepadCount() == 0; ++i) play(1000.0 / 60);
-    ASSERT_EQ(platform->gamepadCount(), 1) << "the pad plugged in while the game runs";
-    const auto press = [&](SDL_GameControllerButton button) {
-        pad.set(button, true);
-        play(50);
-        pad.set(button, false);
-        play(50);
-    };
+    ASSERT_TRUE(plugIn()) << "the pad plugged in while the game runs: " << SDL_GetError();
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(focused(), "Options & Extras");
     {
@@ -241,14 +254,14 @@ TEST_F(DesktopTest, TabEnterAndAPadPluggedInMoveTheFocusAndTouch) {
         EXPECT_FALSE(isOutline(moved.at(512, 322))) << "New Game's";
     }
     // The stick pushed up and let back goes once, as the D-pad does; held, it goes no further.
-    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, -32767);
+    pad->tilt(SDL_CONTROLLER_AXIS_LEFTY, -32767);
     play(200);
     EXPECT_EQ(focused(), "New Game");
-    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    pad->tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
     play(50);
-    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    pad->tilt(SDL_CONTROLLER_AXIS_LEFTY, 32767);
     play(50);
-    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    pad->tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
     play(50);
     EXPECT_EQ(focused(), "Options & Extras");
     press(SDL_CONTROLLER_BUTTON_A);  // the second level comes in
@@ -261,9 +274,47 @@ TEST_F(DesktopTest, TabEnterAndAPadPluggedInMoveTheFocusAndTouch) {
     play(700);
     EXPECT_EQ(engine->director().currentName(), "creditsMenu");
 
-    pad.unplug();
+    pad->unplug();
     for (int i = 0; i < 100 && platform->gamepadCount() == 1; ++i) play(1000.0 / 60);
     EXPECT_EQ(platform->gamepadCount(), 0) << "the pad pulled out";
+}
+
+// The text history in a real window: Page Up, the wheel and a pad's left shoulder open it over
+// the dimmed stage, and Escape, the wheel turned down past the newest line and B close it.
+TEST_F(DesktopPadTest, PageUpTheWheelAndAPadsShoulderOpenTheTextHistory) {
+    play(3000);
+    const sdltest::Picture before = shot("history-before");
+    const auto open = [&] { return engine->stage().isShown("text history"); };
+    key(SDL_KEYDOWN, SDLK_PAGEUP);
+    key(SDL_KEYUP, SDLK_PAGEUP);
+    ASSERT_TRUE(open());
+    {
+        const sdltest::Picture dimmed = shot("history-open");
+        const sdltest::Rgb was = before.at(512, 350), now = dimmed.at(512, 350);
+        EXPECT_LT(now.r + now.g + now.b, (was.r + was.g + was.b) / 3) << "the stage is dimmed";
+    }
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_FALSE(open());
+
+    const auto wheel = [&](int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.windowID = SDL_GetWindowID(window);
+        event.wheel.y = y;
+        SDL_PushEvent(&event);
+        play(50);
+    };
+    wheel(1);
+    EXPECT_TRUE(open());
+    wheel(-1);  // past the newest line, of none
+    EXPECT_FALSE(open());
+
+    ASSERT_TRUE(plugIn()) << SDL_GetError();
+    press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    EXPECT_TRUE(open());
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(open());
 }
 
 TEST_F(DesktopTest, TheFirstMoveOfTheMouseHidesTheFocusAndTheMouseWorksOn) {

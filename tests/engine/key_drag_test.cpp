@@ -132,6 +132,18 @@ TEST_F(KeyDragTest, EscapePutsAHeldObjectBackAndARealTouchLetsGoFirst) {
     EXPECT_EQ(h.engine().keyHeld(), nullptr);
 }
 
+// The game held (the text history opened) puts what the keys hold back, as Escape would.
+TEST_F(KeyDragTest, AHoldPutsAHeldObjectBack) {
+    press(Key::Tab);
+    press(Key::Enter);
+    press(Key::Right);
+    h.engine().setHeld(true);
+    EXPECT_EQ(h.engine().keyHeld(), nullptr);
+    EXPECT_EQ(h.engine().focus(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"press", "release 100,100"}));
+    h.engine().setHeld(false);
+}
+
 TEST_F(KeyDragTest, AnArrowIsAWholeDragFromTheGripToTheStep) {
     press(Key::Tab);
     press(Key::Tab);

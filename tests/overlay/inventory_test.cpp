@@ -610,7 +610,7 @@ TEST_F(InventoryTest, EveryPictureTheStripShowsIsListedForTheAssetChecks) {
         }
         tapCentre(rightArrow());
     }
-    const auto names = overlay::assetNames();
+    const auto names = overlay::briefcaseAssetNames();
     const std::set<std::string> listed(names.begin(), names.end());
     EXPECT_EQ(shown, listed);
 }

@@ -7,7 +7,7 @@
 
 #include "fixture.hpp"
 #include "overlay/layout.hpp"
-#include "overlay/voice_word.hpp"
+#include "overlay/setting_word.hpp"
 #include "shell/session/settings.hpp"
 
 namespace overlay_test {

@@ -109,6 +109,38 @@ TEST_F(PlatformTest, FirstFingerIsOneTouchAndItsMouseCopyIsPassedOver) {
                         {P::Began, 512, 300}, {P::Moved, 256, 450}, {P::Ended, 256, 450}}));
 }
 
+// The wheel comes as keys pressed and let go, up the way the finger went whatever the system's
+// "natural" setting; a sideways turn and a held key's repeats are nothing.
+TEST_F(PlatformTest, TheWheelAndTheHistorysKeysReachTheGameAsKeys) {
+    std::vector<std::string> heard;
+    e().setKeyHandler([&](engine::Key key, engine::KeyPhase phase) {
+        heard.push_back(std::string(engine::keyName(key)) +
+                        (phase == engine::KeyPhase::Down ? " down" : " up"));
+        return true;
+    });
+    const auto wheel = [](int x, int y, bool flipped) {
+        SDL_Event ev{};
+        ev.type = SDL_MOUSEWHEEL;
+        ev.wheel.x = x;
+        ev.wheel.y = y;
+        ev.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        return ev;
+    };
+    const auto key = [](SDL_Keycode code, int repeat = 0) {
+        SDL_Event ev{};
+        ev.type = SDL_KEYDOWN;
+        ev.key.keysym.sym = code;
+        ev.key.repeat = static_cast<Uint8>(repeat);
+        return ev;
+    };
+    EXPECT_TRUE(
+        pump({wheel(0, 1, false), wheel(0, -2, false), wheel(0, 1, true), wheel(3, 0, false),
+              key(SDLK_PAGEUP), key(SDLK_PAGEUP, 1), key(SDLK_t), key(SDLK_ESCAPE)}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"wheelup down", "wheelup up", "wheeldown down",
+                                               "wheeldown up", "wheeldown down", "wheeldown up",
+                                               "pageup down", "t down", "escape down"}));
+}
+
 TEST_F(PlatformTest, AppEventsFromTheSystem) {
     SDL_Event background{}, foreground{};
     background.type = SDL_APP_WILLENTERBACKGROUND;

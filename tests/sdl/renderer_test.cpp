@@ -70,6 +70,9 @@ TEST_F(RendererTest, ScreenshotShowsPlacementScaleRotationAndAlpha) {
     group.x = 100;
     group.alpha = 0.5;
     e().newImage(group, "square/white.png", 800, 200);  // at 900..940 through the group
+    // Drawn at a size of their own, an opaque picture and one with an alpha channel.
+    e().newImageRect(scene(), "green.png", 300, 300, {80, 40});
+    e().newImageRect(scene(), "square/halfwhite.png", 500, 300, {100, 20});
 
     const Picture shot(shoot());
     ASSERT_EQ(shot.width(), 1024);
@@ -94,6 +97,9 @@ TEST_F(RendererTest, ScreenshotShowsPlacementScaleRotationAndAlpha) {
         {700, 100, {255, 128, 128}, "half-covering white pixels over red"},
         {920, 220, {128, 128, 128}, "white in a group at alpha 0.5, moved by the group"},
         {820, 220, kBlack, "where the group's picture would be without the group's move"},
+        {377, 337, kGreen, "far corner of a picture stretched to a size of its own"},
+        {595, 317, {128, 128, 128}, "far corner of a half-white picture stretched"},
+        {545, 330, kBlack, "below the stretched half-white picture"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(sdltest::near(shot.at(c.x, c.y), c.expected))

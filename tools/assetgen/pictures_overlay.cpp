@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/assetgen/paint/figure.hpp"
+#include "tools/assetgen/paint/filters.hpp"
 #include "tools/assetgen/paint/items.hpp"
 #include "tools/assetgen/paint/palette.hpp"
 #include "tools/assetgen/paint/shapes.hpp"
@@ -223,6 +224,47 @@ void williamIcon(Canvas& canvas, paint::Mood mood) {
     cairo_stroke(cr);
 }
 
+// The readable look's band: near-black glass with soft edges, stretched to each caption's words
+// (the overlay lays it that far beyond them, so its soft edge stays outside the letters).
+void readableBand(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    paint::roundedRect(cr, 3, 3, canvas.width() - 6, canvas.height() - 6, 6);
+    paint::setColour(cr, paint::kInk.withAlpha(0.9));
+    cairo_fill(cr);
+    paint::blur(canvas, 2);
+}
+
+// The stage under the text history: darkened to a murk, more so at its edges.
+void historyDim(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    paint::setColour(cr, paint::kInk.withAlpha(0.92));
+    cairo_paint(cr);
+    cairo_pattern_t* edge =
+        cairo_pattern_create_radial(w / 2, h / 2, h * 0.3, w / 2, h / 2, w * 0.7);
+    cairo_pattern_add_color_stop_rgba(edge, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(edge, 1, 0, 0, 0, 0.6);
+    cairo_set_source(cr, edge);
+    cairo_paint(cr);
+    cairo_pattern_destroy(edge);
+}
+
+// Behind the history's line under the focus: the game's dried red, edged in bone.
+void historyFocus(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    paint::roundedRect(cr, 2, 2, w - 4, h - 4, 6);
+    // Opaque enough that nothing of the held game shows through the words.
+    paint::fillHorizontal(cr, 2, w - 2, paint::kAccent.scaled(0.75).withAlpha(0.97),
+                          paint::kAccent.scaled(0.3).withAlpha(0.95));
+    paint::roundedRect(cr, 2, 2, w - 4, h - 4, 6);
+    paint::setColour(cr, paint::kBone.withAlpha(0.6));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
 Picture item(const std::string& name, paint::Item what) {
     return {"Objects/" + name + ".png", std::string("item ") + paint::nameOf(what), kItemSize,
             kItemSize,
@@ -253,6 +295,9 @@ std::vector<Picture> overlayPictures() {
         {"Images/VolumeButton.png", "volume knob", 50, 50, volumeKnob},
         {"Images/LoadingGroove.png", "loading bar", 412, 16, loadingGroove},
         {"Images/LoadingFill.png", "loading bar's fill", 404, 8, loadingFill},
+        {"Images/ReadableBand.png", "readable band", 256, 64, readableBand},
+        {"Images/HistoryDim.png", "history dim, ink at 0.92", 256, 150, historyDim},
+        {"Images/HistoryFocus.png", "history focus, opaque", 512, 40, historyFocus},
         item("PuzzleA", paint::Item::MapPiece),
         item("PuzzleAs", paint::Item::MapPieces),
         item("MapComplete", paint::Item::Map),
