@@ -21,7 +21,7 @@
 #include "engine/testing/temp_folder.hpp"
 #include "game/all_scenes.hpp"
 #include "game/picture_sizes.hpp"
-#include "shell/game.hpp"
+#include "shell/session/game.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/testing/harness.hpp"
 #include "engine/testing/temp_folder.hpp"
 #include "game/all_scenes.hpp"
-#include "shell/game.hpp"
+#include "shell/session/game.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/testing/temp_folder.hpp"
 #include "fuzz_check.hpp"
-#include "shell/settings.hpp"
+#include "shell/session/settings.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const engine::testing::TempFolder folder("quarn-fuzz-settings");

@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "shell/extra_command.hpp"
-#include "shell/scene_registry.hpp"
-#include "shell/services.hpp"
+#include "shell/core/extra_command.hpp"
+#include "shell/core/scene_registry.hpp"
+#include "shell/scene/services.hpp"
 
 namespace game {
 

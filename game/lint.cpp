@@ -10,8 +10,8 @@
 #include "game/lint_formats.hpp"
 #include "overlay/layout.hpp"
 #include "pit/lines.hpp"
-#include "shell/music_player.hpp"
-#include "shell/sound_bank.hpp"
+#include "shell/core/music_player.hpp"
+#include "shell/core/sound_bank.hpp"
 #include "story/slides.hpp"
 
 namespace game {

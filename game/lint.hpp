@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <iosfwd>
 
-#include "shell/scene_registry.hpp"
+#include "shell/core/scene_registry.hpp"
 
 namespace game {
 

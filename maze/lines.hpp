@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/line_book.hpp"
+#include "shell/core/line_book.hpp"
 
 namespace maze {
 

@@ -2,7 +2,7 @@
 // What the maze's two puzzles share: objects whose alpha is faded for one reason at a time. A new
 // fade replaces the one still running, so a touch is never undone by an earlier touch's fade.
 
-#include "shell/game_scene.hpp"
+#include "shell/scene/game_scene.hpp"
 
 namespace maze {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "shell/game_scene.hpp"
+#include "shell/scene/game_scene.hpp"
 
 namespace menus {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The menu scenes: the start menu, the credits, the showcase and the pass-through scenes.
 
-#include "shell/scene_registry.hpp"
-#include "shell/services.hpp"
+#include "shell/core/scene_registry.hpp"
+#include "shell/scene/services.hpp"
 
 namespace menus {
 

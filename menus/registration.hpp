@@ -1,8 +1,8 @@
 #pragma once
 // Each menu file registers its own scenes, next to the pictures and targets it declares.
 
-#include "shell/scene_registry.hpp"
-#include "shell/services.hpp"
+#include "shell/core/scene_registry.hpp"
+#include "shell/scene/services.hpp"
 
 namespace menus {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The names of the menu scenes and of the scenes they lead to.
 
-#include "shell/scene_names.hpp"
+#include "shell/core/scene_names.hpp"
 
 namespace menus {
 

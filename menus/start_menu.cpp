@@ -9,7 +9,7 @@
 #include "menus/menu_scene.hpp"
 #include "menus/registration.hpp"
 #include "menus/scene_names.hpp"
-#include "shell/resumed_briefcase.hpp"
+#include "shell/scene/resumed_briefcase.hpp"
 
 namespace menus {
 namespace {

@@ -197,7 +197,10 @@ void Inventory::touchSlot(int slot) {
     engine_.audio().playSound(sounds_.click);
     selection_ = window_.itemInSlot(slot).value_or(kNoSelection);
     showSelectionLine(selectionMessage(selection_));
-    if (opensMapJigsaw(selection_)) {
+    // Over the jigsaw itself (a briefcase left up there) a piece is only chosen: opened from
+    // itself, the jigsaw's way out would lead back into it.
+    const bool overTheJigsaw = engine_.director().currentName() == jigsaw_.scene;
+    if (opensMapJigsaw(selection_) && !overTheJigsaw) {
         openMapJigsaw();
     } else {
         if (engine::Image* image = itemImages_[slot - 1]) {

@@ -1,7 +1,7 @@
 #include "pit/choice_room.hpp"
 
 #include "pit/pictures.hpp"
-#include "shell/music_player.hpp"
+#include "shell/core/music_player.hpp"
 
 namespace pit {
 

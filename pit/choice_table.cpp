@@ -4,7 +4,7 @@
 
 #include "pit/choice_room.hpp"
 #include "pit/lines.hpp"
-#include "shell/music_player.hpp"
+#include "shell/core/music_player.hpp"
 
 namespace pit {
 

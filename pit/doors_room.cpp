@@ -1,6 +1,6 @@
 #include "pit/doors_room.hpp"
 
-#include "shell/music_player.hpp"
+#include "shell/core/music_player.hpp"
 
 namespace pit {
 

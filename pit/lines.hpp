@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/line_book.hpp"
+#include "shell/core/line_book.hpp"
 
 namespace pit {
 

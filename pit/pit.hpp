@@ -2,8 +2,8 @@
 // The pit: the floor, the doors and the key, the places of choice, the revelation rooms, the dark
 // pool and the deaths with their retries. Its cut-scenes are the story's.
 
-#include "shell/scene_registry.hpp"
-#include "shell/services.hpp"
+#include "shell/core/scene_registry.hpp"
+#include "shell/scene/services.hpp"
 
 namespace pit {
 

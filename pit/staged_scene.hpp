@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_scene.hpp"
+#include "shell/scene/game_scene.hpp"
 
 namespace pit {
 

@@ -3,7 +3,7 @@
 #include "pit/lines.hpp"
 #include "pit/pictures.hpp"
 #include "pit/staged_scene.hpp"
-#include "shell/music_player.hpp"
+#include "shell/core/music_player.hpp"
 
 namespace pit {
 

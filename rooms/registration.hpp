@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "rooms/room.hpp"
-#include "shell/scene_registry.hpp"
-#include "shell/services.hpp"
+#include "shell/core/scene_registry.hpp"
+#include "shell/scene/services.hpp"
 
 namespace rooms {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rooms/room_row.hpp"
-#include "shell/game_scene.hpp"
+#include "shell/scene/game_scene.hpp"
 
 namespace rooms {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rooms/region.hpp"
-#include "shell/actions.hpp"
+#include "shell/scene/actions.hpp"
 
 namespace rooms {
 

@@ -1,7 +1,7 @@
 // Every cut-scene: the picture it shows, its video, where it leads and its extras.
 
-#include "shell/music_player.hpp"
-#include "shell/scene_names.hpp"
+#include "shell/core/music_player.hpp"
+#include "shell/core/scene_names.hpp"
 #include "story/slides.hpp"
 
 namespace story {

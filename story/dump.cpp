@@ -1,4 +1,4 @@
-#include "shell/text_escape.hpp"
+#include "shell/core/text_escape.hpp"
 #include "story/lines.hpp"
 #include "story/slides.hpp"
 #include "story/story.hpp"

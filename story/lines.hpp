@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/line_book.hpp"
+#include "shell/core/line_book.hpp"
 
 namespace story {
 

@@ -1,7 +1,7 @@
 // Every conversation slide: picture, next scene, the form of its line and its extras. The lines
 // are in lines.tsv, under the slide's scene name.
 
-#include "shell/music_player.hpp"
+#include "shell/core/music_player.hpp"
 #include "story/slides.hpp"
 
 namespace story {

@@ -9,7 +9,7 @@
 
 #include "engine/geometry.hpp"
 #include "overlay/text_overlay.hpp"
-#include "shell/actions.hpp"
+#include "shell/scene/actions.hpp"
 
 namespace story {
 

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "shell/scene_registry.hpp"
-#include "shell/services.hpp"
+#include "shell/core/scene_registry.hpp"
+#include "shell/scene/services.hpp"
 
 namespace story {
 

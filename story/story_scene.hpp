@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/game_scene.hpp"
+#include "shell/scene/game_scene.hpp"
 #include "story/slides.hpp"
 
 namespace story {

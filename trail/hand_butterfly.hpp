@@ -3,7 +3,7 @@
 // piece. Touching the butterfly shows the piece; touching the piece takes it. Nothing here
 // leaves the scene: the piece, chosen in the briefcase, opens the map jigsaw.
 
-#include "shell/game_scene.hpp"
+#include "shell/scene/game_scene.hpp"
 
 namespace trail {
 

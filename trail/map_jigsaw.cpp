@@ -36,8 +36,11 @@ const PieceSpot& spotOf(int piece) {
 void openJigsaw(shell::Services& services) {
     engine::Director& director = services.engine.director();
     std::string back = director.currentName();
+    services.scenes.checkGoTo(back, kMapJigsaw, services.engine.console(),
+                              shell::SceneRegistry::Opener::Briefcase);
     if (back == kHandButterflyScene) back = kAfterTheFirstPiece;
-    director.gotoScene(kMapJigsaw, engine::Transition::CrossFade, {{"returnVar", back}});
+    director.gotoScene(kMapJigsaw, services.scenes.transition(director.currentName(), kMapJigsaw),
+                       {{"returnVar", back}});
 }
 
 shell::Uses jigsawUses() {

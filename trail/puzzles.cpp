@@ -25,8 +25,10 @@ std::vector<std::string> jigsawAssets() {
 void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services) {
     // The jigsaw goes back to whichever scene opened it; these are the two it names itself: the
     // trail's second chain after the hand butterfly, and the hub when it was continued into.
-    // The briefcase opens it and hides itself for as long as the pieces are on the board.
+    // The briefcase opens it over any scene but itself, and hides itself for as long as the
+    // pieces are on the board.
     services.inventory.setMapPieceScene({kMapJigsaw, [&services] { openJigsaw(services); }});
+    registry.addBriefcaseTarget(kMapJigsaw);
     registry.add({.name = kMapJigsaw,
                   .kind = "map jigsaw",
                   .targets = {"pathConversation22", "PathA"},

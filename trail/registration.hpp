@@ -1,8 +1,8 @@
 #pragma once
 // Each family of the trail's scenes registers itself, next to what it declares.
 
-#include "shell/scene_registry.hpp"
-#include "shell/services.hpp"
+#include "shell/core/scene_registry.hpp"
+#include "shell/scene/services.hpp"
 
 namespace trail {
 

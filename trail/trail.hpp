@@ -2,8 +2,8 @@
 // The trail chapter: the trail head and its hub, the ring of trail rooms and its side paths,
 // the map jigsaw, the wheel puzzle and the obstacles.
 
-#include "shell/scene_registry.hpp"
-#include "shell/services.hpp"
+#include "shell/core/scene_registry.hpp"
+#include "shell/scene/services.hpp"
 
 namespace trail {
 

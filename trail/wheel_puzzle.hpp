@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/display.hpp"
-#include "shell/game_scene.hpp"
+#include "shell/scene/game_scene.hpp"
 
 namespace trail {
 

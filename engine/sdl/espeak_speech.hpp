@@ -27,7 +27,7 @@ class EspeakSpeech : public engine::Speech {
   public:
     enum class Synthesis { OnItsOwnThread, InTheCaller };
 
-    // `out` takes the sound in the device's format (shell/sound_format.hpp); null: silent, and
+    // `out` takes the sound in the device's format (engine/sdl/sound_format.hpp); null: silent, and
     // nothing is synthesised. `voices` is the folder holding espeak-ng-data, or the system's.
     EspeakSpeech(PcmQueue* out, engine::Console& console,
                  std::optional<std::filesystem::path> voices = std::nullopt,

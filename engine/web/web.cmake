@@ -1,7 +1,7 @@
 # The web build, included by the top folder when the compiler is emscripten's: the same layers as
-# the desktop's (engine, store, shell, overlays, scenes, game) on the web backend, made into a
-# page in the build folder. The desktop build must be there first: it makes the assets and the
-# list of the pictures' sizes, with its own asset generator.
+# the desktop's (QUARN_GAME_LAYERS: store, the shell's three libraries, overlays, scenes, game,
+# program) on the web backend, made into a page in the build folder. The desktop build must be
+# there first: it makes the assets and the list of the pictures' sizes, with its own generator.
 set(QUARN_WEB_PREFIX "" CACHE PATH "Where scripts/web-libraries built SDL and the rest")
 set(QUARN_HOST_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "The desktop build, for its tools")
 if(NOT EXISTS "${QUARN_WEB_PREFIX}/lib/libSDL2.a")

@@ -16,7 +16,7 @@
 #include "engine/testing/harness.hpp"
 #include "game/all_scenes.hpp"
 #include "rooms/registration.hpp"
-#include "shell/game.hpp"
+#include "shell/session/game.hpp"
 
 namespace {
 

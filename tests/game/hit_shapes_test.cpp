@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/testing/game_harness.hpp"
+#include "program/testing/game_harness.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "engine/testing/harness.hpp"
 #include "game/lint_formats.hpp"
-#include "shell/scene_registry.hpp"
+#include "shell/core/scene_registry.hpp"
 
 namespace {
 

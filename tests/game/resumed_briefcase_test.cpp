@@ -12,8 +12,8 @@
 
 #include "overlay/layout.hpp"
 #include "pit/doors_room.hpp"
-#include "shell/script.hpp"
-#include "shell/testing/game_harness.hpp"
+#include "program/testing/game_harness.hpp"
+#include "shell/session/script.hpp"
 
 namespace game_test {
 // Named rather than anonymous: the folder's tests compile as one unit.

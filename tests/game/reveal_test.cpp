@@ -9,7 +9,7 @@
 #include <string>
 
 #include "overlay/layout.hpp"
-#include "shell/testing/game_harness.hpp"
+#include "program/testing/game_harness.hpp"
 
 namespace {
 

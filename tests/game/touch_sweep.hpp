@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "program/testing/game_harness.hpp"
 #include "rooms/region.hpp"
-#include "shell/testing/game_harness.hpp"
 
 namespace game_test {
 

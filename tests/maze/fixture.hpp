@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/testing/game_harness.hpp"
+#include "program/testing/game_harness.hpp"
 #include "store/store.hpp"
 
 namespace maze_test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/testing/game_harness.hpp"
+#include "program/testing/game_harness.hpp"
 
 namespace overlay_test {
 

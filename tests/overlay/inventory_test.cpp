@@ -471,6 +471,20 @@ TEST_F(InventoryTest, ChoosingAMapPieceOpensTheJigsawWithTheSceneToReturnTo) {
     }
 }
 
+TEST_F(InventoryTest, OverTheJigsawItselfAMapPieceIsOnlyChosen) {
+    std::string returnVar;
+    engine().director().registerScene("MapForPit",
+                                      [&] { return std::make_unique<Jigsaw>(&returnVar); });
+    continueWith({"shovel", "PuzzleAs"});
+    game.gotoScene("MapForPit");
+    inventory().showInventory();
+    openByTouch();
+    tapCentre(box(2));
+    EXPECT_EQ(inventory().getSelectedItem(), "PuzzleAs");
+    EXPECT_FALSE(engine().director().inTransition());
+    EXPECT_EQ(returnVar, "<none>");  // entered once, by the go-to above
+}
+
 TEST_F(InventoryTest, FinishingTheJigsawSwapsThePiecesForTheMapAndClosesTheStrip) {
     continueWith({"shovel", "PuzzleAs"});
     openByTouch();

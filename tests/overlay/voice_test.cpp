@@ -8,7 +8,7 @@
 #include "fixture.hpp"
 #include "overlay/layout.hpp"
 #include "overlay/voice_word.hpp"
-#include "shell/settings.hpp"
+#include "shell/session/settings.hpp"
 
 namespace overlay_test {
 namespace {

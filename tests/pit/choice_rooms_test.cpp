@@ -2,7 +2,7 @@
 // its way at once, a hidden one is inert.
 
 #include "pit/choice_room.hpp"
-#include "shell/music_player.hpp"
+#include "shell/core/music_player.hpp"
 #include "tests/pit/fixture.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "overlay/layout.hpp"
 #include "pit/doors_room.hpp"
 #include "pit/regions.hpp"
-#include "shell/testing/game_harness.hpp"
+#include "program/testing/game_harness.hpp"
 
 namespace pit::testing {
 

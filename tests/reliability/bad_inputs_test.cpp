@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/testing/temp_folder.hpp"
-#include "shell/music_player.hpp"
-#include "shell/testing/game_harness.hpp"
+#include "program/testing/game_harness.hpp"
+#include "shell/core/music_player.hpp"
 #include "store/save_check.hpp"
 #include "store/store.hpp"
 

@@ -13,7 +13,7 @@
 #include "engine/testing/broken_assets.hpp"
 #include "engine/testing/harness.hpp"
 #include "engine/testing/temp_folder.hpp"
-#include "shell/sound_bank.hpp"
+#include "shell/core/sound_bank.hpp"
 
 namespace {
 

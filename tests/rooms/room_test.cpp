@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "overlay/layout.hpp"
+#include "program/testing/game_harness.hpp"
 #include "rooms/registration.hpp"
-#include "shell/testing/game_harness.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/atomic_file.hpp"
-#include "shell/game_scene.hpp"
+#include "shell/scene/game_scene.hpp"
 #include "test_scenes.hpp"
 
 namespace shell {

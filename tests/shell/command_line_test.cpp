@@ -1,4 +1,4 @@
-#include "shell/command_line.hpp"
+#include "shell/session/command_line.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/testing/harness.hpp"
 #include "engine/testing/temp_folder.hpp"
-#include "shell/script.hpp"
+#include "shell/session/script.hpp"
 
 namespace shell {
 namespace {

@@ -1,6 +1,6 @@
 // The monkey's probe for a way on, on a scene where its own drags could undo each other.
 
-#include "shell/monkey.hpp"
+#include "shell/session/monkey.hpp"
 
 #include <gtest/gtest.h>
 

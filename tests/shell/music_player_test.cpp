@@ -1,4 +1,4 @@
-#include "shell/music_player.hpp"
+#include "shell/core/music_player.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Robot-script commands, run on the whole game through the harness.
 
-#include "shell/script.hpp"
+#include "shell/session/script.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_scene.hpp"
-#include "shell/testing/game_harness.hpp"
+#include "program/testing/game_harness.hpp"
+#include "shell/scene/game_scene.hpp"
 
 namespace shell::testing {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "fixture.hpp"
-#include "shell/sound_bank.hpp"
+#include "shell/core/sound_bank.hpp"
 
 namespace story_test {
 namespace {

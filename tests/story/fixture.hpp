@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/music_player.hpp"
-#include "shell/testing/game_harness.hpp"
+#include "program/testing/game_harness.hpp"
+#include "shell/core/music_player.hpp"
 #include "story/lines.hpp"
 #include "story/slides.hpp"
 

@@ -293,6 +293,23 @@ TEST_F(MapJigsawTest, TheExitLeadsBackToWhereTheJigsawWasOpened) {
     }
 }
 
+// The briefcase's piece opens the jigsaw over any scene (the pieces go wherever the player
+// carries them) but the jigsaw itself, and no scene's own go-to there is declared by it.
+TEST_F(MapJigsawTest, TheBriefcaseDeclaresTheJigsawOverEveryOtherScene) {
+    const shell::SceneRegistry& registry = game.registry();
+    const engine::Console& console = game.engine().console();
+    using Opener = shell::SceneRegistry::Opener;
+    EXPECT_NO_THROW(registry.checkGoTo("PathB", trail::kMapJigsaw, console, Opener::Briefcase));
+    EXPECT_THROW(
+        registry.checkGoTo(trail::kMapJigsaw, trail::kMapJigsaw, console, Opener::Briefcase),
+        shell::DeclarationFault);
+    EXPECT_THROW(registry.checkGoTo("PathB", trail::kMapJigsaw, console), shell::DeclarationFault);
+
+    open();
+    ASSERT_EQ(game.scene(), trail::kMapJigsaw);
+    EXPECT_THROW(trail::openJigsaw(services()), shell::DeclarationFault);
+}
+
 // Continued into the jigsaw there is no scene to return to: the hub; but while the butterfly's
 // piece is the only one found, the talk about it, which the first way out of the jigsaw plays.
 TEST_F(MapJigsawTest, ContinuedIntoTheJigsawItsExitLeadsToTheHubOrToTheTalkNotYetHad) {
