@@ -16,7 +16,7 @@ void frameOf500Tweens(benchmark::State& state) {
         auto& img = h.engine().newImageRect(stage, "box", i, i, {10, 10});
         // Long enough to outlast the run; several properties each.
         h.engine().tween(img, {.x = 1000, .alpha = 0.5, .rotation = 360},
-                         {.time = 1e12, .ease = engine::Ease::InOutQuad});
+                         {.time = 1e12, .ease = engine::Ease::InOutQuad}, h.owner());
     }
     for (auto _ : state) h.engine().advanceFrame();
 }

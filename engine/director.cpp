@@ -45,19 +45,23 @@ void Scene::draggable(Node& node, DragOptions options) {
 }
 
 TweenHandle Scene::tween(Node& node, const TweenTo& to, TweenOptions options) {
-    return engine().tween(node, to, std::move(options), this);
+    return engine().tween(node, to, std::move(options), lifeToken());
 }
 
 TimerHandle Scene::after(double ms, std::function<void()> action) {
-    return engine().after(ms, std::move(action), this);
+    return engine().after(ms, std::move(action), lifeToken());
+}
+
+TimelineHandle Scene::play(Step timeline) {
+    return engine().play(std::move(timeline), lifeToken());
 }
 
 void Scene::playVideo(const std::string& file, std::function<void()> finished) {
-    engine().playVideo(file, std::move(finished), this);
+    engine().playVideo(file, std::move(finished), lifeToken());
 }
 
 void Scene::on(const std::string& event, std::function<void()> handler) {
-    engine().events().on(event, std::move(handler), this);
+    engine().events().on(event, std::move(handler), lifeToken());
 }
 
 void Scene::gotoScene(const std::string& target, Transition transition, Params params) {
@@ -136,8 +140,12 @@ void Director::gotoScene(const std::string& target, Transition transition, Param
     }
     built->layer().alpha = 0;
     fadeIn_ = engine_.tween(built->layer(), {.alpha = 1},
-                            {.time = kCrossFadeMs, .onComplete = [this] { finishTransition(); }});
-    if (leaving_) fadeOut_ = engine_.tween(leaving_->layer(), {.alpha = 0}, {.time = kCrossFadeMs});
+                            {.time = kCrossFadeMs, .onComplete = [this] { finishTransition(); }},
+                            life_.token());
+    if (leaving_) {
+        fadeOut_ =
+            engine_.tween(leaving_->layer(), {.alpha = 0}, {.time = kCrossFadeMs}, life_.token());
+    }
 }
 
 void Director::finishTransition() {
@@ -156,7 +164,7 @@ void Director::finishTransition() {
 void Director::destroyScene(std::unique_ptr<Scene> scene) {
     scene->setListening(false);
     scene->destroy();
-    engine_.releaseOwnedBy(scene.get());
+    scene->life_.end();
     // The layer and the scene are freed at the next safe point: the scene's own code may still
     // be running further up the stack (a go-to from its handler).
     if (Node* focused = engine_.focus()) {

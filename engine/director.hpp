@@ -12,6 +12,8 @@
 
 #include "engine/display.hpp"
 #include "engine/drag.hpp"
+#include "engine/life.hpp"
+#include "engine/timeline.hpp"
 #include "engine/timer.hpp"
 #include "engine/tween.hpp"
 
@@ -25,7 +27,8 @@ enum class Transition { CrossFade, Instant };
 inline constexpr double kCrossFadeMs = 500;
 
 // A scene: one visit of one screen. Everything it starts through these helpers (objects,
-// tweens, timers, listeners, event handlers) belongs to it and ends with it.
+// tweens, timers, timelines, listeners, event handlers, a video's completion) belongs to it and
+// ends with it: once it is destroyed, none of it runs or calls back.
 class Scene {
   public:
     virtual ~Scene();
@@ -40,6 +43,8 @@ class Scene {
     bool isListening() const { return listening_; }
     // The object the advance keys touch (see Engine::key); null when the scene has none.
     Node* advanceTarget() const { return advanceTarget_.get(); }
+    // Alive until the scene is destroyed: the owner of everything it starts.
+    LifeToken lifeToken() const { return life_.token(); }
 
   protected:
     Scene() = default;
@@ -56,6 +61,7 @@ class Scene {
     void advanceWith(Node& node) { advanceTarget_ = Watched<Node>(node); }
     TweenHandle tween(Node& node, const TweenTo& to, TweenOptions options = {});
     TimerHandle after(double ms, std::function<void()> action);
+    TimelineHandle play(Step timeline);
     // Plays the video once, full-screen; `finished` runs when it has ended (1500 ms later in the
     // no-video mode), unless this scene has gone by then.
     void playVideo(const std::string& file, std::function<void()> finished);
@@ -67,6 +73,7 @@ class Scene {
     friend class Director;
     void setListening(bool listening);
 
+    Life life_;
     Engine* engine_ = nullptr;
     std::string name_;
     Group* layer_ = nullptr;
@@ -117,6 +124,7 @@ class Director {
     std::unique_ptr<Scene> leaving_;
     Params enterParams_;
     bool inTransition_ = false;
+    Life life_;  // the owner of the cross-fades
     TweenHandle fadeIn_, fadeOut_;
     std::vector<std::unique_ptr<Scene>> graveyard_;
     std::vector<std::unique_ptr<Node>> graveyardLayers_;

@@ -8,11 +8,6 @@ namespace engine {
 Engine::Engine(Renderer& renderer, Audio& audio, Video& video, Console& console)
     : renderer_(renderer), audio_(audio), video_(video), console_(console), director_(*this) {}
 
-Engine::~Engine() {
-    tweens_.cancelAll();
-    timers_.cancelAll();
-}
-
 double Engine::now() const {
     return static_cast<double>(frame_) * 1000.0 / kFramesPerSecond;
 }
@@ -257,22 +252,18 @@ Sprite& Engine::newSprite(Group& parent, const std::vector<std::string>& frames,
     return parent.adopt(std::move(sprite));
 }
 
-TweenHandle Engine::tween(Node& node, const TweenTo& to, TweenOptions options, const void* owner) {
-    return tweens_.start(node, to, std::move(options), now(), owner);
+TweenHandle Engine::tween(Node& node, const TweenTo& to, TweenOptions options, LifeToken owner) {
+    return tweens_.start(node, to, std::move(options), now(), std::move(owner));
 }
 
-TimerHandle Engine::after(double ms, std::function<void()> action, const void* owner) {
-    return timers_.start(ms, std::move(action), now(), owner);
+TimerHandle Engine::after(double ms, std::function<void()> action, LifeToken owner) {
+    return timers_.start(ms, std::move(action), now(), std::move(owner));
 }
 
-void Engine::playVideo(const std::string& path, std::function<void()> onComplete,
-                       const void* owner) {
+void Engine::playVideo(const std::string& path, std::function<void()> onComplete, LifeToken owner) {
     if (loadObserver_) loadObserver_(path, nullptr);
-    std::erase_if(videoOwners_, [](const auto& entry) { return entry.second.use_count() == 1; });
-    auto life = std::make_shared<Life>();
-    videoOwners_.emplace_back(owner, life);
-    video_.play(path, [life, onComplete = std::move(onComplete)] {
-        if (life->token().alive() && onComplete) onComplete();
+    video_.play(path, [owner = std::move(owner), onComplete = std::move(onComplete)] {
+        if (owner.alive() && onComplete) onComplete();
     });
 }
 
@@ -293,16 +284,6 @@ void Engine::appEvent(AppEvent event) {
     observe({.kind = Input::Kind::App, .app = event});
     if (appEventHandler_) appEventHandler_(event);
     director_.collectGarbage();
-}
-
-void Engine::releaseOwnedBy(const void* owner) {
-    tweens_.cancelOwnedBy(owner);
-    timers_.cancelOwnedBy(owner);
-    events_.offOwnedBy(owner);
-    if (owner == nullptr) return;
-    for (auto& [videoOwner, life] : videoOwners_) {
-        if (videoOwner == owner) life->end();
-    }
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/keys.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
+#include "engine/timeline.hpp"
 #include "engine/timer.hpp"
 #include "engine/tween.hpp"
 
@@ -38,7 +39,6 @@ struct Input {
 class Engine {
   public:
     Engine(Renderer& renderer, Audio& audio, Video& video, Console& console);
-    ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -104,15 +104,13 @@ class Engine {
     Sprite& newSprite(Group& parent, const std::vector<std::string>& frames, Size frameSize,
                       Vec2 centre, double speed);
 
-    // Unowned tweens and timers (the process-wide units); scenes use their own helpers.
-    TweenHandle tween(Node& node, const TweenTo& to, TweenOptions options = {},
-                      const void* owner = nullptr);
-    TimerHandle after(double ms, std::function<void()> action, const void* owner = nullptr);
-
-    // Plays a video full-screen; `onComplete` runs when it has ended, unless `owner` has been
-    // released by then (a scene gone while its video played).
-    void playVideo(const std::string& path, std::function<void()> onComplete,
-                   const void* owner = nullptr);
+    // Tweens, timers, timelines and videos, each for an owner (a scene, the briefcase): once the
+    // owner has gone, none of them runs or calls back. Scenes use their own helpers.
+    TweenHandle tween(Node& node, const TweenTo& to, TweenOptions options, LifeToken owner);
+    TimerHandle after(double ms, std::function<void()> action, LifeToken owner);
+    TimelineHandle play(Step timeline, LifeToken owner);
+    // Plays a video full-screen; `onComplete` runs when it has ended.
+    void playVideo(const std::string& path, std::function<void()> onComplete, LifeToken owner);
 
     // Hears the path of every picture and video loaded, before it is loaded, with the group a
     // picture goes into (null for a video): the game holds the scene on screen to what it
@@ -125,9 +123,6 @@ class Engine {
 
     void setAppEventHandler(std::function<void(AppEvent)> handler);
     void appEvent(AppEvent event);
-
-    // Cancels every tween, timer, event listener and video completion tagged with `owner`.
-    void releaseOwnedBy(const void* owner);
 
   private:
     void tickAnimations(Group& group);
@@ -146,9 +141,7 @@ class Engine {
     Timers timers_;
     EventBus events_;
     Random random_;
-    // The owners of the video completions still to come; released owners are taken out.
-    std::vector<std::pair<const void*, std::shared_ptr<Life>>> videoOwners_;
-    // Last of the units: its scenes release what they own in the units above as they go.
+    // Last of the units: it goes first, and its scenes with it.
     Director director_;
     std::int64_t frame_ = 0;
     double timeTarget_ = 0;  // where advanceTime has brought game time

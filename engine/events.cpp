@@ -1,36 +1,23 @@
 #include "engine/events.hpp"
 
-#include <algorithm>
-
 namespace engine {
 
-ListenerId EventBus::on(const std::string& name, std::function<void()> handler, const void* owner) {
-    const ListenerId id = next_++;
-    listeners_.push_back({id, name, std::move(handler), owner});
-    return id;
-}
-
-void EventBus::off(ListenerId id) {
-    std::erase_if(listeners_, [&](const Listener& l) { return l.id == id; });
-}
-
-void EventBus::offOwnedBy(const void* owner) {
-    std::erase_if(listeners_, [&](const Listener& l) { return l.owner == owner; });
+void EventBus::on(const std::string& name, std::function<void()> handler, LifeToken owner) {
+    std::erase_if(listeners_, [](const Listener& l) { return !l.owner.alive(); });
+    listeners_.push_back({name, std::move(handler), std::move(owner)});
 }
 
 void EventBus::dispatch(const std::string& name) {
-    // A handler may add or remove listeners; run those registered now, if still registered.
-    std::vector<ListenerId> ids;
+    // A handler may add listeners or end owners: those registered now run, while their owner
+    // is still there. Copies, since a handler may add to the list.
+    std::vector<Listener> heard;
     for (const auto& l : listeners_) {
-        if (l.name == name) ids.push_back(l.id);
+        if (l.name == name) heard.push_back(l);
     }
-    for (ListenerId id : ids) {
-        auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                               [&](const Listener& l) { return l.id == id; });
-        if (it == listeners_.end()) continue;
-        auto handler = it->handler;  // a copy: the handler may remove itself
-        handler();
+    for (const Listener& l : heard) {
+        if (l.owner.alive()) l.handler();
     }
+    std::erase_if(listeners_, [](const Listener& l) { return !l.owner.alive(); });
 }
 
 }  // namespace engine

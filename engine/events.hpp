@@ -1,32 +1,27 @@
 #pragma once
-// A synchronous bus of named events: the handlers have run when dispatch returns.
+// A synchronous bus of named events: the handlers have run when dispatch returns. A listener
+// belongs to its owner and is heard no more once the owner has gone.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/life.hpp"
 
-using ListenerId = std::uint64_t;
+namespace engine {
 
 class EventBus {
   public:
-    ListenerId on(const std::string& name, std::function<void()> handler,
-                  const void* owner = nullptr);
-    void off(ListenerId id);
-    void offOwnedBy(const void* owner);
+    void on(const std::string& name, std::function<void()> handler, LifeToken owner);
     void dispatch(const std::string& name);
 
   private:
     struct Listener {
-        ListenerId id;
         std::string name;
         std::function<void()> handler;
-        const void* owner;
+        LifeToken owner;
     };
     std::vector<Listener> listeners_;
-    ListenerId next_ = 1;
 };
 
 }  // namespace engine

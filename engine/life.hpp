@@ -1,7 +1,9 @@
 #pragma once
 // Whether something that may have gone is still there. Its owner holds a Life; whoever must not
 // outlive it holds a LifeToken, or a Watched pointer, and asks before touching it. One scheme for
-// every display object, scene and callback that may fire after its owner has gone.
+// every display object and for everything started on someone's behalf: a timer, a tween, an
+// event listener, a video's completion and a timeline each carry their owner's token (a scene's,
+// the briefcase's) and never run once it has gone.
 
 #include <memory>
 
@@ -27,6 +29,9 @@ class Life {
     LifeToken token() const { return LifeToken(flag_); }
     // Ends it before the owner goes: every token says so from now on.
     void end() { flag_.reset(); }
+    // Ends every token given so far and lives on afresh: for an owner that starts over (the
+    // briefcase's strip, each time it closes).
+    void renew() { flag_ = std::make_shared<const bool>(true); }
 
   private:
     std::shared_ptr<const bool> flag_ = std::make_shared<const bool>(true);

@@ -8,8 +8,10 @@ struct TimerState {
     double due;
     std::uint64_t order;
     std::function<void()> action;
-    const void* owner;
+    LifeToken owner;
     bool done = false;
+
+    bool pending() const { return !done && owner.alive(); }
 };
 
 void TimerHandle::cancel() {
@@ -18,13 +20,13 @@ void TimerHandle::cancel() {
 
 bool TimerHandle::isPending() const {
     auto s = state_.lock();
-    return s && !s->done;
+    return s && s->pending();
 }
 
 TimerHandle Timers::start(double delayMs, std::function<void()> action, double nowMs,
-                          const void* owner) {
-    auto state = std::make_shared<TimerState>(
-        TimerState{nowMs + std::max(0.0, delayMs), ++counter_, std::move(action), owner});
+                          LifeToken owner) {
+    auto state = std::make_shared<TimerState>(TimerState{nowMs + std::max(0.0, delayMs), ++counter_,
+                                                         std::move(action), std::move(owner)});
     timers_.push_back(state);
     return TimerHandle(state);
 }
@@ -34,34 +36,25 @@ void Timers::update(double nowMs) {
     // Only timers that exist now can fire in this frame; those they start wait for the next.
     std::vector<std::shared_ptr<TimerState>> due;
     for (const auto& t : timers_) {
-        if (!t->done && t->due <= nowMs + kEpsilon) due.push_back(t);
+        if (t->pending() && t->due <= nowMs + kEpsilon) due.push_back(t);
     }
     std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         return a->due != b->due ? a->due < b->due : a->order < b->order;
     });
     for (const auto& t : due) {
-        if (t->done) continue;  // cancelled by a timer that fired before it
+        // Cancelled, or its owner gone, by a timer that fired before it.
+        if (!t->pending()) continue;
         t->done = true;
         auto action = std::move(t->action);
         if (action) action();
     }
-    std::erase_if(timers_, [](const auto& t) { return t->done; });
-}
-
-void Timers::cancelOwnedBy(const void* owner) {
-    for (auto& t : timers_) {
-        if (t->owner == owner) t->done = true;
-    }
-}
-
-void Timers::cancelAll() {
-    for (auto& t : timers_) t->done = true;
+    std::erase_if(timers_, [](const auto& t) { return !t->pending(); });
 }
 
 std::optional<double> Timers::nextDue() const {
     std::optional<double> first;
     for (const auto& t : timers_) {
-        if (!t->done && (!first || t->due < *first)) first = t->due;
+        if (t->pending() && (!first || t->due < *first)) first = t->due;
     }
     return first;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // One-shot timers in game milliseconds. A timer fires in the first display frame whose time
-// reaches its end.
+// reaches its end, unless its owner has gone by then.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "engine/life.hpp"
 
 namespace engine {
 
@@ -25,11 +27,8 @@ class TimerHandle {
 
 class Timers {
   public:
-    TimerHandle start(double delayMs, std::function<void()> action, double nowMs,
-                      const void* owner = nullptr);
+    TimerHandle start(double delayMs, std::function<void()> action, double nowMs, LifeToken owner);
     void update(double nowMs);
-    void cancelOwnedBy(const void* owner);
-    void cancelAll();
     // The game time at which the first pending timer is due, if any is.
     std::optional<double> nextDue() const;
 

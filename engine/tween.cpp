@@ -70,12 +70,14 @@ struct TweenState {
     double from[kPropertyCount] = {};
     TweenOptions options;
     double beginsAt;  // after the delay
-    const void* owner;
+    LifeToken owner;
     bool started = false;
     bool finished = false;
     std::uint64_t startOrder = 0;
 
     bool nodeAlive() const { return life.alive(); }
+    // Finished, cancelled or given up, or its owner gone.
+    bool over() const { return finished || !owner.alive(); }
 };
 
 void TweenHandle::cancel() {
@@ -84,11 +86,11 @@ void TweenHandle::cancel() {
 
 bool TweenHandle::isActive() const {
     auto s = state_.lock();
-    return s && !s->finished;
+    return s && !s->over();
 }
 
 TweenHandle Tweens::start(Node& node, const TweenTo& to, TweenOptions options, double nowMs,
-                          const void* owner) {
+                          LifeToken owner) {
     auto state = std::make_shared<TweenState>();
     state->node = &node;
     state->life = node.lifeToken();
@@ -101,7 +103,7 @@ TweenHandle Tweens::start(Node& node, const TweenTo& to, TweenOptions options, d
     state->options = std::move(options);
     state->options.time = std::max(0.0, state->options.time);
     state->beginsAt = nowMs + std::max(0.0, state->options.delay);
-    state->owner = owner;
+    state->owner = std::move(owner);
     tweens_.push_back(state);
     return TweenHandle(state);
 }
@@ -110,7 +112,7 @@ void Tweens::takeOver(std::size_t index) {
     const TweenState& newer = *tweens_[index];
     for (std::size_t i = 0; i < index; ++i) {
         TweenState& older = *tweens_[i];
-        if (older.finished || older.node != newer.node) continue;
+        if (older.over() || older.node != newer.node) continue;
         if (older.beginsAt + older.options.time <= newer.beginsAt + kEpsilon) continue;
         bool drivesAny = false;
         for (int p = 0; p < kPropertyCount; ++p) {
@@ -126,7 +128,7 @@ void Tweens::update(double nowMs) {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenState& t = *tweens_[i];
-        if (t.finished || t.started || nowMs + kEpsilon < t.beginsAt) continue;
+        if (t.over() || t.started || nowMs + kEpsilon < t.beginsAt) continue;
         if (!t.nodeAlive()) {
             t.finished = true;
             continue;
@@ -142,13 +144,13 @@ void Tweens::update(double nowMs) {
     // wins.
     std::vector<std::shared_ptr<TweenState>> running;
     for (std::size_t i = 0; i < count; ++i) {
-        if (tweens_[i]->started && !tweens_[i]->finished) running.push_back(tweens_[i]);
+        if (tweens_[i]->started && !tweens_[i]->over()) running.push_back(tweens_[i]);
     }
     std::sort(running.begin(), running.end(),
               [](const auto& a, const auto& b) { return a->startOrder < b->startOrder; });
     std::vector<std::shared_ptr<TweenState>> completed;
     for (const auto& t : running) {
-        if (t->finished) continue;  // cancelled by an earlier write's side effects
+        if (t->over()) continue;  // cancelled by an earlier write's side effects
         if (!t->nodeAlive()) {
             t->finished = true;
             continue;
@@ -166,27 +168,19 @@ void Tweens::update(double nowMs) {
         }
     }
     for (const auto& t : completed) {
+        // An earlier completion may have ended this one's owner (a scene gone at once).
+        if (!t->owner.alive()) continue;
         if (t->options.onComplete) {
             auto callback = std::move(t->options.onComplete);
             callback();
         }
     }
-    std::erase_if(tweens_, [](const auto& t) { return t->finished; });
-}
-
-void Tweens::cancelOwnedBy(const void* owner) {
-    for (auto& t : tweens_) {
-        if (t->owner == owner) t->finished = true;
-    }
-}
-
-void Tweens::cancelAll() {
-    for (auto& t : tweens_) t->finished = true;
+    std::erase_if(tweens_, [](const auto& t) { return t->over(); });
 }
 
 std::size_t Tweens::activeCount() const {
     return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->finished; }));
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->over(); }));
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 // its completion. Steps written one after another are left alone: an older tween that ends as
 // the newer one begins (a pop-up, then its settle) still writes its last frame.
 //
+// A tween belongs to an owner and to the object it drives: once either has gone it stops, without
+// its completion.
+//
 // Where two tweens are meant to drive one property at once (a piece blown along two paths), the
 // later one says so with `overlap`: it takes nothing over, the later started of the two writes
 // last while both run, and the older one carries the property on if it ends later.
@@ -20,6 +23,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "engine/life.hpp"
 
 namespace engine {
 
@@ -58,12 +63,9 @@ class TweenHandle {
 
 class Tweens {
   public:
-    // `owner` tags the tween so that everything a scene started can be cancelled with it.
     TweenHandle start(Node& node, const TweenTo& to, TweenOptions options, double nowMs,
-                      const void* owner = nullptr);
+                      LifeToken owner);
     void update(double nowMs);
-    void cancelOwnedBy(const void* owner);
-    void cancelAll();
     std::size_t activeCount() const;
 
   private:

@@ -14,6 +14,12 @@
 namespace menus {
 namespace {
 
+using engine::animate;
+using engine::call;
+using engine::delay;
+using engine::sequence;
+using engine::together;
+
 constexpr const char* kLogoBImage = "Images/QuarnLogoB.jpg";
 constexpr const char* kLogoAImage = "Images/QuarnLogoA.jpg";
 constexpr const char* kContinueImage = "Images/Continue.png";
@@ -89,8 +95,9 @@ class StartMenu : public MenuScene {
         for (engine::Node* logo : {logoB_, logoA_}) {
             tween(*logo, {.y = 200}, {.time = 3000, .ease = engine::Ease::OutQuad});
         }
-        tween(*logoA_, {.alpha = 1}, {.time = 1500, .delay = 1500});
-        after(3500, [this] { flicker(); });
+        // Logo A comes in over logo B, and a while later begins to flicker.
+        play(sequence({delay(1500), animate(*logoA_, {.alpha = 1}, {.time = 1500}), delay(500),
+                       call([this] { flicker(); })}));
 
         if (hasResumePoint()) {
             slideIn(*continue_, 350, 1500);
@@ -129,14 +136,15 @@ class StartMenu : public MenuScene {
               {.time = 500, .delay = fadeDelay, .ease = engine::Ease::InQuad});
     }
 
-    // Logo A goes dark for a moment and comes back slowly, showing logo B beneath it; then the
-    // next flicker is drawn.
+    // Logo A goes dark for a moment and comes back slowly, showing logo B beneath it; the next
+    // flicker is drawn to come a while after this one began.
     void flicker() {
         const int comeBack = engine().random().random(200, 2000);
         const int next = comeBack + engine().random().random(1000, 7000);
-        tween(*logoA_, {.alpha = 0}, {.time = 100});
-        tween(*logoA_, {.alpha = 1}, {.time = static_cast<double>(comeBack), .delay = 200});
-        after(next, [this] { flicker(); });
+        play(together(
+            {sequence({animate(*logoA_, {.alpha = 0}, {.time = 100}), delay(100),
+                       animate(*logoA_, {.alpha = 1}, {.time = static_cast<double>(comeBack)})}),
+             sequence({delay(next), call([this] { flicker(); })})}));
     }
 
     void continueGame() {

@@ -85,12 +85,11 @@ void Inventory::removeItemImages() {
 // ---- animations ----
 
 engine::TweenHandle Inventory::fade(engine::Node& node, double alpha, double time, double delay) {
-    return engine_.tween(node, {.alpha = alpha}, {.time = time, .delay = delay});
+    return engine_.tween(node, {.alpha = alpha}, {.time = time, .delay = delay}, life_.token());
 }
 
 void Inventory::stripFade(engine::Node& node, double alpha, double time, double delay) {
-    std::erase_if(stripFadeIns_, [](const engine::TweenHandle& h) { return !h.isActive(); });
-    stripFadeIns_.push_back(fade(node, alpha, time, delay));
+    engine_.tween(node, {.alpha = alpha}, {.time = time, .delay = delay}, strip_.token());
 }
 
 void Inventory::fadeIn(engine::Node& node, double time, double delay) {
@@ -111,8 +110,7 @@ void Inventory::openAnimation() {
 void Inventory::closeAnimation() {
     // A fade-in still under way or waiting would show its part of the strip until the fade-out
     // of that part begins, up to 450 ms into the closing.
-    for (engine::TweenHandle& h : stripFadeIns_) h.cancel();
-    stripFadeIns_.clear();
+    strip_.renew();
     // An item still growing in goes on growing, out of sight: the fades below take only its
     // alpha over, so the next opening shows it at its full size, or at the size it was chosen at.
     fade(*leftArrow_, 0, 100, 50);
@@ -204,14 +202,16 @@ void Inventory::touchSlot(int slot) {
         openMapJigsaw();
     } else {
         if (engine::Image* image = itemImages_[slot - 1]) {
-            engine_.tween(*image, {.xScale = 1.1, .yScale = 1.1}, {.time = 200, .delay = 50});
+            engine_.tween(*image, {.xScale = 1.1, .yScale = 1.1}, {.time = 200, .delay = 50},
+                          life_.token());
         }
         fadeIn(*selectedBoxes_[slot - 1], 200, 50);
     }
     for (int other = 1; other <= layout::kSlots; ++other) {
         if (other == slot) continue;
         if (engine::Image* image = itemImages_[other - 1]) {
-            engine_.tween(*image, {.xScale = 1, .yScale = 1}, {.time = 200, .delay = 50});
+            engine_.tween(*image, {.xScale = 1, .yScale = 1}, {.time = 200, .delay = 50},
+                          life_.token());
         }
         fade(*selectedBoxes_[other - 1], 0, 200, 50);
     }
@@ -266,7 +266,7 @@ void Inventory::addObject(const std::string& item) {
         image.yScale = 0.1;
         itemImages_[slot - 1] = &image;
         engine_.tween(image, {.alpha = 1, .xScale = 1, .yScale = 1},
-                      {.time = 400, .delay = 50 + stagger(slot)});
+                      {.time = 400, .delay = 50 + stagger(slot)}, life_.token());
     }
     engine_.console().diagnostic("first item " + window_.items().front());
     engine_.console().diagnostic("items " + std::to_string(window_.count()));

@@ -65,7 +65,7 @@ class Inventory {
     void bindTouch(engine::Node& node, std::function<void()> action);
     engine::Image& newImage(const std::string& path, engine::Vec2 topLeft, double alpha);
     engine::TweenHandle fade(engine::Node& node, double alpha, double time, double delay);
-    // A fade of the strip that closing stops; fadeIn is one to full.
+    // A fade of the strip, which closing stops; fadeIn is one to full.
     void stripFade(engine::Node& node, double alpha, double time, double delay);
     void fadeIn(engine::Node& node, double time, double delay);
 
@@ -103,9 +103,10 @@ class Inventory {
     Slots selectedBoxes_{};
     Slots itemImages_{};  // null where the slot is empty
 
-    // Fade-ins of the strip still under way, which closing stops so that nothing it started
-    // shows up while the strip goes.
-    std::vector<engine::TweenHandle> stripFadeIns_;
+    // The owner of every animation of the briefcase, and of the strip's fades still under way,
+    // which closing ends so that nothing they started shows up while the strip goes.
+    engine::Life life_;
+    engine::Life strip_;
     // The briefcase's own fades, which a switch "at once" overrides.
     engine::TweenHandle closedCaseFade_, openCaseFade_;
     std::unique_ptr<TextPair> selectionLine_;

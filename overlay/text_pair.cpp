@@ -37,20 +37,17 @@ TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::V
 }
 
 void TextPair::fade(double alpha, double time, double mainDelay, double shadowDelay) {
-    std::erase_if(fades_, [](const engine::TweenHandle& h) { return !h.isActive(); });
     const std::pair<engine::Watched<engine::Node>, double> parts[] = {
         {ground_, mainDelay}, {shadow_, shadowDelay}, {main_, mainDelay}};
     for (const auto& [part, delay] : parts) {
         if (engine::Node* node = part.get()) {
-            fades_.push_back(
-                engine_.tween(*node, {.alpha = alpha}, {.time = time, .delay = delay}));
+            engine_.tween(*node, {.alpha = alpha}, {.time = time, .delay = delay}, fades_.token());
         }
     }
 }
 
 void TextPair::stop() {
-    for (engine::TweenHandle& h : fades_) h.cancel();
-    fades_.clear();
+    fades_.renew();
 }
 
 void TextPair::retire(double time) {
@@ -58,10 +55,10 @@ void TextPair::retire(double time) {
     for (const engine::Watched<engine::Node>& part : {ground_, shadow_, main_}) {
         engine::Node* node = part.get();
         if (node == nullptr) continue;
-        engine_.tween(*node, {.alpha = 0}, {.time = time, .onComplete = [part] {
-                                                if (engine::Node* still = part.get())
-                                                    still->removeSelf();
-                                            }});
+        // Owned by the part it removes: it outlives the pair, which a replacement lets go.
+        engine_.tween(*node, {.alpha = 0},
+                      {.time = time, .onComplete = [part] { part.get()->removeSelf(); }},
+                      node->lifeToken());
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 // A text drawn twice, white over a black copy one point right and down, so that it reads on light
 // and dark pictures alike; where asked, on a ground picture laid beneath both. All of it lives in
-// the overlay layer; the pair keeps the handles of the fades it started so that a replacement can
-// stop them.
+// the overlay layer; the pair owns the fades it started so that a replacement can stop them.
 
 #include <string>
-#include <vector>
 
 #include "engine/engine.hpp"
 
@@ -40,7 +38,7 @@ class TextPair {
     engine::Watched<engine::Node> ground_;  // none unless asked for
     engine::Watched<engine::Node> shadow_;
     engine::Watched<engine::Node> main_;
-    std::vector<engine::TweenHandle> fades_;
+    engine::Life fades_;  // the owner of the fades under way
 };
 
 }  // namespace overlay

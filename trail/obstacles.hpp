@@ -30,6 +30,7 @@ class Pool : public rooms::Room {
 
   private:
     void retrieve();
+    void handOver();
     bool reaches() const;
     engine::Image* shovel_ = nullptr;
     engine::Image* fishedOut_ = nullptr;
@@ -65,8 +66,7 @@ class Shed : public rooms::Room {
     engine::Image* shovel_ = nullptr;
     std::array<engine::SoundId, 2> hits_{};
     engine::SoundId brokeOpen_ = 0;
-    engine::TweenHandle joltOut_, joltBack_;
-    engine::TweenHandle shovelShows_;
+    engine::TimelineHandle jolt_;
     int blows_ = 0;
 };
 

@@ -5,8 +5,16 @@ namespace trail {
 
 namespace {
 
+using engine::animate;
+using engine::call;
+using engine::delay;
+using engine::sequence;
+using engine::together;
+
+// The shovel reaches in and shows, the piece comes up with it, is held a moment and handed over.
+constexpr double kReachesInMs = 500, kShovelShowsMs = 3000, kPieceShowsMs = 3000, kHeldMs = 1000;
+// The splash comes as the shovel goes into the water, counted from the touch.
 constexpr double kSplashAtMs = 1500;
-constexpr double kHandedOverAtMs = 7500;
 
 }  // namespace
 
@@ -37,15 +45,19 @@ void Pool::retrieve() {
     services.text.displayTextFadeTextMiddle(
         "Good idea - I should be able to reach it with my shovel.");
     services.inventory.shutInventory();
-    tween(*shovel_, {.alpha = 1}, {.time = 3000, .delay = 500});
-    tween(*fishedOut_, {.alpha = 1}, {.time = 3000, .delay = 3500});
-    after(kSplashAtMs, [this] { playSound(services.sounds.waterSplashSFX); });
-    after(kHandedOverAtMs, [this] {
-        give("PuzzleAs");
-        record("MapAPiece9");
-        services.text.fadeOutText();
-        go("PathBA");
-    });
+    play(together(
+        {sequence({delay(kReachesInMs), animate(*shovel_, {.alpha = 1}, {.time = kShovelShowsMs}),
+                   animate(*fishedOut_, {.alpha = 1}, {.time = kPieceShowsMs}), delay(kHeldMs),
+                   call([this] { handOver(); })}),
+         sequence(
+             {delay(kSplashAtMs), call([this] { playSound(services.sounds.waterSplashSFX); })})}));
+}
+
+void Pool::handOver() {
+    give("PuzzleAs");
+    record("MapAPiece9");
+    services.text.fadeOutText();
+    go("PathBA");
 }
 
 }  // namespace trail

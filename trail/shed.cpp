@@ -7,6 +7,12 @@ namespace trail {
 
 namespace {
 
+using engine::animate;
+using engine::call;
+using engine::delay;
+using engine::sequence;
+using engine::together;
+
 constexpr int kBlowsToBreak = 5;
 constexpr double kJoltMs = 50;
 
@@ -18,7 +24,8 @@ struct Jolt {
 constexpr std::array<Jolt, kBlowsToBreak - 1> kJolts = {
     {{0, 1.02}, {1, 1.05}, {0, 1.07}, {1, 1.1}}};
 
-// Each break picture flashes in and out as the door gives way, one after another.
+// Each break picture flashes in and out as the door gives way, one after another; each fade-out
+// starts before its fade-in has ended, on purpose. The delays count from the fifth blow.
 struct Flash {
     double inMs, inDelay, outMs, outDelay;
 };
@@ -78,36 +85,38 @@ void Shed::blow() {
 
 void Shed::jolt(double scale) {
     // A blow that lands while the last one still shakes the door starts the shake afresh.
-    joltOut_.cancel();
-    joltBack_.cancel();
+    jolt_.cancel();
     engine::Image& door = picture();
     // Back once the jolt is out, so that the way back starts from the full jolt.
-    joltOut_ = tween(door, {.xScale = scale, .yScale = scale},
-                     {.time = kJoltMs, .onComplete = [this, &door] {
-                          joltBack_ = tween(door, {.xScale = 1, .yScale = 1}, {.time = kJoltMs});
-                      }});
+    jolt_ = play(sequence({animate(door, {.xScale = scale, .yScale = scale}, {.time = kJoltMs}),
+                           animate(door, {.xScale = 1, .yScale = 1}, {.time = kJoltMs})}));
 }
 
 void Shed::breakOpen() {
+    std::vector<engine::Step> flashes;
     for (std::size_t i = 0; i < breaking_.size(); ++i) {
         const Flash& flash = kFlashes[i];
-        tween(*breaking_[i], {.alpha = 1}, {.time = flash.inMs, .delay = flash.inDelay});
-        // overlaps on purpose: the fade-out starts before the fade-in has ended
-        tween(*breaking_[i], {.alpha = 0}, {.time = flash.outMs, .delay = flash.outDelay});
+        engine::Image& flashed = *breaking_[i];
+        flashes.push_back(together(
+            {sequence({delay(flash.inDelay), animate(flashed, {.alpha = 1}, {.time = flash.inMs})}),
+             sequence(
+                 {delay(flash.outDelay), animate(flashed, {.alpha = 0}, {.time = flash.outMs})})}));
     }
-    tween(*broken_, {.alpha = 1}, {.time = kBrokenShowsMs, .delay = kBrokenShowsDelay});
-    shovelShows_ = tween(*shovel_, {.alpha = 1, .xScale = 1, .yScale = 1},
-                         {.time = kBrokenShowsMs, .delay = kBrokenShowsDelay, .onComplete = [this] {
-                              findShovel();
-                          }});
+    // The broken door and the shovel show together; once the shovel is in full view it is found,
+    // and a moment later it goes into the briefcase.
+    play(together({together(std::move(flashes)),
+                   sequence({delay(kBrokenShowsDelay),
+                             together({animate(*broken_, {.alpha = 1}, {.time = kBrokenShowsMs}),
+                                       animate(*shovel_, {.alpha = 1, .xScale = 1, .yScale = 1},
+                                               {.time = kBrokenShowsMs})}),
+                             call([this] { findShovel(); }), delay(kShovelGoesDelay),
+                             animate(*shovel_, {.alpha = 0, .xScale = 0.1, .yScale = 0.1},
+                                     {.time = kShovelGoesMs})})}));
     playSound(brokeOpen_);
 }
 
 void Shed::findShovel() {
     services.text.displayTextFadeTextMiddle("Yeah...I broke a door and found a shovel!");
-    shovelShows_.cancel();
-    tween(*shovel_, {.alpha = 0, .xScale = 0.1, .yScale = 0.1},
-          {.time = kShovelGoesMs, .delay = kShovelGoesDelay});
     give("shovel");
     record("shovel");
 }

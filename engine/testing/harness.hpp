@@ -27,6 +27,9 @@ class Harness {
     RecordingAudio& audio() { return audio_; }
     NoVideo& video() { return video_; }
     Console& console() { return console_; }
+    // The owner of the timers, tweens and listeners a test starts itself: it lives as long as the
+    // harness does.
+    LifeToken owner() const { return owner_.token(); }
 
     // Runs display frames until the game time has moved on by `ms` from where the previous
     // advance left it (so many short advances do not drift).
@@ -49,6 +52,7 @@ class Harness {
     RecordingAudio audio_;
     NoVideo video_;
     Engine engine_;
+    Life owner_;
 };
 
 }  // namespace engine::testing

@@ -32,14 +32,10 @@ MusicPlayer::MusicPlayer(engine::Engine& engine, store::Store& store)
     : engine_(engine), store_(store) {
     for (const auto& [event, file] : songs()) {
         engine_.events().on(
-            event, [this, song = file] { playMyMusic(song); }, this);
+            event, [this, song = file] { playMyMusic(song); }, life_.token());
     }
     engine_.events().on(
-        kStopMyMusic, [this] { StopMyMusic(); }, this);
-}
-
-MusicPlayer::~MusicPlayer() {
-    engine_.events().offOwnedBy(this);
+        kStopMyMusic, [this] { StopMyMusic(); }, life_.token());
 }
 
 void MusicPlayer::playMyMusic(const std::string& song) {

@@ -20,9 +20,8 @@ inline constexpr const char* kStopMyMusic = "StopMyMusic";
 
 class MusicPlayer {
   public:
-    // Registers the handlers of the six music events.
+    // Registers the handlers of the six music events, heard for as long as the player lives.
     MusicPlayer(engine::Engine& engine, store::Store& store);
-    ~MusicPlayer();
     MusicPlayer(const MusicPlayer&) = delete;
     MusicPlayer& operator=(const MusicPlayer&) = delete;
 
@@ -43,6 +42,7 @@ class MusicPlayer {
     engine::StreamId stream_ = 0;
     bool stopFlag_ = false;
     std::string audibleSong_;
+    engine::Life life_;  // the owner of the handlers
 };
 
 }  // namespace shell

@@ -78,16 +78,24 @@ TEST(RandomTest, InclusiveRangeSeededAndForced) {
     EXPECT_FALSE(a.forceError().empty());
 }
 
+// A handler that ends another listener's owner, or adds a listener, changes nothing of the
+// dispatch under way but the one whose owner went.
 TEST(EventBusTest, DispatchIsSynchronousAndSurvivesChangesDuringIt) {
     EventBus bus;
     std::vector<std::string> log;
-    ListenerId second = 0;
-    bus.on("go", [&] {
-        log.push_back("first");
-        bus.off(second);
-        bus.on("go", [&] { log.push_back("late"); });
-    });
-    second = bus.on("go", [&] { log.push_back("second"); });
+    const Life first;
+    Life second;
+    bus.on(
+        "go",
+        [&] {
+            log.push_back("first");
+            second.end();
+            bus.on(
+                "go", [&] { log.push_back("late"); }, first.token());
+        },
+        first.token());
+    bus.on(
+        "go", [&] { log.push_back("second"); }, second.token());
     bus.dispatch("go");
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
     bus.dispatch("other");

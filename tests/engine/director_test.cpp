@@ -110,15 +110,64 @@ TEST_F(DirectorTest, AVideoCompletionNeverReachesTheSceneThatStartedItOnceGone) 
     director().gotoScene("A", Transition::Instant);
     bool aFinished = false, bFinished = false;
     h.engine().playVideo(
-        "a.mp4", [&] { aFinished = true; }, director().current());
+        "a.mp4", [&] { aFinished = true; }, director().current()->lifeToken());
     director().gotoScene("B", Transition::Instant);
     h.advance(2000);
     EXPECT_FALSE(aFinished);
 
     h.engine().playVideo(
-        "b.mp4", [&] { bFinished = true; }, director().current());
+        "b.mp4", [&] { bFinished = true; }, director().current()->lifeToken());
     h.advance(2000);
     EXPECT_TRUE(bFinished);
+}
+
+// A scene that starts one of each thing that calls back: at create, and again in its touch
+// handler once it has gone on at once (its own code still runs then, its owner gone). The video
+// comes only from the handler: while one plays, nothing takes a touch.
+class Starter : public Scene {
+  public:
+    explicit Starter(std::vector<std::string>& log) : log_(log) {}
+    void create(const Params&) override {
+        Image& bg = engine().newImageRect(layer(), "starter", 0, 0, {1024, 600});
+        startAll(bg, "create");
+        bind(bg, [this, &bg](const TouchEvent& e) {
+            if (e.phase != TouchPhase::Began) return true;
+            gotoScene("A", Transition::Instant);
+            startAll(bg, "handler");
+            playVideo("film.mp4", [this] { log_.push_back("handler video"); });
+            return true;
+        });
+    }
+
+  private:
+    void startAll(Image& bg, const std::string& when) {
+        auto note = [this, when](const std::string& what) {
+            return [this, what = when + " " + what] { log_.push_back(what); };
+        };
+        after(100, note("timer"));
+        tween(bg, {.x = 10}, {.time = 100, .onComplete = note("tween")});
+        play(sequence({delay(100), call(note("timeline"))}));
+        on("ping", note("ping"));
+    }
+    std::vector<std::string>& log_;
+};
+
+TEST_F(DirectorTest, NothingASceneStartedCallsBackOnceItHasGone) {
+    director().registerScene("starter", [this] { return std::make_unique<Starter>(log); });
+    director().gotoScene("starter", Transition::Instant);
+    h.engine().events().dispatch("ping");
+    h.advance(2000);
+    EXPECT_EQ(log, (std::vector<std::string>{"create ping", "create timer", "create timeline",
+                                             "create tween"}));
+
+    director().gotoScene("starter", Transition::Instant);
+    log.clear();
+    h.tap(500, 300);
+    ASSERT_EQ(director().currentName(), "A");
+    h.engine().events().dispatch("ping");
+    h.advance(2000);
+    // Only the scene it went to is heard from.
+    EXPECT_EQ(log, (std::vector<std::string>{"A.create", "A.enter", "A.ping", "A.timer"}));
 }
 
 TEST_F(DirectorTest, EveryVisitBuildsTheSceneAfresh) {

@@ -36,7 +36,8 @@ TEST_F(IdleFramesTest, ATimerIsDueInTheFrameItFiresInOrTheOneBefore) {
         Engine& engine = local.engine();
         local.advance(250);  // not from frame 0
         std::int64_t firedIn = -1;
-        engine.after(delay, [&] { firedIn = engine.frameCount(); });
+        engine.after(
+            delay, [&] { firedIn = engine.frameCount(); }, local.owner());
         const std::int64_t due = engine.nextDueFrame().value();
         while (engine.frameCount() + 1 < due) engine.advanceFrame();
         EXPECT_EQ(firedIn, -1) << delay << ": fired before the frame said due";
@@ -48,9 +49,11 @@ TEST_F(IdleFramesTest, ATimerIsDueInTheFrameItFiresInOrTheOneBefore) {
 
 TEST_F(IdleFramesTest, WhatMovesEveryFrameMakesTheNextFrameDue) {
     Engine& engine = h.engine();
-    engine.after(5000, [] {});
+    engine.after(
+        5000, [] {}, h.owner());
 
-    TweenHandle tween = engine.tween(box(scenes(), 0, 0, 10, 10), {.x = 50}, {.delay = 300});
+    TweenHandle tween =
+        engine.tween(box(scenes(), 0, 0, 10, 10), {.x = 50}, {.delay = 300}, h.owner());
     expectBusy("a tween waiting out its delay");
     tween.cancel();
 
@@ -74,7 +77,8 @@ TEST_F(IdleFramesTest, WhatMovesEveryFrameMakesTheNextFrameDue) {
     h.advance(200);
     EXPECT_NE(engine.nextDueFrame(), engine.frameCount() + 1) << "the fade is over";
 
-    engine.playVideo("film.mp4", [] {});
+    engine.playVideo(
+        "film.mp4", [] {}, h.owner());
     expectBusy("a video playing");
 }
 
@@ -119,7 +123,8 @@ struct Played {
     int sleeps = 0;
 };
 
-Played play(Pacing pacing, const std::function<void(Engine&, std::vector<std::string>&)>& setUp,
+Played play(Pacing pacing,
+            const std::function<void(Engine&, LifeToken, std::vector<std::string>&)>& setUp,
             const std::vector<std::int64_t>& keysAtMs, std::int64_t closeAtMs) {
     Harness h("/nonexistent-assets");
     Engine& engine = h.engine();
@@ -129,10 +134,11 @@ Played play(Pacing pacing, const std::function<void(Engine&, std::vector<std::st
     };
     engine.setKeyHandler([&](Key, KeyPhase) {
         note("key");
-        engine.after(400, [&] { note("timer of the key"); });
+        engine.after(
+            400, [&] { note("timer of the key"); }, h.owner());
         return true;
     });
-    setUp(engine, run.events);
+    setUp(engine, h.owner(), run.events);
     std::deque<ScriptedWaits::Arrival> arrivals;
     for (const std::int64_t ms : keysAtMs) {
         arrivals.push_back({5000 * kMs + ms * kMs, [&] { engine.key(Key::V, KeyPhase::Down); }});
@@ -150,16 +156,18 @@ Played play(Pacing pacing, const std::function<void(Engine&, std::vector<std::st
 }
 
 TEST(FramePacerTest, SleepingThroughIdleFramesKeepsEveryTimerAndInputInItsFrame) {
-    const auto setUp = [](Engine& engine, std::vector<std::string>& events) {
+    const auto setUp = [](Engine& engine, LifeToken owner, std::vector<std::string>& events) {
         auto note = [&engine, &events](const std::string& what) {
             return [&engine, &events, what] {
                 events.push_back(what + " in frame " + std::to_string(engine.frameCount()));
             };
         };
         for (const double ms : {0.0, 100.0, 101.0, 1500.0, 2999.9}) {
-            engine.after(ms, note("timer of " + std::to_string(ms)));
+            engine.after(ms, note("timer of " + std::to_string(ms)), owner);
         }
-        engine.after(700, [&engine, note] { engine.after(333, note("timer of a timer")); });
+        engine.after(
+            700, [&engine, note, owner] { engine.after(333, note("timer of a timer"), owner); },
+            owner);
     };
     const std::vector<std::int64_t> keys{250, 1700, 1712, 3333};
     const Played everyFrame = play(Pacing::EveryFrame, setUp, keys, 5000);
@@ -171,10 +179,10 @@ TEST(FramePacerTest, SleepingThroughIdleFramesKeepsEveryTimerAndInputInItsFrame)
 }
 
 TEST(FramePacerTest, WhileSomethingMovesEveryFrameIsWaitedFor) {
-    const auto setUp = [](Engine& engine, std::vector<std::string>&) {
+    const auto setUp = [](Engine& engine, LifeToken owner, std::vector<std::string>&) {
         Group& scenes = engine.stage().scenes();
-        engine.tween(engine.newImageRect(scenes, "box", 0, 0, {10, 10}), {.x = 500},
-                     {.time = 1000});
+        engine.tween(engine.newImageRect(scenes, "box", 0, 0, {10, 10}), {.x = 500}, {.time = 1000},
+                     owner);
     };
     const Played sleeping = play(Pacing::SleepWhileIdle, setUp, {}, 2000);
     EXPECT_GE(sleeping.sleeps, 59);

@@ -80,8 +80,9 @@ TEST_F(FramePictureTest, EveryVisibleWriteChangesThePictureAndNothingElseDoes) {
 // What the clock moves shows in the frame it moves in: a tween after its delay, a timer's
 // change, an animation's next image; frames in which nothing moves show the same picture.
 TEST_F(FramePictureTest, TheClockChangesThePictureOnlyWhenSomethingMoves) {
-    h.engine().tween(picture, {.alpha = 0.5}, {.time = 100, .delay = 50});
-    h.engine().after(300, [&] { inGroup.x += 10; });
+    h.engine().tween(picture, {.alpha = 0.5}, {.time = 100, .delay = 50}, h.owner());
+    h.engine().after(
+        300, [&] { inGroup.x += 10; }, h.owner());
     std::vector<bool> changed;
     auto frame = [&] {
         const FramePicture before = shown();

@@ -122,7 +122,7 @@ TEST_F(HitQueryTest, TheRevealFollowsTheStageFrameByFrameUntilItIsLetGo) {
     Stage& stage = h.engine().stage();
     h.engine().setRevealing(true);
     EXPECT_TRUE(stage.outlines().empty());  // a button still at alpha 0 takes no touch
-    h.engine().tween(button, {.alpha = 1}, {.time = 500});
+    h.engine().tween(button, {.alpha = 1}, {.time = 500}, h.owner());
     h.advance(20);
     EXPECT_EQ(stage.outlines().size(), 1u);  // from the first frame of its fade-in
     h.engine().setRevealing(false);

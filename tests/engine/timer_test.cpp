@@ -19,10 +19,13 @@ TEST_F(TimerTest, FiresInTheFirstFrameWhoseTimeReachesItsEnd) {
         Harness local("/nonexistent-assets");
         double firedAt = -1;
         int fired = 0;
-        local.engine().after(c.delay, [&] {
-            ++fired;
-            firedAt = local.engine().now();
-        });
+        local.engine().after(
+            c.delay,
+            [&] {
+                ++fired;
+                firedAt = local.engine().now();
+            },
+            local.owner());
         local.advance(c.delay + 100);
         EXPECT_EQ(fired, 1) << c.delay;
         EXPECT_NEAR(firedAt, c.firesAt, 1e-9) << c.delay;
@@ -31,10 +34,14 @@ TEST_F(TimerTest, FiresInTheFirstFrameWhoseTimeReachesItsEnd) {
 
 TEST_F(TimerTest, FireInOrderOfTheirEndAndCanBeCancelled) {
     std::vector<int> order;
-    h.engine().after(50, [&] { order.push_back(2); });
-    h.engine().after(10, [&] { order.push_back(1); });
-    TimerHandle third = h.engine().after(50, [&] { order.push_back(3); });
-    TimerHandle cancelled = h.engine().after(30, [&] { order.push_back(99); });
+    h.engine().after(
+        50, [&] { order.push_back(2); }, h.owner());
+    h.engine().after(
+        10, [&] { order.push_back(1); }, h.owner());
+    TimerHandle third = h.engine().after(
+        50, [&] { order.push_back(3); }, h.owner());
+    TimerHandle cancelled = h.engine().after(
+        30, [&] { order.push_back(99); }, h.owner());
     cancelled.cancel();
     EXPECT_TRUE(third.isPending());
     h.advance(100);
@@ -44,7 +51,13 @@ TEST_F(TimerTest, FireInOrderOfTheirEndAndCanBeCancelled) {
 
 TEST_F(TimerTest, ATimerStartedByATimerWaitsForALaterFrame) {
     int inner = 0;
-    h.engine().after(10, [&] { h.engine().after(0, [&] { ++inner; }); });
+    h.engine().after(
+        10,
+        [&] {
+            h.engine().after(
+                0, [&] { ++inner; }, h.owner());
+        },
+        h.owner());
     h.advance(1000.0 / 60);
     EXPECT_EQ(inner, 0);
     h.advance(1000.0 / 60);

@@ -49,7 +49,7 @@ TEST_F(TouchTest, AlphaZeroTakesNoTouchUntilItsFadeInStarts) {
     target(scenes(), "under", {0, 0, 100, 100});
     Image& button = target(scenes(), "button", {0, 0, 100, 100});
     button.alpha = 0;
-    h.engine().tween(button, {.alpha = 1}, {.time = 200, .delay = 500});
+    h.engine().tween(button, {.alpha = 1}, {.time = 200, .delay = 500}, h.owner());
     h.advance(500);  // the fade-in starts in this frame, at alpha exactly 0
     h.touch(TouchPhase::Began, 50, 50);
     EXPECT_EQ(log, (std::vector<std::string>{"under:began"}));

@@ -10,7 +10,7 @@ class TweenTest : public EngineTest {};
 TEST_F(TweenTest, StartValuesAreReadAfterTheDelay) {
     Image& img = box(scenes(), 0, 0, 10, 10);
     img.alpha = 0;
-    h.engine().tween(img, {.alpha = 1}, {.time = 100, .delay = 100});
+    h.engine().tween(img, {.alpha = 1}, {.time = 100, .delay = 100}, h.owner());
     h.advance(50);
     img.alpha = 0.5;  // changed while the tween waits: this is where it starts from
     h.advance(50);
@@ -25,10 +25,14 @@ TEST_F(TweenTest, CompletesInTheFirstFrameThatReachesItsEnd) {
     Image& img = box(scenes(), 0, 0, 10, 10);
     int completions = 0;
     double completedAt = -1;
-    h.engine().tween(img, {.x = 100}, {.time = 100, .onComplete = [&] {
-                                           ++completions;
-                                           completedAt = now();
-                                       }});
+    h.engine().tween(img, {.x = 100},
+                     {.time = 100,
+                      .onComplete =
+                          [&] {
+                              ++completions;
+                              completedAt = now();
+                          }},
+                     h.owner());
     h.advance(99);  // frame times: 16.7, 33.3, ..., 83.3
     EXPECT_EQ(completions, 0);
     h.advance(1);  // frame 6 is at exactly 100 ms
@@ -72,7 +76,7 @@ TEST_F(TweenTest, ANewerTweenTakesItsPropertyOverWhenItStarts) {
         img.x = 0;
         for (const Step& s : {c.older, c.newer}) {
             h.engine().tween(img, {.x = s.to},
-                             {.time = s.time, .delay = s.delay, .overlap = s.overlap});
+                             {.time = s.time, .delay = s.delay, .overlap = s.overlap}, h.owner());
         }
         double elapsed = 0;
         for (const auto& [ms, x] : c.xAt) {
@@ -89,11 +93,11 @@ TEST_F(TweenTest, AnOlderTweenGivesUpOnlyWhatTheNewerDrivesAndEndsQuietlyWithNot
     Image& other = box(scenes(), 0, 0, 10, 10);
     int fadeCompleted = 0, turnCompleted = 0;
     h.engine().tween(img, {.x = 100, .alpha = 0},
-                     {.time = 300, .onComplete = [&] { ++fadeCompleted; }});
-    TweenHandle turn = h.engine().tween(img, {.rotation = 90},
-                                        {.time = 300, .onComplete = [&] { ++turnCompleted; }});
-    h.engine().tween(img, {.x = -100, .rotation = 0}, {.time = 100, .delay = 100});
-    h.engine().tween(other, {.alpha = 1}, {.time = 50});  // another object takes nothing
+                     {.time = 300, .onComplete = [&] { ++fadeCompleted; }}, h.owner());
+    TweenHandle turn = h.engine().tween(
+        img, {.rotation = 90}, {.time = 300, .onComplete = [&] { ++turnCompleted; }}, h.owner());
+    h.engine().tween(img, {.x = -100, .rotation = 0}, {.time = 100, .delay = 100}, h.owner());
+    h.engine().tween(other, {.alpha = 1}, {.time = 50}, h.owner());  // another object takes nothing
     h.advance(120);
     EXPECT_FALSE(turn.isActive());
     h.advance(300);
@@ -108,8 +112,8 @@ TEST_F(TweenTest, AStepThatEndsAsTheNextBeginsStillCompletes) {
     Image& img = box(scenes(), 0, 0, 10, 10);
     img.x = 0;
     int completed = 0;
-    h.engine().tween(img, {.x = 100}, {.time = 100, .onComplete = [&] { ++completed; }});
-    h.engine().tween(img, {.x = 0}, {.time = 100, .delay = 100});
+    h.engine().tween(img, {.x = 100}, {.time = 100, .onComplete = [&] { ++completed; }}, h.owner());
+    h.engine().tween(img, {.x = 0}, {.time = 100, .delay = 100}, h.owner());
     h.advance(50);
     EXPECT_DOUBLE_EQ(img.x, 50);
     h.advance(200);
@@ -120,8 +124,8 @@ TEST_F(TweenTest, AStepThatEndsAsTheNextBeginsStillCompletes) {
 TEST_F(TweenTest, CancelStopsWithoutCompletion) {
     Image& img = box(scenes(), 0, 0, 10, 10);
     bool completed = false;
-    TweenHandle handle = h.engine().tween(img, {.rotation = 90},
-                                          {.time = 100, .onComplete = [&] { completed = true; }});
+    TweenHandle handle = h.engine().tween(
+        img, {.rotation = 90}, {.time = 100, .onComplete = [&] { completed = true; }}, h.owner());
     h.advance(50);
     EXPECT_TRUE(handle.isActive());
     handle.cancel();
@@ -137,7 +141,7 @@ TEST_F(TweenTest, ATweenOnARemovedObjectEndsQuietly) {
     Image& img = box(scenes(), 0, 0, 10, 10);
     bool completed = false;
     h.engine().tween(img, {.xScale = 2, .yScale = 2},
-                     {.time = 100, .onComplete = [&] { completed = true; }});
+                     {.time = 100, .onComplete = [&] { completed = true; }}, h.owner());
     img.removeSelf();
     h.advance(200);
     EXPECT_FALSE(completed);

@@ -363,6 +363,14 @@ TEST_F(InventoryTest, AQuickCloseLeavesNothingOfTheStripBehind) {
     advance(1500);
     EXPECT_TRUE(stripHidden());
 
+    // Nor while it goes: slot 5's box, still to fade in when the briefcase shut, stays out.
+    tapCentre(closedCase());
+    advance(1000.0 / 60);
+    tapCentre(openCase());
+    advance(420);
+    EXPECT_EQ(box(5).alpha, 0);
+    advance(1500);
+
     // An item still growing when the briefcase is shut shows at full size next time.
     inventory().reset();
     inventory().addObject("shovel");

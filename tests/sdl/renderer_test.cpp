@@ -132,7 +132,9 @@ TEST_F(RendererTest, PresentDrawsOnlyAChangedPicture) {
     };
     EXPECT_EQ(frames(1), 1);
     EXPECT_EQ(frames(5), 0);
-    e().tween(red, {.x = 300}, {.time = 100, .delay = 50});  // three frames still, six moving
+    const engine::Life owner;
+    e().tween(red, {.x = 300}, {.time = 100, .delay = 50},
+              owner.token());  // three still, six moving
     EXPECT_EQ(frames(12), 6);
     EXPECT_EQ(frames(3), 0);
     renderer.invalidate();

@@ -330,11 +330,16 @@ TEST_F(WindowTest, TheLoopAsleepWhileNothingIsDueKeepsTheClockAndWakesForKeysAnd
         }
     };
     // Behind it, a timer due at once, so that the loop wakes to look.
+    const engine::Life owner;
     auto timer = [&](double ms, const std::string& what) {
-        e->after(ms, [&, what] {
-            note(what);
-            e->after(0, [] {});
-        });
+        e->after(
+            ms,
+            [&, what] {
+                note(what);
+                e->after(
+                    0, [] {}, owner.token());
+            },
+            owner.token());
     };
     timer(500, "timer");
     loop();

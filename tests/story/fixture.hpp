@@ -29,7 +29,8 @@ class StoryTest : public ::testing::Test {
     }
 
     void noteMusic(const std::string& event) {
-        game.engine().events().on(event, [this, event] { musicEvents.push_back(event); });
+        game.engine().events().on(
+            event, [this, event] { musicEvents.push_back(event); }, h().owner());
     }
 
     engine::testing::Harness& h() { return game.harness(); }

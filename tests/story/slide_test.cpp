@@ -15,12 +15,16 @@ TEST_F(StoryTest, LeavingIanConversation22StopsTheMusicRecordsTheTalkThenStartsT
         bool stillOnSlide;
     };
     std::vector<Moment> moments;
+    const engine::Life listening;  // goes before `moments` does
     auto note = [&](const std::string& event) {
-        game.engine().events().on(event, [&, event] {
-            moments.push_back({event, services().text.isShown(),
-                               services().store.findVariable("ianTalkA"),
-                               game.scene() == "ianConversation22"});
-        });
+        game.engine().events().on(
+            event,
+            [&, event] {
+                moments.push_back({event, services().text.isShown(),
+                                   services().store.findVariable("ianTalkA"),
+                                   game.scene() == "ianConversation22"});
+            },
+            listening.token());
     };
     game.gotoScene("ianConversation22");
     settle();

@@ -121,7 +121,9 @@ TEST_F(TrailTest, TheMoneyButterflyLeadsOnWhereverItHasFlownAndAMonarchLetsTheTo
 
 TEST_F(TrailTest, TheFirstArrivalStartsTheTrailMusicAndNessaOpensTheFirstChain) {
     std::vector<std::string> events;
-    game.engine().events().on("PlayMyMusicC", [&] { events.push_back("PlayMyMusicC"); });
+    const engine::Life listening;  // goes before `events` does
+    game.engine().events().on(
+        "PlayMyMusicC", [&] { events.push_back("PlayMyMusicC"); }, listening.token());
     enter("PathANessa");
     EXPECT_EQ(events, (std::vector<std::string>{"PlayMyMusicC"}));
     EXPECT_EQ(played("Drone01.mp3"), 1);

@@ -42,7 +42,9 @@ TEST_F(ObstaclesTest, TheDunesAreCrossedOnlyWithTheFinishedMap) {
     }
 
     std::vector<std::string> music;
-    game.engine().events().on("StopMyMusic", [&] { music.push_back("StopMyMusic"); });
+    const engine::Life listening;  // goes before `music` does
+    game.engine().events().on(
+        "StopMyMusic", [&] { music.push_back("StopMyMusic"); }, listening.token());
     for (const double x : {1.0, 1023.0}) {
         arrive("PathBA");
         choose("MapComplete");
