@@ -16,6 +16,10 @@ void Scene::destroy() {
     engine().console().diagnostic("Destroy");
 }
 
+bool Scene::keyPressed(Key key) {
+    return engine().keyDragKey(key);
+}
+
 Image& Scene::image(const std::string& path, double left, double top) {
     return engine().newImage(layer(), path, left, top);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/display.hpp"
 #include "engine/drag.hpp"
+#include "engine/keys.hpp"
 #include "engine/life.hpp"
 #include "engine/timeline.hpp"
 #include "engine/timer.hpp"
@@ -36,6 +37,10 @@ class Scene {
     virtual void enter(const Params& params);
     virtual void exit();
     virtual void destroy();
+    // A key going down while the scene listens, before the keyboard focus hears it; true when
+    // the scene took it. By default its objects' key drags answer (Engine::keyDragKey: a piece
+    // in hand, a ring turning); the focus, Engine::placeFocus(), says which place is focused.
+    virtual bool keyPressed(Key key);
 
     const std::string& name() const { return name_; }
     Group& layer() { return *layer_; }

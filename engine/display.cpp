@@ -58,8 +58,27 @@ Quad Node::bounds() const {
 std::vector<Quad> Node::touchOutlines() const {
     if (!hitShape_.areas) return {bounds()};
     std::vector<Quad> outlines;
-    for (const Rect& area : hitShape_.areas()) outlines.push_back(Quad::of(area));
+    for (const Area& area : hitShape_.areas()) outlines.push_back(Quad::of(area.rect));
     return outlines;
+}
+
+Rect Node::boundingRect() const {
+    Rect box{1e18, 1e18, 0, 0};
+    double right = -1e18, bottom = -1e18;
+    for (const Vec2& corner : bounds().corners) {
+        box.left = std::min(box.left, corner.x);
+        box.top = std::min(box.top, corner.y);
+        right = std::max(right, corner.x);
+        bottom = std::max(bottom, corner.y);
+    }
+    box.width = right - box.left;
+    box.height = bottom - box.top;
+    return box;
+}
+
+std::vector<Area> Node::touchAreas() const {
+    if (hitShape_.areas) return hitShape_.areas();
+    return {{boundingRect(), placeName}};
 }
 
 Group::~Group() {

@@ -18,6 +18,7 @@ namespace engine {
 
 class Group;
 struct DragState;
+struct KeyDrag;
 
 enum class NodeKind { Group, Image, Text, FrameAnimation, Sprite };
 
@@ -37,6 +38,9 @@ class Node {
     double rotation = 0;  // degrees, clockwise
     double alpha = 1;
     bool isVisible = true;
+    // The short name the keyboard focus and the voice give the place it is when it takes touches
+    // on its whole bounds ("the briefcase", "piece 3"); a hit shape names its own areas.
+    std::string placeName;
 
     // The unscaled size; 0 x 0 for a group.
     virtual Size size() const { return {}; }
@@ -65,10 +69,14 @@ class Node {
     // Where a touch would be taken, asked without acting (see HitShape).
     void setHitShape(HitShape shape) { hitShape_ = std::move(shape); }
     bool wouldTake(Vec2 stagePoint) const;
+    // Its hit shape's areas, or its whole bounds under its place name when it declares none.
+    std::vector<Area> touchAreas() const;
     // Its hit shape's areas, or its transformed bounds when it declares none.
     std::vector<Quad> touchOutlines() const;
     // The four corners of its transformed bounds on the stage.
     Quad bounds() const;
+    // The smallest stage rectangle that holds them.
+    Rect boundingRect() const;
 
     // Ends when the object is destroyed; tweens, timers and handlers hold it to see that.
     LifeToken lifeToken() const { return life_.token(); }
@@ -84,6 +92,7 @@ class Node {
     TouchHandler handler_;
     bool listening_ = false;
     std::shared_ptr<DragState> drag_;
+    std::shared_ptr<const KeyDrag> keyDrag_;
     HitShape hitShape_;
     Life life_;
 };

@@ -8,6 +8,12 @@ namespace engine {
 Engine::Engine(Renderer& renderer, Audio& audio, Video& video, Console& console)
     : renderer_(renderer), audio_(audio), video_(video), console_(console), director_(*this) {}
 
+Engine::~Engine() {
+    // The scenes go while every unit is still whole: one going with a touch still held asks the
+    // touch focus, which is declared after the director and would be gone before it.
+    director_.clear();
+}
+
 double Engine::now() const {
     return static_cast<double>(frame_) * 1000.0 / kFramesPerSecond;
 }
@@ -24,7 +30,7 @@ void Engine::advanceFrame() {
     tweens_.update(t);
     tickAnimations(stage_.root());
     director_.collectGarbage();
-    if (revealing_) stage_.setOutlines(touchOutlines());
+    if (revealing_ || !stage_.outlines().empty()) refreshOutlines();
 }
 
 void Engine::advanceTime(double ms, const std::function<void()>& afterFrame) {
@@ -130,7 +136,17 @@ std::vector<Quad> Engine::touchOutlines() const {
 
 void Engine::setRevealing(bool revealing) {
     revealing_ = revealing;
-    stage_.setOutlines(revealing ? touchOutlines() : std::vector<Quad>());
+    refreshOutlines();
+}
+
+void Engine::refreshOutlines() {
+    std::vector<Quad> outlines = revealing_ ? touchOutlines() : std::vector<Quad>();
+    if (const std::optional<Place> focused = placeFocus_.current()) {
+        outlines.push_back(focused->outline);
+    } else {
+        placeFocus_.hide();  // its place is gone: the next move starts afresh
+    }
+    stage_.setOutlines(std::move(outlines));
 }
 
 void Engine::setKeyHandler(std::function<bool(Key, KeyPhase)> handler) {
@@ -139,9 +155,32 @@ void Engine::setKeyHandler(std::function<bool(Key, KeyPhase)> handler) {
 
 void Engine::key(Key key, KeyPhase phase) {
     observe({.kind = Input::Kind::Key, .key = key, .keyPhase = phase});
-    if (keyHandler_ && keyHandler_(key, phase)) return;
-    if (phase == KeyPhase::Down && advances(key)) advanceScene();
+    if (keyHandler_ && keyHandler_(key, phase)) {
+        refreshOutlines();
+        return;
+    }
+    if (phase == KeyPhase::Down && !video_.isPlaying() && !director_.inTransition()) {
+        Scene* scene = director_.current();
+        const bool taken = (scene != nullptr && scene->isListening() && scene->keyPressed(key)) ||
+                           placeFocus_.key(key);
+        if (!taken && advances(key)) advanceScene();
+    }
     director_.collectGarbage();
+    refreshOutlines();
+}
+
+void Engine::pointerMoved(Vec2 at) {
+    if (!placeFocus_.isShown()) return;
+    observe({.kind = Input::Kind::Pointer, .at = at});
+    placeFocus_.hide();
+    refreshOutlines();
+}
+
+bool Engine::advanceWouldAct() {
+    Scene* scene = director_.current();
+    const Node* target = scene != nullptr ? scene->advanceTarget() : nullptr;
+    if (target == nullptr || !target->takesTouches() || target->worldAlpha() <= 0) return false;
+    return target->wouldTake(target->worldTransform().apply({0, 0}));
 }
 
 void Engine::advanceScene() {
@@ -160,6 +199,16 @@ void Engine::advanceScene() {
 
 void Engine::touch(TouchPhase phase, double x, double y) {
     observe({.kind = Input::Kind::Touch, .touch = phase, .at = {x, y}});
+    // A finger lets go of what the keys hold before its own touch is offered.
+    if (keyHeld() != nullptr) letGoByKeys(keyFinger_);
+    if (phase == TouchPhase::Began && placeFocus_.isShown()) {
+        placeFocus_.hide();
+        refreshOutlines();
+    }
+    dispatchTouch(phase, x, y);
+}
+
+void Engine::dispatchTouch(TouchPhase phase, double x, double y) {
     const bool finishes = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     if (video_.isPlaying()) {
         if (finishes) setFocus(nullptr);

@@ -14,7 +14,9 @@
 #include "engine/drag.hpp"
 #include "engine/events.hpp"
 #include "engine/interfaces.hpp"
+#include "engine/key_drag.hpp"
 #include "engine/keys.hpp"
+#include "engine/place_focus.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
 #include "engine/timeline.hpp"
@@ -27,7 +29,8 @@ enum class AppEvent { Start, Suspend, Resume, Exit };
 
 // One thing that came in from the player or the system, as a recorder sees it.
 struct Input {
-    enum class Kind { Touch, Key, App };
+    // Pointer: the mouse moved without a button down, heard only when that hid the focus.
+    enum class Kind { Touch, Key, App, Pointer };
     Kind kind = Kind::Touch;
     TouchPhase touch = TouchPhase::Began;
     Vec2 at;
@@ -39,6 +42,7 @@ struct Input {
 class Engine {
   public:
     Engine(Renderer& renderer, Audio& audio, Video& video, Console& console);
+    ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -52,6 +56,8 @@ class Engine {
     EventBus& events() { return events_; }
     Director& director() { return director_; }
     Random& random() { return random_; }
+    PlaceFocus& placeFocus() { return placeFocus_; }
+    const PlaceFocus& placeFocus() const { return placeFocus_; }
 
     // The clock: game time is the number of display frames times 1000 / 60 ms.
     double now() const;
@@ -68,8 +74,10 @@ class Engine {
     std::optional<std::int64_t> nextDueFrame() const;
 
     // Input, in stage coordinates. During a video, or for scene objects during a transition,
-    // nothing takes the touch.
+    // nothing takes the touch. A touch that begins hides the keyboard focus.
     void touch(TouchPhase phase, double x, double y);
+    // The mouse moved over the stage with no button down: the first move hides the focus.
+    void pointerMoved(Vec2 at);
     // The rest of the current touch goes to `node` alone; null releases it. A touch that ends
     // releases the focus by itself.
     void setFocus(Node* node);
@@ -85,8 +93,11 @@ class Engine {
     void setRevealing(bool revealing);
 
     // A key: first to the key handler (the game's own keys), which returns true when it took
-    // it; else an advance key going down does on the scene on screen what a touch on the object
-    // it advances with does. Nothing reaches a scene during a video or a transition.
+    // it; then, going down, to the scene on screen (Scene::keyPressed: a scene that holds a
+    // keyboard drag), then to the keyboard focus (PlaceFocus::key); else an advance key going
+    // down does on the scene what a touch on the object it advances with does. Nothing reaches
+    // a scene or the focus during a video or a transition. The focus is drawn as the reveal's
+    // outline of its one place, brought up to date every display frame.
     void key(Key key, KeyPhase phase);
     void setKeyHandler(std::function<bool(Key, KeyPhase)> handler);
     // Hears every touch, key and application event as it comes in, before it is handled.
@@ -121,13 +132,42 @@ class Engine {
     void makeDraggable(Node& node, DragOptions options);
     void stopDragging(Node& node);
 
+    // Drags by keys (see KeyDrag), answered only while the object takes touches and no finger
+    // is down. A key going down (Scene::keyPressed's default): true when it was a drag's: an
+    // arrow of its own on the focused object; any arrow, Tab or Shift+Tab while one is held;
+    // Enter or Space to pick one up or to let it go; Escape, while one is held, to put it back
+    // where it was picked up and let it go. A real touch lets go of what the keys hold first.
+    void makeKeyDraggable(Node& node, KeyDrag drag);
+    bool keyDragKey(Key key);
+    // What the keys hold now, or null.
+    Node* keyHeld() const { return keyHeld_.get(); }
+    // Hears the words of each keyed move (KeyDrag::said), for the voice.
+    void setKeyDragListener(std::function<void(const std::string&)> listener);
+
     void setAppEventHandler(std::function<void(AppEvent)> handler);
     void appEvent(AppEvent event);
 
   private:
+    friend class PlaceFocus;
     void tickAnimations(Group& group);
     void advanceScene();
+    // Whether the advance keys would act now: the scene's advance target would take a touch at
+    // its centre.
+    bool advanceWouldAct();
+    // A touch offered to the stage as a finger's would be, unheard by the input observer: the
+    // focus's touch is its key's doing.
+    void dispatchTouch(TouchPhase phase, double x, double y);
+    // The reveal's outlines while it is on, and the focused place's.
+    void refreshOutlines();
     void observe(const Input& input);
+    // The key drag of the object, when the keys may drag it now: a touch beginning at its grip
+    // would be its own.
+    const KeyDrag* keyDragOf(const Node& node) const;
+    Vec2 gripOf(const Node& node, const KeyDrag& drag) const;
+    bool keyDragMove(Node& focused, Direction direction);
+    bool keyDragPress(Node& focused);
+    void letGoByKeys(Vec2 at);
+    void sayKeyDrag(const Node& node, Vec2 to);
     std::shared_ptr<const Texture> load(const std::string& path, const Group& into);
     std::vector<std::shared_ptr<const Texture>> loadFrames(const std::vector<std::string>& frames,
                                                            const Group& into);
@@ -143,6 +183,7 @@ class Engine {
     Random random_;
     // Last of the units: it goes first, and its scenes with it.
     Director director_;
+    PlaceFocus placeFocus_{*this};
     std::int64_t frame_ = 0;
     double timeTarget_ = 0;  // where advanceTime has brought game time
     Watched<Node> focus_;
@@ -151,6 +192,10 @@ class Engine {
     std::function<void(const Input&)> inputObserver_;
     LoadObserver loadObserver_;
     bool revealing_ = false;
+    Watched<Node> keyHeld_;
+    std::function<void(const std::string&)> keyDragListener_;
+    Vec2 keyGrip_;    // where the keys picked it up
+    Vec2 keyFinger_;  // where the keys' finger is now
 };
 
 }  // namespace engine

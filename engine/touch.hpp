@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -32,14 +33,22 @@ bool began(const TouchEvent& event, const Console& console);
 
 namespace engine {
 
+// A stage rectangle where an object takes a touch, and the place's short name ("the path ahead")
+// that the keyboard focus and the voice give it.
+struct Area {
+    Rect rect;
+    std::string name;
+};
+
 // How an object answers, without acting, where a touch that begins on it would be taken: what the
-// cursor and the reveal ask. Unset, the whole of its bounds takes it; a room narrows it to its
-// regions and their conditions.
+// cursor, the reveal and the keyboard focus ask. Unset, the whole of its bounds takes it; a room
+// narrows it to its regions and their conditions.
 struct HitShape {
     // Whether a touch beginning at this stage point (inside the bounds) would be taken.
     std::function<bool(Vec2)> takes;
-    // The stage rectangles where it would be taken now, for the reveal to outline.
-    std::function<std::vector<Rect>()> areas;
+    // Where it would be taken now, in the order it tests them: a point in two areas goes to the
+    // first. The reveal outlines them; the focus moves among them.
+    std::function<std::vector<Area>()> areas;
 };
 
 }  // namespace engine

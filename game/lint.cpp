@@ -125,6 +125,14 @@ void checkReachable(const shell::SceneRegistry& registry, Problems& problems) {
     }
 }
 
+// Every place a touch may be taken in has a name for the keyboard focus and the voice.
+void checkPlaces(const shell::SceneRegistry& registry, Problems& problems) {
+    for (const shell::SceneInfo& scene : registry.scenes()) {
+        if (std::find(scene.places.begin(), scene.places.end(), "") != scene.places.end())
+            problems.report("scene " + scene.name + " has a place without a name");
+    }
+}
+
 void checkLines(Problems& problems) {
     for (const story::WrittenLine& line : story::writtenLines()) {
         const story::LineForm form = story::formOf(line.text);
@@ -152,6 +160,7 @@ int lint(const shell::SceneRegistry& registry, const std::filesystem::path& asse
     checkInstant(registry, problems);
     checkReachable(registry, problems);
     checkSavedGame(registry, problems);
+    checkPlaces(registry, problems);
     checkLines(problems);
     return problems.count();
 }

@@ -5,10 +5,11 @@
 namespace maze {
 
 void DeadEnd::create(const engine::Params& params) {
-    addSpot({.act = [this] { return die(); }}, rooms::Asked::BeforeTheRow);
+    addSpot({.act = [this] { return die(); }, .name = kDeadEndPlace}, rooms::Asked::BeforeTheRow);
     Room::create(params);
     dying_ = &image(kDyingPicture, 0, 0);
     dying_->alpha = 0;
+    dying_->placeName = kRestartPlace;
     bind(*dying_, [this](const engine::TouchEvent& event) { return restart(event); });
 }
 

@@ -8,6 +8,9 @@
 namespace maze {
 
 inline constexpr const char* kDyingPicture = "Maze/WilliamDeadB.jpg";
+// What the keyboard focus and the voice call its places: the way on, then the restart.
+inline constexpr const char* kDeadEndPlace = "the dead end";
+inline constexpr const char* kRestartPlace = "restart";
 inline constexpr double kDyingFadeMs = 3000;
 
 class DeadEnd : public rooms::Room {

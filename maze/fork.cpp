@@ -5,7 +5,7 @@
 namespace maze {
 
 Fork::Fork(shell::Services& services, const ForkRow& row) : Room(services, row.room), fork_(row) {
-    addSpot({.act = [this] { return guess(); }}, rooms::Asked::BeforeTheRow);
+    addSpot({.act = [this] { return guess(); }, .name = kForkPlace}, rooms::Asked::BeforeTheRow);
 }
 
 bool Fork::guess() {
@@ -31,11 +31,13 @@ rooms::Extra extraOf(const ForkRow& row) {
     const shell::Uses detour{.reads = {kGuessedPoorly}, .writes = {kGuessedPoorly, row.variable}};
     switch (row.poorGuess) {
         case PoorGuess::Detour:
-            return {.targets = {kMazeB, kDetour}, .uses = detour};
+            return {.targets = {kMazeB, kDetour}, .uses = detour, .places = {kForkPlace}};
         case PoorGuess::DetourOnce:
-            return {.targets = {kMazeB, kDeadEnd, kDetour}, .uses = detour};
+            return {.targets = {kMazeB, kDeadEnd, kDetour}, .uses = detour, .places = {kForkPlace}};
         case PoorGuess::DeadEnd:
-            return {.targets = {kMazeB, kDeadEnd}, .uses = {.reads = {kGuessedPoorly}}};
+            return {.targets = {kMazeB, kDeadEnd},
+                    .uses = {.reads = {kGuessedPoorly}},
+                    .places = {kForkPlace}};
     }
     return {};
 }

@@ -25,6 +25,9 @@ struct ForkRow {
 // Draws above this are good guesses: 30 of the 101 values.
 inline constexpr int kGoodGuessAbove = 70;
 
+// What the keyboard focus and the voice call the fork, where any touch is a guess.
+inline constexpr const char* kForkPlace = "the fork in the path";
+
 class Fork : public rooms::Room {
   public:
     Fork(shell::Services& services, const ForkRow& row);

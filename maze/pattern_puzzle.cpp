@@ -20,6 +20,13 @@ constexpr const char* kGreenPicture = "Maze/GreenButton.png";
 constexpr const char* kNextPicture = "Maze/Next.png";
 constexpr const char* kBackPicture = "Maze/Back.png";
 constexpr const char* kDonePicture = "Maze/Done.png";
+// What the keyboard focus and the voice call the test's places.
+constexpr const char* kBoardPlace = "the board";
+constexpr const char* kRedPlace = "Red";
+constexpr const char* kGreenPlace = "Green";
+constexpr const char* kNextPlace = "Next";
+constexpr const char* kBackPlace = "Back";
+constexpr const char* kDonePlace = "Done";
 
 std::vector<std::string> framesOf(int row) {
     std::vector<std::string> frames;
@@ -38,7 +45,8 @@ shell::SceneInfo declarationOf(const PatternRow& row) {
                    kRedPickedPicture, kGreenPickedPicture, kRedPicture, kGreenPicture, kNextPicture,
                    kBackPicture, kDonePicture},
         // The story hides the briefcase before each test: its strip would cover Back and Done.
-        .briefcaseHidden = true};
+        .briefcaseHidden = true,
+        .places = {kBoardPlace, kRedPlace, kGreenPlace, kNextPlace, kBackPlace, kDonePlace}};
     if (row.more != row.oneWrong) info.targets.push_back(row.more);
     for (int row = 1; row <= kRows; ++row) {
         for (std::string& frame : framesOf(row)) info.assets.push_back(std::move(frame));
@@ -57,6 +65,7 @@ void PatternPuzzle::create(const engine::Params&) {
     start_ = &image(kStartPicture, 0, 0);
     background_ = &image(kBoardPicture, 0, 0);
     background_->alpha = 0;
+    background_->placeName = kBoardPlace;
     bind(*background_, [this](const engine::TouchEvent& event) { return board(event); });
     marker_ = &centred(kMarkerPicture, kCentreX, rowY(1));
     for (int row = 1; row <= kRows; ++row)
@@ -79,17 +88,18 @@ void PatternPuzzle::create(const engine::Params&) {
             picked->node->alpha = 0;
         }
     }
-    red_ = button(kRedPicture, kRed, &PatternPuzzle::red);
-    green_ = button(kGreenPicture, kGreen, &PatternPuzzle::green);
-    next_ = button(kNextPicture, kNext, &PatternPuzzle::next);
-    back_ = button(kBackPicture, kBack, &PatternPuzzle::back);
-    done_ = button(kDonePicture, kDone, &PatternPuzzle::done);
+    red_ = button(kRedPicture, kRed, kRedPlace, &PatternPuzzle::red);
+    green_ = button(kGreenPicture, kGreen, kGreenPlace, &PatternPuzzle::green);
+    next_ = button(kNextPicture, kNext, kNextPlace, &PatternPuzzle::next);
+    back_ = button(kBackPicture, kBack, kBackPlace, &PatternPuzzle::back);
+    done_ = button(kDonePicture, kDone, kDonePlace, &PatternPuzzle::done);
 }
 
 PatternPuzzle::Faded PatternPuzzle::button(
-    const std::string& picture, const Box& box,
+    const std::string& picture, const Box& box, const char* place,
     bool (PatternPuzzle::*pressed)(const engine::TouchEvent&)) {
     engine::Image& object = image(picture, box.left, box.top);
+    object.placeName = place;
     object.alpha = 0;  // untouchable until it fades in
     bind(object,
          [this, pressed](const engine::TouchEvent& event) { return (this->*pressed)(event); });

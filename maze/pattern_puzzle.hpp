@@ -46,7 +46,7 @@ class PatternPuzzle : public PuzzleScene {
     void exit() override;
 
   private:
-    Faded button(const std::string& picture, const Box& box,
+    Faded button(const std::string& picture, const Box& box, const char* place,
                  bool (PatternPuzzle::*pressed)(const engine::TouchEvent&));
     // Every fade of the test takes 400 ms unless it says otherwise.
     void fade(Faded& faded, double alpha, double time = 400, double delay = 0) {

@@ -1,6 +1,7 @@
 #include "maze/quiz.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "maze/lines.hpp"
 
@@ -10,7 +11,17 @@ using namespace quiz;
 
 namespace {
 
+// Where a card moved by keys goes, in words for the voice.
+std::string sideWords(engine::Vec2 to) {
+    return to.x <= kLeftFrom ? "the skill side" : "the chance side";
+}
+
 constexpr const char* kPlatePicture = "Maze/Plate.jpg";
+// What the keyboard focus and the voice call the plate and the cards, from the top.
+constexpr const char* kPlatePlace = "the answer plate";
+std::string cardPlace(std::size_t card) {
+    return "card " + std::to_string(card + 1);
+}
 constexpr const char* kSkillLightPicture = "Maze/flareA.png";
 constexpr const char* kChanceLightPicture = "Maze/flareB.png";
 constexpr const char* kGlowPicture = "Maze/CompleteGlow.png";
@@ -28,6 +39,8 @@ shell::SceneInfo declarationOf(const QuizRow& row) {
     info.targets.push_back(row.pass);
     info.targets.push_back(row.fail);
     info.assets.push_back(kPlatePicture);
+    info.places.push_back(kPlatePlace);
+    for (std::size_t i = 0; i < quiz::kCards; ++i) info.places.push_back(cardPlace(i));
     for (const Card& card : row.cards) info.assets.push_back(card.picture);
     for (const char* picture :
          {kSkillLightPicture, kChanceLightPicture, kGlowPicture, kRightPicture, kWrongPicture}) {
@@ -42,14 +55,24 @@ std::string explanationKey(const QuizRow& row, int card) {
 
 void Quiz::create(const engine::Params&) {
     engine::Image& plateImage = image(kPlatePicture, 0, 0);
+    plateImage.placeName = kPlatePlace;
     bind(plateImage, [this](const engine::TouchEvent& event) { return plate(event); });
     for (std::size_t i = 0; i < kCards; ++i) {
         engine::Image& card = image(row_.cards[i].picture, 0, 0);
         card.x = kHomeX;
         card.y = kRowY[i];
+        card.placeName = cardPlace(i);
         draggable(card, {.bounds = {kTrackLeft, kRowY[i], kTrackRight - kTrackLeft, 0},
                          .horizontalOnly = true,
                          .onRelease = [this, i](engine::Node&) { released(i); }});
+        // By keys, left or right takes the card to that end of its track, onto a side.
+        engine().makeKeyDraggable(
+            card, {.step =
+                       [](engine::Vec2 finger, engine::Direction to) {
+                           return std::optional<engine::Vec2>(engine::Vec2{
+                               to == engine::Direction::Left ? kTrackLeft : kTrackRight, finger.y});
+                       },
+                   .said = sideWords});
         cards_[i] = &card;
     }
     for (auto* lights : {&skillLights_, &chanceLights_}) {

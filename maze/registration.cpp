@@ -15,8 +15,9 @@ void registerScenes(shell::SceneRegistry& registry, shell::Services& services) {
         registry.add(rooms::declarationOf(row.room, "fork", extraOf(row)),
                      [&] { return std::make_unique<Fork>(services, row); });
     }
-    rooms::registerRoom<DeadEnd>(registry, services, deadEnd(), "death scene",
-                                 {.targets = {kMazeA}, .assets = {kDyingPicture}});
+    rooms::registerRoom<DeadEnd>(
+        registry, services, deadEnd(), "death scene",
+        {.targets = {kMazeA}, .assets = {kDyingPicture}, .places = {kDeadEndPlace, kRestartPlace}});
     for (const PatternRow& row : patternTests()) {
         registry.add(declarationOf(row),
                      [&] { return std::make_unique<PatternPuzzle>(services, row); });

@@ -15,12 +15,13 @@ const shell::Acts kShutOnEnter = {{Op::ShutInventory}};
 
 rooms::RoomRow walk(const char* scene, const char* picture, const char* target,
                     rooms::Region way = rooms::kWholeStage) {
-    return {.scene = scene,
-            .picture = picture,
-            .hotspots = {{way, target}},
-            .onEnter = kShutOnEnter,
-            .onTouch = {{Op::ShutInventory}},
-            .briefcaseHidden = true};
+    return {
+        .scene = scene,
+        .picture = picture,
+        .hotspots = {{way == rooms::kWholeStage ? "the way on" : "the path ahead", way, target}},
+        .onEnter = kShutOnEnter,
+        .onTouch = {{Op::ShutInventory}},
+        .briefcaseHidden = true};
 }
 
 ForkRow fork(const char* scene, const char* picture, const char* text, PoorGuess poorGuess,

@@ -11,14 +11,15 @@ void MenuScene::onTap(engine::Node& node, Report report,
     });
 }
 
-bool MenuScene::eraseSavedGame() {
+bool MenuScene::eraseSavedGame(double sayAfterMs) {
     if (!services.store.resetVariables()) return true;
     // A new game that could not be saved would be lost, or carry the old game's facts.
-    // Along the top, clear of the logo and the buttons.
+    // Along the top, clear of the buttons and of the logo once it has settled.
     services.text.displayTextFadeTextMiddle(
         "The game cannot be saved, so nothing was erased.\n"
         "A new game cannot begin until it can be saved:\n"
-        "make room on the disk or mend the save folder, then try again.");
+        "make room on the disk or mend the save folder, then try again.",
+        sayAfterMs);
     return false;
 }
 

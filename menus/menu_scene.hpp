@@ -22,9 +22,13 @@ class MenuScene : public shell::GameScene {
 
     // Empties the saved game (New Game, a confirmed reset); when it cannot be (a full disk, a
     // save file that cannot be read), nothing is erased and the player is told, on the overlay
-    // above the menu. Whether it was erased.
-    bool eraseSavedGame();
+    // above the menu, `sayAfterMs` from now. Whether it was erased.
+    bool eraseSavedGame(double sayAfterMs);
 };
+
+// How long the start menu's logo slides in for, from when the menu is entered: words along the
+// top of the stage wait for it, as it would cross them.
+inline constexpr double kLogoSlideMs = 3000;
 
 // The factory of a scene kind that takes only the services.
 template <class SceneKind>

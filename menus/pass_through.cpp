@@ -16,7 +16,8 @@ class PassThrough : public MenuScene {
     void create(const engine::Params&) override { image(kBlackFrameImage, 0, 0); }
 
     void enter(const engine::Params&) override {
-        if (erasesGame_) eraseSavedGame();
+        // The start menu comes in at once, its logo sliding in from the first frame.
+        if (erasesGame_) eraseSavedGame(kLogoSlideMs);
         go(kStartMenu);
     }
 

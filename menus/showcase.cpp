@@ -8,13 +8,17 @@
 namespace menus {
 namespace {
 
+constexpr const char* kNextPlace = "the next picture";
+
 class ShowcaseScene : public MenuScene {
   public:
     ShowcaseScene(shell::Services& services, const ShowcaseSlide& slide)
         : MenuScene(services), slide_(slide) {}
 
     void create(const engine::Params&) override {
-        onTap(image(slide_.picture, 0, 0), Report::Handled, [this](auto&) { go(slide_.next); });
+        engine::Image& picture = image(slide_.picture, 0, 0);
+        picture.placeName = kNextPlace;
+        onTap(picture, Report::Handled, [this](auto&) { go(slide_.next); });
     }
 
   private:
@@ -30,7 +34,8 @@ void registerShowcase(shell::SceneRegistry& registry, shell::Services& services)
              .kind = "showcase slide",
              .targets = {slide.next},
              .assets = {slide.picture},
-             .resumable = false},
+             .resumable = false,
+             .places = {kNextPlace}},
             [&services, &slide] { return std::make_unique<ShowcaseScene>(services, slide); });
     }
 }

@@ -35,6 +35,26 @@ constexpr const char* kEraseDataImage = "Images/EraseData.png";
 constexpr const char* kVolumeLineImage = "Images/VolumeLine.png";
 constexpr const char* kKnobImage = "Images/VolumeButton.png";
 
+// The buttons as the keyboard focus and the voice call them: the words they show.
+struct Button {
+    const char* picture;
+    const char* place;
+};
+constexpr Button kContinue{kContinueImage, "Continue"};
+constexpr Button kNewGame{kNewGameImage, "New Game"};
+constexpr Button kResetGameButton{kResetGameImage, "Reset Game"};
+constexpr Button kOptions{kOptionsImage, "Options & Extras"};
+constexpr Button kCredits{kCreditsImage, "Support & Credits"};
+constexpr Button kMusicVolume{kMusicVolumeImage, "Music Volume"};
+constexpr Button kOtherGames{kOtherGamesImage, "Other Games"};
+constexpr Button kYes{kYesImage, "Yes"};
+constexpr Button kNo{kNoImage, "No"};
+constexpr Button kBack{kBackImage, "Back"};
+constexpr Button kKnob{kKnobImage, "the volume knob"};
+constexpr Button kButtons[] = {
+    kContinue, kNewGame, kResetGameButton, kOptions, kCredits, kMusicVolume, kOtherGames, kYes, kNo,
+    kBack,     kKnob};
+
 // The knob's course: x 240 is silence, x 740 full volume.
 constexpr double kSilentX = 240;
 constexpr double kCourse = 500;
@@ -52,19 +72,19 @@ class StartMenu : public MenuScene {
         logoB_->y = -50;
         logoA_ = &hidden(kLogoAImage, 0, 0);
         logoA_->y = -50;
-        continue_ = &hidden(kContinueImage, 426.5, -350);
-        newGame_ = &hidden(kNewGameImage, 404, -350);
-        resetGame_ = &hidden(kResetGameImage, 395, 310);
-        options_ = &hidden(kOptionsImage, 356, -550);
-        credits_ = &hidden(kCreditsImage, 342, 380);
-        musicVolume_ = &hidden(kMusicVolumeImage, 376, 450);
-        otherGames_ = &hidden(kOtherGamesImage, 383, 520);
-        yes_ = &hidden(kYesImage, 812, 480);
-        no_ = &hidden(kNoImage, 112, 480);
+        continue_ = &button(kContinue, 426.5, -350);
+        newGame_ = &button(kNewGame, 404, -350);
+        resetGame_ = &button(kResetGameButton, 395, 310);
+        options_ = &button(kOptions, 356, -550);
+        credits_ = &button(kCredits, 342, 380);
+        musicVolume_ = &button(kMusicVolume, 376, 450);
+        otherGames_ = &button(kOtherGames, 383, 520);
+        yes_ = &button(kYes, 812, 480);
+        no_ = &button(kNo, 112, 480);
         eraseData_ = &hidden(kEraseDataImage, 259, 380);
-        back_ = &hidden(kBackImage, 20, 540);
+        back_ = &button(kBack, 20, 540);
         volumeLine_ = &hidden(kVolumeLineImage, 266, 380);
-        knob_ = &hidden(kKnobImage, 512, 365);
+        knob_ = &button(kKnob, 512, 365);
         knob_->x = kSilentX + kCourse;
 
         onTap(*continue_, Report::Handled, [this](auto&) { continueGame(); });
@@ -92,8 +112,9 @@ class StartMenu : public MenuScene {
         knob_->x = kSilentX + kCourse * volume_;
         music(shell::kPlayMyMusicA);
 
+        enteredAtMs_ = engine().now();
         for (engine::Node* logo : {logoB_, logoA_}) {
-            tween(*logo, {.y = 200}, {.time = 3000, .ease = engine::Ease::OutQuad});
+            tween(*logo, {.y = 200}, {.time = kLogoSlideMs, .ease = engine::Ease::OutQuad});
         }
         // Logo A comes in over logo B, and a while later begins to flicker.
         play(sequence({delay(1500), animate(*logoA_, {.alpha = 1}, {.time = 1500}), delay(500),
@@ -114,6 +135,12 @@ class StartMenu : public MenuScene {
     engine::Image& hidden(const char* path, double left, double top) {
         engine::Image& picture = image(path, left, top);
         picture.alpha = 0;
+        return picture;
+    }
+
+    engine::Image& button(const Button& button, double left, double top) {
+        engine::Image& picture = hidden(button.picture, left, top);
+        picture.placeName = button.place;
         return picture;
     }
 
@@ -165,7 +192,7 @@ class StartMenu : public MenuScene {
     void newGame() {
         playSound(services.sounds.beep3SFX);
         services.text.fadeOutText();
-        if (!eraseSavedGame()) return;
+        if (!eraseSavedGame(std::max(0.0, enteredAtMs_ + kLogoSlideMs - engine().now()))) return;
         services.inventory.displayInventory();
         music(shell::kStopMyMusic);
         go(kFirstScene);
@@ -263,9 +290,16 @@ class StartMenu : public MenuScene {
     engine::Node* knob_ = nullptr;
 
     double volume_ = 1;
+    double enteredAtMs_ = 0;  // on the engine's clock
     // The second level's pending fade-ins, which the confirmation and the slider stop.
     engine::TweenHandle resetFadeIn_, creditsFadeIn_, volumeFadeIn_, otherGamesFadeIn_, backFadeIn_;
 };
+
+std::vector<std::string> buttonPlaces() {
+    std::vector<std::string> places;
+    for (const Button& button : kButtons) places.push_back(button.place);
+    return places;
+}
 
 }  // namespace
 
@@ -278,7 +312,8 @@ void registerStartMenu(shell::SceneRegistry& registry, shell::Services& services
                              kNewGameImage, kResetGameImage, kOptionsImage, kCreditsImage,
                              kMusicVolumeImage, kOtherGamesImage, kYesImage, kNoImage,
                              kEraseDataImage, kBackImage, kVolumeLineImage, kKnobImage},
-                  .resumable = false},
+                  .resumable = false,
+                  .places = buttonPlaces()},
                  factoryOf<StartMenu>(services));
 }
 

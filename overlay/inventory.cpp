@@ -60,9 +60,19 @@ void Inventory::build() {
         &newImage(layout::kClosedCaseImage, layout::kClosedCase, window_.count() > 0 ? 1 : 0);
     openCase_ = &newImage(layout::kOpenCaseImage, layout::kOpenCase, 0);
 
+    leftArrow_->placeName = "the left arrow";
+    rightArrow_->placeName = "the right arrow";
+    closedCase_->placeName = "the briefcase";
+    openCase_->placeName = "the open briefcase";
     bindTouch(*leftArrow_, [this] { page(false); });
     for (int slot = 1; slot <= layout::kSlots; ++slot) {
-        bindTouch(*boxes_[slot - 1], [this, slot] { touchSlot(slot); });
+        engine::Image& box = *boxes_[slot - 1];
+        bindTouch(box, [this, slot] { touchSlot(slot); });
+        // A slot is called by what it holds now, however the strip was paged or filled.
+        box.setHitShape({.areas = [this, &box, slot] {
+            return std::vector<engine::Area>{
+                {box.boundingRect(), slotName(window_.itemInSlot(slot))}};
+        }});
     }
     bindTouch(*rightArrow_, [this] { page(true); });
     bindTouch(*closedCase_, [this] { touchClosedCase(); });
@@ -167,6 +177,10 @@ void Inventory::touchClosedCase() {
     open_ = true;
     displayInventory();
     setBriefcase(0, 1);
+}
+
+void Inventory::closeCase() {
+    if (open_) touchOpenCase();
 }
 
 void Inventory::touchOpenCase() {

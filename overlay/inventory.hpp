@@ -45,6 +45,8 @@ class Inventory {
     void setMapPieceScene(PieceScene jigsaw) { jigsaw_ = std::move(jigsaw); }
     std::string getSelectedItem() const;
     void shutInventory();
+    // What a touch on the open briefcase does: it closes, with its sound; nothing when shut.
+    void closeCase();
     void hideInventory();
     void showInventory();
     void showSmooth();

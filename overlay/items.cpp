@@ -8,12 +8,12 @@ namespace overlay {
 
 const std::vector<ItemInfo>& knownItems() {
     static const std::vector<ItemInfo> items = {
-        {kPuzzleA, ""},
-        {kPuzzleAs, ""},
-        {"MapComplete", "Map selected"},
-        {"shovel", "Shovel selected"},
-        {"screwDriver", "Screwdriver selected"},
-        {"I_PitKeyA", "Key selected"},
+        {kPuzzleA, "", "the map piece"},
+        {kPuzzleAs, "", "the map pieces"},
+        {"MapComplete", "Map selected", "the map"},
+        {"shovel", "Shovel selected", "the shovel"},
+        {"screwDriver", "Screwdriver selected", "the screwdriver"},
+        {"I_PitKeyA", "Key selected", "the key"},
     };
     return items;
 }
@@ -27,6 +27,14 @@ std::string selectionMessage(const std::string& item) {
     auto it = std::find_if(items.begin(), items.end(),
                            [&](const ItemInfo& info) { return info.name == item; });
     return it != items.end() ? it->message : std::string();
+}
+
+std::string slotName(const std::optional<std::string>& item) {
+    if (!item) return "an empty slot";
+    const auto& items = knownItems();
+    auto it = std::find_if(items.begin(), items.end(),
+                           [&](const ItemInfo& info) { return info.name == *item; });
+    return it != items.end() ? it->place : *item;
 }
 
 bool opensMapJigsaw(const std::string& item) {

@@ -21,10 +21,10 @@ double TextOverlay::talkingY(const std::string& text) {
 }
 
 void TextOverlay::show(const std::string& text, engine::Vec2 topLeft, double fadeInMs,
-                       const std::string& ground) {
+                       const std::string& ground, double afterMs) {
     if (pair_) pair_->retire(kReplacedFadeOut);
     pair_ = std::make_unique<TextPair>(engine_, text, topLeft, ground);
-    pair_->fade(1, fadeInMs, kFadeInDelay);
+    pair_->fade(1, fadeInMs, kFadeInDelay + afterMs);
     if (wordsShown_) wordsShown_(text);
 }
 
@@ -60,9 +60,13 @@ void TextOverlay::displayTextFadeOnRight(const std::string& text) {
 }
 
 void TextOverlay::displayTextFadeTextMiddle(const std::string& text) {
-    show(text, {places::kMiddle.x, places::kMiddle.y}, 1000);
+    displayTextFadeTextMiddle(text, 0);
+}
+
+void TextOverlay::displayTextFadeTextMiddle(const std::string& text, double afterMs) {
+    show(text, {places::kMiddle.x, places::kMiddle.y}, 1000, {}, afterMs);
     // A passing remark: it fades by itself, the shadow half a second ahead of the text.
-    pair_->fade(0, 1000, 3500, 3000);
+    pair_->fade(0, 1000, 3500 + afterMs, 3000 + afterMs);
 }
 
 void TextOverlay::fadeOutText() {

@@ -32,6 +32,9 @@ class TextOverlay {
     void displayTextFadeOnR(const std::string& text);
     void displayTextFadeOnRight(const std::string& text);
     void displayTextFadeTextMiddle(const std::string& text);
+    // The same, seen only `afterMs` from now (on screen until then, but at alpha 0): for words
+    // that something still moving would cross.
+    void displayTextFadeTextMiddle(const std::string& text, double afterMs);
     // Removes the current pair at once (no fade).
     void fadeOutText();
 
@@ -48,9 +51,10 @@ class TextOverlay {
     static double talkingY(const std::string& text);
 
   private:
-    // Replaces the current pair with a new one at `topLeft` that fades in over `fadeInMs`.
+    // Replaces the current pair with a new one at `topLeft` that fades in over `fadeInMs`, after
+    // `afterMs` more than its usual delay.
     void show(const std::string& text, engine::Vec2 topLeft, double fadeInMs,
-              const std::string& ground = {});
+              const std::string& ground = {}, double afterMs = 0);
     void showTalking(const std::string& text, double fadeInMs);
 
     engine::Engine& engine_;

@@ -1,5 +1,7 @@
 #include "overlay/text_pair.hpp"
 
+#include <algorithm>
+
 #include "overlay/text_places.hpp"
 
 namespace overlay {
@@ -9,14 +11,29 @@ namespace {
 const engine::TextStyle kShadowStyle{"Verdana", 24, {0, 0, 0}};
 const engine::TextStyle kMainStyle{"Verdana", 24, {255, 255, 255}};
 
+// Where words of `size` go, asked for at `place`: there, unless they would come nearer an edge of
+// the stage than its margin, shadow included; then moved in just far enough. Words that no place
+// would show whole stay where they were asked for.
+engine::Vec2 keptOnStage(engine::Vec2 place, engine::Size size) {
+    const double margin = places::kStageMargin;
+    const auto along = [margin](double at, double extent, double stage) {
+        const double last = stage - margin - extent - 1;
+        return last < margin ? at : std::clamp(at, margin, last);
+    };
+    return {along(place.x, size.width, engine::kStageWidth),
+            along(place.y, size.height, engine::kStageHeight)};
+}
+
 }  // namespace
 
-TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 topLeft,
+TextPair::TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 place,
                    const std::string& ground)
     : engine_(engine), content_(content) {
     engine::Group& layer = engine.stage().overlay();
-    engine::Text& shadow =
-        engine.newText(layer, content, topLeft.x + 1, topLeft.y + 1, kShadowStyle);
+    engine::Text& shadow = engine.newText(layer, content, place.x + 1, place.y + 1, kShadowStyle);
+    const engine::Vec2 topLeft = keptOnStage(place, shadow.size());
+    shadow.x += topLeft.x - place.x;
+    shadow.y += topLeft.y - place.y;
     engine::Text& main = engine.newText(layer, content, topLeft.x, topLeft.y, kMainStyle);
     shadow.alpha = 0;
     main.alpha = 0;

@@ -11,9 +11,11 @@ namespace overlay {
 
 class TextPair {
   public:
-    // Creates the shadow, then the main text above it, both at alpha 0; when `ground` names a
-    // picture, it is laid beneath them, drawn to fit the words (see places::kGroundMargin).
-    TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 topLeft,
+    // Creates the shadow, then the main text above it, both at alpha 0, the main text's top-left
+    // corner at `place` (moved in where the words would run off the stage, see
+    // places::kStageMargin); when `ground` names a picture, it is laid beneath them, drawn to
+    // fit the words (see places::kGroundMargin).
+    TextPair(engine::Engine& engine, const std::string& content, engine::Vec2 place,
              const std::string& ground = {});
     TextPair(const TextPair&) = delete;
     TextPair& operator=(const TextPair&) = delete;

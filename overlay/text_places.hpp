@@ -28,6 +28,9 @@ inline constexpr Place kFadeOnR{550, 150};
 inline constexpr Place kFadeOnRight{450, 150};
 inline constexpr Place kMiddle{20, 10};
 
+// No words come nearer an edge of the stage than this: words too long for their place move in.
+inline constexpr double kStageMargin = 8;
+
 // One line of the overlay's type (24 points), baseline to baseline, and a character of it a
 // little wider than the average: what the art allows for a caption of so many lines and characters.
 inline constexpr double kLineStep = 29;

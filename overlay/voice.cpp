@@ -43,6 +43,12 @@ void Voice::shown(WordsFrom from, const std::string& words) {
     }
 }
 
+void Voice::focused(const std::string& place) {
+    if (!on_ || place.empty()) return;
+    speech_.say(place);
+    speaking_ = false;
+}
+
 void Voice::speak(WordsFrom from) {
     const std::string& words = words_[static_cast<std::size_t>(from)];
     if (!on_ || words.empty()) return;

@@ -21,6 +21,9 @@ class Voice {
     // Turned on, it reads the words on screen at once; turned off, it falls silent.
     void setOn(bool on);
     void shown(WordsFrom from, const std::string& words);
+    // The keyboard focus moved onto a place: its name is said in place of what was being read;
+    // what a touch there shows is read after, as any words shown are.
+    void focused(const std::string& place);
 
   private:
     void speak(WordsFrom from);

@@ -23,7 +23,8 @@ void ChoiceRoom::create(const engine::Params& params) {
                      [this, way] {
                          readPlaque(way);
                          return true;
-                     }},
+                     },
+                 .name = choice_.ways[way].plaque.name},
                 rooms::Asked::AfterTheRow);
     }
     Room::create(params);
@@ -36,6 +37,7 @@ void ChoiceRoom::create(const engine::Params& params) {
         const Corner corner = choice_.ways[way].arrow.topLeft;
         engine::Image& arrow = image(kArrowImage, corner.x, corner.y);
         arrow.name = way == 0 ? "leftArrow" : "rightArrow";
+        arrow.placeName = choice_.ways[way].arrow.name;
         arrow.alpha = 0;
         arrow.xScale = arrow.yScale = kHiddenScale;
         arrow.rotation = way == 0 ? kStartAngle : -kStartAngle;

@@ -14,12 +14,14 @@
 namespace pit {
 
 struct Plaque {
+    std::string name;  // "the red ladder's plaque"
     Region region;
     double ms;         // how long its arrow takes to come up, and the other to go
     shell::Act words;  // the plaque's words, with the call that shows them
 };
 
 struct Arrow {
+    std::string name;  // "the way up the red ladder"
     Corner topLeft;
     double shownAngle;
     double hiddenAngle;

@@ -16,8 +16,8 @@ using shell::Op;
 constexpr double kLeftMs = 600;
 constexpr double kRightMs = 300;
 
-rooms::Hotspot talking(Region region, Op call, const char* words) {
-    return {region, "", {{call, words}}};
+rooms::Hotspot talking(const char* name, Region region, Op call, const char* words) {
+    return {name, region, "", {{call, words}}};
 }
 
 rooms::RoomRow room(const char* scene, const char* picture,
@@ -39,45 +39,53 @@ std::string leftPoolWords() {
 const std::vector<ChoiceRow>& choiceRooms() {
     static const std::vector<ChoiceRow> table = {
         {room("PitB", "Pit/PitB.jpg",
-              {talking(kRedLadder, Op::DisplayTextFadeOn,
+              {talking("the red ladder", kRedLadder, Op::DisplayTextFadeOn,
                        "Red ladder goes way up there.\nThere is a plaque on the left."),
-               talking(kBlueLadder, Op::DisplayTextFadeOnR,
+               talking("the blue ladder", kBlueLadder, Op::DisplayTextFadeOnR,
                        "Blue ladder goes way up there.\nThere is a plaque on the right.")}),
-         {{{{kRedLadderPlaque,
+         {{{{"the red ladder's plaque",
+             kRedLadderPlaque,
              kLeftMs,
              {Op::DisplayTextFadeOn, "The plaque says:\n \"Your father was a faithful husband.\""}},
-            {kRedLadderArrow, 360, 270, "PitBCGood"}},
-           {{kBlueLadderPlaque,
+            {"the way up the red ladder", kRedLadderArrow, 360, 270, "PitBCGood"}},
+           {{"the blue ladder's plaque",
+             kBlueLadderPlaque,
              kRightMs,
              {Op::DisplayTextFadeOnR,
               "The plaque says:\n \"Your father cheated on your mother.\""}},
-            {kBlueLadderArrow, -360, -270, "PitBCBad"}}}}},
+            {"the way up the blue ladder", kBlueLadderArrow, -360, -270, "PitBCBad"}}}}},
         {room("PitD", "Pit/PitD.jpg"),
-         {{{{kLeftPlankPlaque,
+         {{{{"the left plank's plaque",
+             kLeftPlankPlaque,
              kLeftMs,
              {Op::DisplayTextFadeOn,
               "The plaque says:\n \"Your father bribed your way into the elite universities "
               "you attended.\""}},
-            {kLeftPlankArrow, 360, 270, "PitDBGood"}},
-           {{kRightPlankPlaque,
+            {"the way along the left plank", kLeftPlankArrow, 360, 270, "PitDBGood"}},
+           {{"the right plank's plaque",
+             kRightPlankPlaque,
              kRightMs,
              {Op::DisplayTextFadeOn,
               "The plaque says:\n \"Your hard work and test scores got you where you are "
               "today.\""}},
-            {kRightPlankArrow, -360, -270, "PitDCBad"}}}},
+            {"the way along the right plank", kRightPlankArrow, -360, -270, "PitDCBad"}}}},
          true},
         {room("PitE", "Pit/PitE.jpg",
-              {talking(kLeftPool, Op::DisplayTextFadeOn,
+              {talking("the left pool", kLeftPool, Op::DisplayTextFadeOn,
                        "It is a glowing pool of water.\nThere is a plaque on the left."),
-               talking(kRightPool, Op::DisplayTextFadeOnR,
+               talking("the right pool", kRightPool, Op::DisplayTextFadeOnR,
                        "It is a glowing pool of water.\nThere is a plaque on the right.")}),
-         {{{{kLeftPoolPlaque, kLeftMs, {Op::DisplayTextFadeOn, leftPoolWords()}},
-            {kLeftPoolArrow, 180, 360, "PitECGood"}},
-           {{kRightPoolPlaque,
+         {{{{"the left pool's plaque",
+             kLeftPoolPlaque,
+             kLeftMs,
+             {Op::DisplayTextFadeOn, leftPoolWords()}},
+            {"the way into the left pool", kLeftPoolArrow, 180, 360, "PitECGood"}},
+           {{"the right pool's plaque",
+             kRightPoolPlaque,
              kRightMs,
              {Op::DisplayTextFadeOnR,
               "The plaque says:\n \"Your current wealth is based\n  on skill.\""}},
-            {kRightPoolArrow, -180, -360, "PitECBad"}}}}},
+            {"the way into the right pool", kRightPoolArrow, -180, -360, "PitECBad"}}}}},
     };
     return table;
 }

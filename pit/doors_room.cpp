@@ -30,7 +30,8 @@ const rooms::RoomRow& doorsRow() {
 
 const std::array<Door, 2>& doors() {
     static const std::array<Door, 2> table = {{
-        {kDoorA,
+        {"door A",
+         kDoorA,
          "The plaque says:\n  \"Your father was a liar and a cheat. His fortune was built on a\n"
          "    mountain of dishonesty\"",
          "Door A - There is a plaque on this door.  You need to read what is says.",
@@ -40,7 +41,8 @@ const std::array<Door, 2>& doors() {
           {Op::HideInventory},
           {Op::Music, shell::kStopMyMusic}},
          "PitACGood"},
-        {kDoorB,
+        {"door B",
+         kDoorB,
          "The plaque says:\n  \"Your father was an honest and diligent man. He was admired by "
          "many\n    for these traits.\"",
          "Door B - There is a plaque on this door.  You need to read what is says.",
@@ -51,6 +53,29 @@ const std::array<Door, 2>& doors() {
     return table;
 }
 
+std::string DoorsRoom::placeOf(const Door& door, Part part) {
+    switch (part) {
+        case Part::Plaque:
+            return std::string(door.name) + "'s plaque";
+        case Part::Keyhole:
+            return std::string(door.name) + "'s keyhole";
+        case Part::Frame:
+            break;
+    }
+    return door.name;
+}
+
+std::vector<std::string> doorsPlaces() {
+    std::vector<std::string> places = {kKeyPlace};
+    for (const Door& door : doors()) {
+        for (const DoorsRoom::Part part :
+             {DoorsRoom::Part::Plaque, DoorsRoom::Part::Keyhole, DoorsRoom::Part::Frame}) {
+            places.push_back(DoorsRoom::placeOf(door, part));
+        }
+    }
+    return places;
+}
+
 void DoorsRoom::create(const engine::Params& params) {
     // The key on its nail, then each door: its plaque, its keyhole, the rest of its frame.
     addSpot({.region = kKey,
@@ -59,7 +84,8 @@ void DoorsRoom::create(const engine::Params& params) {
                  [this] {
                      takeKey();
                      return true;
-                 }},
+                 },
+             .name = kKeyPlace},
             rooms::Asked::BeforeTheRow);
     for (std::size_t which = 0; which < doors().size(); ++which) {
         const DoorRegions& regions = doors()[which].regions;
@@ -72,7 +98,8 @@ void DoorsRoom::create(const engine::Params& params) {
                          [this, which, part] {
                              tryDoor(which, part);
                              return true;
-                         }},
+                         },
+                     .name = placeOf(doors()[which], part)},
                     rooms::Asked::BeforeTheRow);
         }
     }

@@ -17,7 +17,7 @@ const rooms::RoomRow& floorRow() {
     static const rooms::RoomRow row{
         .scene = "PitA",
         .picture = "Pit/PitA.jpg",
-        .hotspots = {{kWayToTheDoors, kDoorsRoom}},
+        .hotspots = {{"the way to the doors", kWayToTheDoors, kDoorsRoom}},
         .onEnter = {{shell::Op::ShowSmooth}},
     };
     return row;
@@ -25,7 +25,8 @@ const rooms::RoomRow& floorRow() {
 
 rooms::Extra doorsExtra() {
     // An opened door switches to what lies behind it at once.
-    rooms::Extra extra{.assets = {kKeyGonePicture}, .uses = {.gives = {kKeyItem}}};
+    rooms::Extra extra{
+        .assets = {kKeyGonePicture}, .uses = {.gives = {kKeyItem}}, .places = doorsPlaces()};
     for (const Door& door : doors()) {
         extra.targets.push_back(door.leadsTo);
         extra.instant.push_back(door.leadsTo);
@@ -38,6 +39,8 @@ shell::SceneInfo declarationOf(const ChoiceRow& row) {
     // The choice made, its verdict follows at once.
     rooms::Extra extra{.assets = {kArrowImage}};
     for (const Way& way : row.ways) {
+        extra.places.push_back(way.plaque.name);
+        extra.places.push_back(way.arrow.name);
         extra.targets.push_back(way.arrow.leadsTo);
         extra.instant.push_back(way.arrow.leadsTo);
     }
@@ -51,7 +54,8 @@ shell::SceneInfo declarationOf(const StagedRow& row) {
     shell::SceneInfo info{.name = row.scene,
                           .kind = row.kind,
                           .targets = {row.next},
-                          .briefcaseHidden = row.next != kDoorsRoom};
+                          .briefcaseHidden = row.next != kDoorsRoom,
+                          .places = {kGoOnPlace}};
     if (row.outOfTheDark) info.assets.push_back(kBlackFrame);
     for (const std::string& picture : {row.first, row.second}) {
         if (std::find(info.assets.begin(), info.assets.end(), picture) == info.assets.end())

@@ -17,6 +17,7 @@ void StagedScene::create(const engine::Params&) {
     pictures_[1]->alpha = 0;
     if (row_.outOfTheDark) pictures_[0]->alpha = 0;
     for (engine::Image* picture : pictures_) {
+        picture->placeName = kGoOnPlace;
         bind(*picture,
              [this](const engine::TouchEvent& event) { return began(event) && touched(event); });
     }

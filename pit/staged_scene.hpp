@@ -18,6 +18,9 @@ struct Step {
     shell::Acts acts;
 };
 
+// Both pictures, touched, go on: what the keyboard focus and the voice call them.
+inline constexpr const char* kGoOnPlace = "go on";
+
 struct StagedRow {
     std::string scene;
     std::string kind;  // as the registry lists it

@@ -85,7 +85,8 @@ shell::ScriptContext scriptContext(const shell::Options& options, engine::sdl::P
                 session.restart();
                 return shell::ScriptGame{session.engine(), session.game().services()};
             },
-            folder};
+            folder,
+            &session.spoken()};
 }
 
 int runScript(const shell::Options& options, engine::sdl::Platform& platform,

@@ -53,7 +53,8 @@ std::string playScript(const shell::Options& options, PageGame& page) {
              session.restart();
              return shell::ScriptGame{session.engine(), session.game().services()};
          },
-         options.script->parent_path()});
+         options.script->parent_path(),
+         &session.spoken()});
     try {
         const shell::ScriptResult result = runner.run(file);
         page.platform->present(session.engine());  // where the script ended

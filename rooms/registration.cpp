@@ -13,6 +13,7 @@ shell::SceneInfo declarationOf(const RoomRow& row, const std::string& kind, cons
                           .instant = extra.instant};
     shell::Uses& uses = info.uses;
     for (const Hotspot& hotspot : row.hotspots) {
+        shell::addPlace(info.places, hotspot.name);
         addOnce(info.targets, hotspot.target);
         for (const std::string& v : hotspot.when.recorded) addOnce(uses.reads, v);
         for (const std::string& v : hotspot.when.notRecorded) addOnce(uses.reads, v);
@@ -21,11 +22,13 @@ shell::SceneInfo declarationOf(const RoomRow& row, const std::string& kind, cons
     for (const std::string& target : extra.targets) addOnce(info.targets, target);
     addOnce(info.assets, row.picture);
     for (const Pickup& pickup : row.pickups) {
+        shell::addPlace(info.places, pickup.name);
         addOnce(info.assets, pickup.image);
         addOnce(uses,
                 {.reads = {pickup.variable}, .writes = {pickup.variable}, .gives = {pickup.item}});
     }
     for (const std::string& asset : extra.assets) addOnce(info.assets, asset);
+    for (const std::string& place : extra.places) shell::addPlace(info.places, place);
     for (const shell::Acts* acts : {&row.onCreate, &row.onEnter, &row.onTouch})
         addOnce(uses, shell::usesOf(*acts));
     addOnce(uses, extra.uses);

@@ -18,6 +18,7 @@ struct Extra {
     std::vector<std::string> assets = {};
     shell::Uses uses = {};
     std::vector<std::string> instant = {};  // of the targets
+    std::vector<std::string> places = {};   // the names of the room's own spots and objects
 };
 
 // What the row declares, with `extra` after it, each name once, in the order they are given.

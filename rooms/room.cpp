@@ -24,6 +24,7 @@ void Room::enter(const engine::Params&) {
 
 void Room::place(const Pickup& pickup) {
     engine::Image& piece = image(pickup.image, 0, 0);
+    piece.placeName = pickup.name;
     const engine::Size size = piece.size();
     if (pickup.placed == Placed::TopLeft) {
         // The corner is where the picture at scale 1 would have it; scaling is about the centre.
@@ -70,10 +71,10 @@ const Spot* Room::spotAt(const std::vector<Spot>& spots, double x, double y) {
     return nullptr;
 }
 
-bool Room::addAreas(const std::vector<Spot>& spots, std::vector<engine::Rect>& areas) {
+bool Room::addAreas(const std::vector<Spot>& spots, std::vector<engine::Area>& areas) {
     for (const Spot& spot : spots) {
         if (spot.holds && !spot.holds()) continue;
-        if (spot.act) areas.push_back(areaOf(spot.region));
+        if (spot.act) areas.push_back({areaOf(spot.region), spot.name});
         if (spot.region == kWholeStage) return false;
     }
     return true;
@@ -113,11 +114,11 @@ bool Room::actsAt(double x, double y) const {
     return spot != nullptr && spot->act;
 }
 
-std::vector<engine::Rect> Room::activeAreas() const {
-    std::vector<engine::Rect> areas;
+std::vector<engine::Area> Room::activeAreas() const {
+    std::vector<engine::Area> areas;
     if (!addAreas(first_, areas)) return areas;
     for (const Hotspot& hotspot : row_.hotspots) {
-        if (holds(hotspot.when)) areas.push_back(areaOf(hotspot.region));
+        if (holds(hotspot.when)) areas.push_back({areaOf(hotspot.region), hotspot.name});
     }
     addAreas(last_, areas);
     return areas;

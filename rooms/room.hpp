@@ -19,6 +19,7 @@ struct Spot {
     Region region = kWholeStage;
     std::function<bool()> holds = {};
     std::function<bool()> act = {};
+    std::string name = {};  // the place's short name, as a hotspot's
 };
 
 // Whether a spot is asked before the row (before its text rule, its touch actions and its
@@ -45,7 +46,7 @@ class Room : public shell::GameScene {
     // Asked without acting (the cursor, the reveal): whether a touch beginning here would act.
     bool actsAt(double x, double y) const;
     // Where a touch would act now, on the stage: the spots and regions that hold.
-    std::vector<engine::Rect> activeAreas() const;
+    std::vector<engine::Area> activeAreas() const;
     // A region as the stage holds it, its open sides closed at the stage's edges.
     static engine::Rect areaOf(const Region& region);
     // Binds `node` to the picture's handler: a second picture of the room (an open gate over a
@@ -63,7 +64,7 @@ class Room : public shell::GameScene {
     const Hotspot* hotspotAt(double x, double y) const;
     static const Spot* spotAt(const std::vector<Spot>& spots, double x, double y);
     // Adds the areas of the spots that act now; false when one of them hides all after it.
-    static bool addAreas(const std::vector<Spot>& spots, std::vector<engine::Rect>& areas);
+    static bool addAreas(const std::vector<Spot>& spots, std::vector<engine::Area>& areas);
     void place(const Pickup& pickup);
     bool pickUp(const Pickup& pickup, engine::Image& image);
 

@@ -25,7 +25,11 @@ struct When {
 // A step to the next room: the footstep, and the briefcase closed behind.
 inline const shell::Acts kWalk = {{shell::Op::FootStep}, {shell::Op::ShutInventory}};
 
+// A region with what it does, under the short name the keyboard focus and the voice give it
+// ("the path ahead"); regions that share a place (one door, asked with different items) share
+// its name.
 struct Hotspot {
+    std::string name;
     Region region;
     std::string target;  // "" stays in the room
     shell::Acts acts = kWalk;
@@ -38,6 +42,7 @@ enum class Placed { TopLeft, Centre };
 // A thing lying in the room: shown until its saved variable is recorded, then never again. A
 // touch on it shows its text, fades it and adds its item and variable; the room is not left.
 struct Pickup {
+    std::string name;  // the place's short name: "the map piece"
     std::string image;
     Placed placed;
     double x, y;

@@ -20,11 +20,13 @@ void ChoiceSlide::create(const engine::Params&) {
     engine::Image& picture = image(row_.picture, 0, 0);
     bind(picture, [this](const engine::TouchEvent& event) { return touchedPicture(event); });
     advanceWith(picture);
+    picture.placeName = kGoOnPlace;
     picture.setHitShape({.takes = [this](engine::Vec2) { return picked_; }});
     const auto& icons = responseIcons();
     for (std::size_t i = 0; i < icons.size(); ++i) {
         engine::Image& icon = image(icons[i].image, icons[i].topLeft.x, icons[i].topLeft.y);
         icon.xScale = icon.yScale = kHidden;
+        icon.placeName = icons[i].place;
         bind(icon, [this, i](const engine::TouchEvent& event) { return pick(event, i); });
         icons_.push_back(&icon);
     }

@@ -9,6 +9,7 @@ void CutScene::create(const engine::Params&) {
         // Below the frame, invisible (and so untouchable) until the video has played.
         revealed_ = &image(row_.revealed, 0, 0);
         revealed_->alpha = 0;
+        revealed_->placeName = kGoOnPlace;
         bind(*revealed_,
              [this](const engine::TouchEvent& event) { return touchedRevealed(event); });
     }
@@ -16,6 +17,7 @@ void CutScene::create(const engine::Params&) {
     if (row_.kind == CutSceneKind::TouchStarted) {
         bind(*frame_, [this](const engine::TouchEvent& event) { return touchedPicture(event); });
         advanceWith(*frame_);
+        frame_->placeName = kStartFilmPlace;
         frame_->setHitShape({.takes = [this](engine::Vec2) { return !started_; }});
     }
     if (row_.caption) services.text.displayTalkingText(lineFor(row_.scene));

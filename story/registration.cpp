@@ -15,6 +15,24 @@ std::vector<std::string> choiceAssets(const SlideRow& row) {
     return assets;
 }
 
+std::vector<std::string> choicePlaces() {
+    std::vector<std::string> places = {kGoOnPlace};
+    for (const ResponseIcon& icon : responseIcons()) places.push_back(icon.place);
+    return places;
+}
+
+std::vector<std::string> cutScenePlaces(const CutSceneRow& row) {
+    switch (row.kind) {
+        case CutSceneKind::TouchStarted:
+            return {kStartFilmPlace};
+        case CutSceneKind::Revealing:
+            return {kGoOnPlace};
+        case CutSceneKind::Automatic:
+            break;
+    }
+    return {};
+}
+
 std::vector<std::string> cutSceneAssets(const CutSceneRow& row) {
     std::vector<std::string> assets = {row.picture, row.video};
     if (!row.revealed.empty()) assets.push_back(row.revealed);
@@ -39,7 +57,8 @@ void registerScenes(shell::SceneRegistry& registry, shell::Services& services) {
                           .targets = {row.next},
                           .assets = choiceAssets(row),
                           .briefcaseHidden = row.briefcaseHidden,
-                          .uses = usesOf(row.extras)},
+                          .uses = usesOf(row.extras),
+                          .places = choicePlaces()},
                          [&] { return std::make_unique<ChoiceSlide>(services, row); });
         } else {
             registry.add({.name = row.scene,
@@ -47,7 +66,8 @@ void registerScenes(shell::SceneRegistry& registry, shell::Services& services) {
                           .targets = {row.next},
                           .assets = {row.picture},
                           .briefcaseHidden = row.briefcaseHidden,
-                          .uses = usesOf(row.extras)},
+                          .uses = usesOf(row.extras),
+                          .places = {kGoOnPlace}},
                          [&] { return std::make_unique<Slide>(services, row); });
         }
     }
@@ -57,7 +77,8 @@ void registerScenes(shell::SceneRegistry& registry, shell::Services& services) {
                       .targets = {row.next},
                       .assets = cutSceneAssets(row),
                       .briefcaseHidden = row.briefcaseHidden,
-                      .uses = usesOf(row.extras)},
+                      .uses = usesOf(row.extras),
+                      .places = cutScenePlaces(row)},
                      [&] { return std::make_unique<CutScene>(services, row); });
     }
 }

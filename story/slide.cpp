@@ -8,6 +8,7 @@ void Slide::create(const engine::Params&) {
     engine::Image& picture = image(row_.picture, 0, 0);
     bind(picture, [this](const engine::TouchEvent& event) { return touched(event); });
     advanceWith(picture);
+    picture.placeName = kGoOnPlace;
     services.text.displayTalkingText(lineFor(row_.scene));
     run(row_.extras, Moment::Create);
 }

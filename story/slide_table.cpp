@@ -289,9 +289,13 @@ const std::vector<SlideRow>& slideTable() {
 const std::vector<ResponseIcon>& responseIcons() {
     // A flirtatious reply, a joking offer of coffee, an offer of riches.
     static const std::vector<ResponseIcon> icons = {
-        {"morningHome7.smirk", "Images/WilliamSmirk.png", {550, 100}, S2},
-        {"morningHome7.neutral", "Images/WilliamNeutral.png", {681, 100}, S1},
-        {"morningHome7.smile", "Images/WilliamSmile.png", {812, 100}, S1},
+        {"morningHome7.smirk", "Images/WilliamSmirk.png", {550, 100}, S2, "a flirtatious reply"},
+        {"morningHome7.neutral",
+         "Images/WilliamNeutral.png",
+         {681, 100},
+         S1,
+         "a joking offer of coffee"},
+        {"morningHome7.smile", "Images/WilliamSmile.png", {812, 100}, S1, "an offer of riches"},
     };
     return icons;
 }

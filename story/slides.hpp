@@ -69,9 +69,15 @@ struct ResponseIcon {
     std::string image;
     engine::Vec2 topLeft;
     LineForm form;
+    std::string place;  // what the keyboard focus and the voice call it: the reply it gives
 };
 inline constexpr const char* kChoiceSlide = "morningHome7";
 const std::vector<ResponseIcon>& responseIcons();
+
+// The places of the story's pictures, as the keyboard focus and the voice call them: a slide's
+// picture, touched, goes on; a film that waits for a touch starts.
+inline constexpr const char* kGoOnPlace = "go on";
+inline constexpr const char* kStartFilmPlace = "start the film";
 
 enum class CutSceneKind {
     Automatic,     // the video starts on enter

@@ -9,6 +9,7 @@ void Dunes::create(const engine::Params& params) {
     piece_ = &image(kPoolPiece, 0, 0);
     piece_->x = kPoolPieceX;
     piece_->y = kPoolPieceY;
+    piece_->placeName = kPoolPiecePlace;
     // Fished out on an earlier visit, it is neither seen nor touched again.
     piece_->alpha = recorded("MapAPiece9") ? 0 : 1;
     bind(*piece_, [this](const engine::TouchEvent& event) {

@@ -33,12 +33,14 @@ void HandButterfly::create(const engine::Params&) {
         &engine().newSprite(layer(), wingBeatFrames(), {kHandButterflyWidth, kHandButterflyHeight},
                             {kHandButterflyX, kHandButterflyY}, kWingBeatSpeed);
     butterfly_->start();
+    butterfly_->placeName = kButterflyPlace;
     bind(*butterfly_,
          [this](const engine::TouchEvent& event) { return began(event) && butterflyTouched(); });
 
     piece_ = &image(kFirstPiece, kPiece4.x, kPiece4.y);
     piece_->xScale = piece_->yScale = kPiece4.scale;
     piece_->alpha = 0;  // takes no touch until the butterfly has been touched
+    piece_->placeName = kHandPiecePlace;
     bind(*piece_,
          [this](const engine::TouchEvent& event) { return began(event) && pieceTouched(); });
 

@@ -26,6 +26,8 @@ class HandButterfly : public shell::GameScene {
 };
 
 inline constexpr const char* kHandButterflyScene = "PathAHandButteryfly";
+inline constexpr const char* kButterflyPlace = "the butterfly";
+inline constexpr const char* kHandPiecePlace = "the map piece";
 inline constexpr const char* kHandPicture = "TrailImages/WilliamHandOpen.jpg";
 inline constexpr const char* kFirstPiece = "MapPuzzleA/Piece4.png";
 

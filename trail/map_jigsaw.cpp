@@ -1,6 +1,8 @@
 #include "trail/map_jigsaw.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "overlay/items.hpp"
@@ -31,6 +33,35 @@ const PieceSpot& spotOf(int piece) {
     return kPieceSpots[static_cast<std::size_t>(piece - 1)];
 }
 
+// Where the arrows move a piece held by keys: the board's nine places, any of which it may be
+// let go on as a finger may, and its own place in the tray.
+std::vector<engine::Vec2> keyPlaces(int piece) {
+    std::vector<engine::Vec2> places{{spotOf(piece).startX, kTrayY}};
+    for (double y : kBoardRows) {
+        for (double x : kBoardColumns) places.push_back({x, y});
+    }
+    return places;
+}
+
+// Where a piece held by keys goes, in words for the voice: one of the board's places, or the
+// tray. Whether it is laid when let go, its sound says.
+std::string placeWords(engine::Vec2 at) {
+    constexpr const char* kRowWords[] = {"top", "middle", "bottom"};
+    constexpr const char* kColumnWords[] = {"left", "middle", "right"};
+    if (at.y > kTrayStripTop) return "the tray";
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (std::abs(at.x - kBoardColumns[column]) > 1 ||
+                std::abs(at.y - kBoardRows[row]) > 1) {
+                continue;
+            }
+            if (row == 1 && column == 1) return "the map's centre";
+            return std::string("the map's ") + kRowWords[row] + " " + kColumnWords[column];
+        }
+    }
+    return "the map";
+}
+
 }  // namespace
 
 void openJigsaw(shell::Services& services) {
@@ -59,6 +90,10 @@ bool snaps(const PieceSpot& spot, double x, double y, bool laidBefore) {
            y > spot.targetY - kSnapReach && y < spot.targetY + kSnapReach;
 }
 
+std::string piecePlace(int n) {
+    return "piece " + std::to_string(n);
+}
+
 void MapJigsaw::create(const engine::Params&) {
     board_ = &group();
     image(*board_, kMapBackground, 0, 0);
@@ -68,12 +103,20 @@ void MapJigsaw::create(const engine::Params&) {
         engine::FrameAnimation& p = engine().newFrameAnimation(
             *tray_, {pieceImage(n), heldPieceImage(n)}, {spotOf(n).startX, kTrayY});
         p.xScale = p.yScale = kTrayScale;
+        p.placeName = piecePlace(n);
         // Held at full size, the whole piece stays on the stage.
         draggable(p,
                   {.bounds = {kPieceWidth / 2, kPieceHeight / 2, engine::kStageWidth - kPieceWidth,
                               engine::kStageHeight - kPieceHeight},
                    .onPress = [this, n](engine::Node&) { press(n); },
                    .onRelease = [this, n](engine::Node&) { release(n); }});
+        engine().makeKeyDraggable(
+            p, {.held = true,
+                .step =
+                    [places = keyPlaces(n)](engine::Vec2 finger, engine::Direction direction) {
+                        return engine::nearestToward(finger, direction, places);
+                    },
+                .said = placeWords});
         const bool found = recorded(foundVariable(n));
         p.alpha = found ? 1 : 0;
         available_ += found ? 1 : 0;
@@ -82,6 +125,7 @@ void MapJigsaw::create(const engine::Params&) {
     finishedMap_ = &image(*tray_, kFinishedMap, 0, 0);
     finishedMap_->alpha = 0;
     exitButton_ = &image(kExitButton, kExitLeft, kExitTop);
+    exitButton_->placeName = kJigsawExitPlace;
     bind(*exitButton_, [this](const engine::TouchEvent& event) {
         if (!began(event)) return false;
         services.text.fadeOutText();
@@ -167,6 +211,9 @@ void MapJigsaw::finish() {
     check(shell::Use::Take, overlay::kPuzzleAs);
     services.inventory.puzzleAFinished();
     give(kFinishedMapItem);
+    // The finished map is the whole stage: the briefcase that opened for the new item would
+    // cover its corner. It comes back, closed, with the way out.
+    services.inventory.hideInventory();
 }
 
 }  // namespace trail

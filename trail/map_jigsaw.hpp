@@ -13,6 +13,10 @@
 namespace trail {
 
 inline constexpr const char* kMapJigsaw = "MapForPit";
+inline constexpr const char* kJigsawExitPlace = "Exit";
+
+// "piece 3": what the keyboard focus and the voice call piece `n`.
+std::string piecePlace(int n);
 
 class MapJigsaw : public shell::GameScene {
   public:

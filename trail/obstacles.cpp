@@ -29,20 +29,24 @@ const rooms::RoomRow& dunes() {
         .hotspots =
             {
                 // Only the finished map leads into the dunes, and the crossing has no way back.
-                {kDunesAhead,
+                {"the dunes ahead",
+                 kDunesAhead,
                  "PathBB",
                  {{Op::ShutInventory}, {Op::HideInventory}, {Op::Music, "StopMyMusic"}},
                  {.selected = "MapComplete"}},
-                {kDunesAhead,
+                {"the dunes ahead",
+                 kDunesAhead,
                  "",
                  beepAndSay("Huh?  How is that going to help keep me from getting lost."),
                  {.selected = "screwDriver"}},
-                {kDunesAhead,
+                {"the dunes ahead",
+                 kDunesAhead,
                  "",
                  beepAndSay("Just start digging?  That is crazy."),
                  {.selected = "shovel"}},
-                {kDunesAhead, "", beepAndSay("No way.  I would get lost without a map.")},
-                {kPathBack, "PathB"},
+                {"the dunes ahead", kDunesAhead, "",
+                 beepAndSay("No way.  I would get lost without a map.")},
+                {"the way back", kPathBack, "PathB"},
             },
         .clearsText = ClearsText::OnLeaving,
     };
@@ -55,8 +59,9 @@ const rooms::RoomRow& pool() {
         .picture = kPoolPicture,
         .hotspots =
             {
-                {kPoolBack, "PathBA"},
-                {rooms::kWholeStage,
+                {"the way back", kPoolBack, "PathBA"},
+                {"the water",
+                 rooms::kWholeStage,
                  "",
                  {{Op::DisplayTextFadeTextMiddle, "Hmmm...this is not long enough to reach it."}},
                  {.selected = "screwDriver"},
@@ -76,12 +81,13 @@ const rooms::RoomRow& shed() {
         .hotspots =
             {
                 // Before the shovel is found, a touch in the door is a blow (the shed's own rule).
-                {kShedDoor,
+                {kShedDoorPlace,
+                 kShedDoor,
                  "",
                  {{Op::DisplayTextFadeTextMiddle,
                    "I already found all there is to find in that shed."}},
                  {.recorded = {"shovel"}}},
-                {kPathBack, "PathEA"},
+                {"the way back", kPathBack, "PathEA"},
             },
         .clearsText = ClearsText::OnLeaving,
     };
@@ -97,14 +103,15 @@ const rooms::RoomRow& gate() {
         .picture = kGatePicture,
         .hotspots =
             {
-                {kPedestal, kWheelPuzzle, kWalk, shut},
-                {kLockedGate,
+                {"the pedestal", kPedestal, kWheelPuzzle, kWalk, shut},
+                {"the locked gate",
+                 kLockedGate,
                  "",
                  {{Op::DisplayTextFadeOn,
                    "Gate is locked tight...there is a pedestal that might do something."}},
                  shut},
-                {kOpenGateWay, "PathG", kWalk, open},
-                {kGateWayBack, "PathE"},
+                {"the open gate", kOpenGateWay, "PathG", kWalk, open},
+                {"the way back", kGateWayBack, "PathE"},
             },
         .clearsText = ClearsText::First,
     };
@@ -120,12 +127,15 @@ std::vector<std::string> crossingAssets() {
 }  // namespace
 
 void registerObstacles(shell::SceneRegistry& registry, shell::Services& services) {
-    rooms::registerRoom<Dunes>(
-        registry, services, dunes(), "room",
-        {.targets = {"PathBAPool"}, .assets = {kPoolPiece}, .uses = {.reads = {"MapAPiece9"}}});
+    rooms::registerRoom<Dunes>(registry, services, dunes(), "room",
+                               {.targets = {"PathBAPool"},
+                                .assets = {kPoolPiece},
+                                .uses = {.reads = {"MapAPiece9"}},
+                                .places = {kPoolPiecePlace}});
     rooms::registerRoom<Pool>(registry, services, pool(), "room",
                               {.assets = {kPoolShovelPicture, kPoolMapPicture},
-                               .uses = {.writes = {"MapAPiece9"}, .gives = {"PuzzleAs"}}});
+                               .uses = {.writes = {"MapAPiece9"}, .gives = {"PuzzleAs"}},
+                               .places = {kReachPlace}});
     // The dunes hide the briefcase as the crossing starts.
     registry.add({"PathBB", "crossing", {"PathBC"}, crossingAssets(), true},
                  [&services] { return std::make_unique<Crossing>(services); });
@@ -133,7 +143,8 @@ void registerObstacles(shell::SceneRegistry& registry, shell::Services& services
         registry, services, shed(), "room",
         {.assets = {kShedBreakPictures[0], kShedBreakPictures[1], kShedBreakPictures[2],
                     kShedBrokenPicture, kBigShovel, kHitSounds[0], kHitSounds[1], kBrokeOpenSound},
-         .uses = {.writes = {"shovel"}, .gives = {"shovel"}}});
+         .uses = {.writes = {"shovel"}, .gives = {"shovel"}},
+         .places = {kShedDoorPlace}});
     rooms::registerRoom<Gate>(
         registry, services, gate(), "room",
         {.assets = {kOpenGatePicture}, .uses = {.reads = {"gateFOpen"}, .writes = {"gateFOpen"}}});

@@ -9,6 +9,11 @@
 
 namespace trail {
 
+// What the keyboard focus and the voice call the obstacles' own places.
+inline constexpr const char* kPoolPiecePlace = "the map piece on the pool";
+inline constexpr const char* kReachPlace = "the map piece in the water";
+inline constexpr const char* kShedDoorPlace = "the shed door";
+
 // The dunes: piece 9 drifts on the pool until it is fished out; the dunes ahead are crossed
 // only with the finished map.
 class Dunes : public rooms::Room {

@@ -27,7 +27,8 @@ void Pool::create(const engine::Params& params) {
                  [this] {
                      retrieve();
                      return true;
-                 }},
+                 },
+             .name = kReachPlace},
             rooms::Asked::BeforeTheRow);
     Room::create(params);
     shovel_ = &image(kPoolShovelPicture, 0, 0);

@@ -20,6 +20,13 @@ std::vector<std::string> jigsawAssets() {
     return assets;
 }
 
+std::vector<std::string> jigsawPlaces() {
+    std::vector<std::string> places;
+    for (int n = 1; n <= kPieces; ++n) places.push_back(piecePlace(n));
+    places.push_back(kJigsawExitPlace);
+    return places;
+}
+
 }  // namespace
 
 void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services) {
@@ -34,14 +41,16 @@ void registerPuzzles(shell::SceneRegistry& registry, shell::Services& services) 
                   .targets = {"pathConversation22", "PathA"},
                   .assets = jigsawAssets(),
                   .briefcaseHidden = true,
-                  .uses = jigsawUses()},
+                  .uses = jigsawUses(),
+                  .places = jigsawPlaces()},
                  [&services] { return std::make_unique<MapJigsaw>(services); });
     registry.add({.name = kWheelPuzzle,
                   .kind = "wheel puzzle",
                   .targets = {"PathF"},
                   .assets = {kDial, kOpenedDial, kOuterWheel, kInnerWheel, kRemarkGround,
                              kExitButton, kSpinSound},
-                  .uses = {.writes = {"wheelPathF", "openGateF"}}},
+                  .uses = {.writes = {"wheelPathF", "openGateF"}},
+                  .places = {kSpinButtonPlace, kDialPlace, kOuterRingPlace, kWheelExitPlace}},
                  [&services] { return std::make_unique<WheelPuzzle>(services); });
 }
 

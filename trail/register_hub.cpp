@@ -11,8 +11,10 @@ namespace trail {
 
 void registerHub(shell::SceneRegistry& registry, shell::Services& services) {
     for (const HeadRow& head : headRows()) {
-        const rooms::Extra extra{
-            .targets = headTargets(head), .assets = headAssets(head), .uses = headUses(head)};
+        const rooms::Extra extra{.targets = headTargets(head),
+                                 .assets = headAssets(head),
+                                 .uses = headUses(head),
+                                 .places = headPlaces(head)};
         registry.add(rooms::declarationOf(head.room, "trail head", extra),
                      [&services, &head] { return std::make_unique<TrailHead>(services, head); });
     }
@@ -25,7 +27,8 @@ void registerHub(shell::SceneRegistry& registry, shell::Services& services) {
                   .kind = "close-up",
                   .targets = {"MapForPit"},
                   .assets = closeUp,
-                  .uses = {.writes = {"MapAPiece4"}, .gives = {"PuzzleA"}}},
+                  .uses = {.writes = {"MapAPiece4"}, .gives = {"PuzzleA"}},
+                  .places = {kButterflyPlace, kHandPiecePlace}},
                  [&services] { return std::make_unique<HandButterfly>(services); });
 }
 

@@ -23,7 +23,8 @@ std::string pictureOf(const std::string& room) {
 // Map piece `number` lying where `lie` says; picking it up adds the map pieces to the briefcase.
 rooms::Pickup piece(int number, const std::string& image, const PieceLie& lie,
                     const std::string& text, double fadeOutMs = 200) {
-    return {.image = image,
+    return {.name = "map piece " + std::to_string(number),
+            .image = image,
             .placed = lie.byCorner ? rooms::Placed::TopLeft : rooms::Placed::Centre,
             .x = lie.x,
             .y = lie.y,
@@ -50,11 +51,11 @@ std::vector<Hotspot> ianAndTheWayBack() {
     // The room clears the text as it is left.
     const shell::Acts toIan = {{Op::FootStep}, {Op::ShutInventory}, {Op::HideInventory}};
     return {
-        {kPathCCIan, "ianConversation1", toIan, {.notRecorded = {"ianTalkA"}}},
-        {kPathCCIan, "ianConversationNoB", toIan, {.recorded = {"ianTalkB"}}},
-        {kPathCCIan, "ianConversation30", toIan, {.recorded = {"wheelPathF"}}},
-        {kPathCCIan, "ianConversationNo", toIan},
-        {kPathCCBack, "PathCB"},
+        {"Ian", kPathCCIan, "ianConversation1", toIan, {.notRecorded = {"ianTalkA"}}},
+        {"Ian", kPathCCIan, "ianConversationNoB", toIan, {.recorded = {"ianTalkB"}}},
+        {"Ian", kPathCCIan, "ianConversation30", toIan, {.recorded = {"wheelPathF"}}},
+        {"Ian", kPathCCIan, "ianConversationNo", toIan},
+        {"the way back", kPathCCBack, "PathCB"},
     };
 }
 
@@ -63,35 +64,52 @@ std::vector<Hotspot> ianAndTheWayBack() {
 const std::vector<rooms::RoomRow>& ringRows() {
     static const std::vector<rooms::RoomRow> rows = {
         // (655, 100) lies on the way on and by the dunes; the way on is tested first.
-        room("PathB", {{kPathBAhead, "PathC"}, {kPathBDunes, "PathBA"}, {kPathBBack, "PathA"}},
+        room("PathB",
+             {{"the path ahead", kPathBAhead, "PathC"},
+              {"the way to the dunes", kPathBDunes, "PathBA"},
+              {"the way back", kPathBBack, "PathA"}},
              ClearsText::No),
-        room("PathC", {{kPathCSide, "PathCA"}, {kPathCAhead, "PathD"}, {kPathCBack, "PathB"}},
+        room("PathC",
+             {{"the side path", kPathCSide, "PathCA"},
+              {"the path ahead", kPathCAhead, "PathD"},
+              {"the way back", kPathCBack, "PathB"}},
              ClearsText::First, {piece(7, "TrailImages/Piece7Ground.png", kPiece7, kOneMore)}),
-        room("PathCA", {{kPathCAAhead, "PathCB"}, {kPathCABack, "PathC"}}, ClearsText::First,
+        room("PathCA",
+             {{"the path ahead", kPathCAAhead, "PathCB"}, {"the way back", kPathCABack, "PathC"}},
+             ClearsText::First,
              {piece(3, "TrailImages/MapPuzzleA/Piece3.png", kPiece3, kNotAFlower)}),
         // Ian's talks all end here; the briefcase they hid comes back.
-        room("PathCB", {{kPathCBCamp, "PathCC"}, {kPathCBBack, "PathCA"}}, ClearsText::No, {},
-             {{Op::ShowSmooth}}),
+        room("PathCB",
+             {{"the camp", kPathCBCamp, "PathCC"}, {"the way back", kPathCBBack, "PathCA"}},
+             ClearsText::No, {}, {{Op::ShowSmooth}}),
         room("PathCC", ianAndTheWayBack(), ClearsText::OnLeaving,
              {piece(1, "TrailImages/Piece1Table.png", kPiece1, "Cool - Another map piece!")}),
-        room("PathD", {{kPathDAhead, "PathE"}, {kPathDBack, "PathC"}}, ClearsText::OnLeaving,
-             {piece(6, kMoneyFlower, kPiece6, kNotAFlower)}),
-        room("PathE", {{kPathEAhead, "PathF"}, {kPathESide, "PathEA"}, {kPathEBack, "PathD"}},
+        room("PathD",
+             {{"the path ahead", kPathDAhead, "PathE"}, {"the way back", kPathDBack, "PathC"}},
+             ClearsText::OnLeaving, {piece(6, kMoneyFlower, kPiece6, kNotAFlower)}),
+        room("PathE",
+             {{"the path ahead", kPathEAhead, "PathF"},
+              {"the side path", kPathESide, "PathEA"},
+              {"the way back", kPathEBack, "PathD"}},
              ClearsText::First, {piece(8, "TrailImages/Piece8Ground.png", kPiece8, kOneMore)}),
-        room("PathEA", {{kPathEAShed, "PathEB"}, {kPathEABack, "PathE"}}, ClearsText::OnLeaving,
-             {piece(2, kMoneyFlower, kPiece2, kNotAFlower)}),
-        room("PathH", {{kPathHAhead, "PathA"}, {kPathHBack, "PathG"}}, ClearsText::OnLeaving),
+        room("PathEA",
+             {{"the shed", kPathEAShed, "PathEB"}, {"the way back", kPathEABack, "PathE"}},
+             ClearsText::OnLeaving, {piece(2, kMoneyFlower, kPiece2, kNotAFlower)}),
+        room("PathH",
+             {{"the path ahead", kPathHAhead, "PathA"}, {"the way back", kPathHBack, "PathG"}},
+             ClearsText::OnLeaving),
     };
     return rows;
 }
 
 const rooms::RoomRow& windRoomRow() {
-    static const rooms::RoomRow row =
-        room("PathG", {{kPathGAhead, "PathH"}, {kPathGBack, "PathF"}}, ClearsText::No,
-             {piece(5, "TrailImages/MapPuzzleA/Piece5.png",
-                    {false, kWindPieceStartX, kWindPieceYFrom, kWindPieceScale, kWindPieceWidth,
-                     kWindPieceHeight},
-                    "Got it!", 50)});
+    static const rooms::RoomRow row = room(
+        "PathG", {{"the path ahead", kPathGAhead, "PathH"}, {"the way back", kPathGBack, "PathF"}},
+        ClearsText::No,
+        {piece(5, "TrailImages/MapPuzzleA/Piece5.png",
+               {false, kWindPieceStartX, kWindPieceYFrom, kWindPieceScale, kWindPieceWidth,
+                kWindPieceHeight},
+               "Got it!", 50)});
     return row;
 }
 

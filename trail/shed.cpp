@@ -47,7 +47,8 @@ void Shed::create(const engine::Params& params) {
                  [this] {
                      blow();
                      return false;
-                 }},
+                 },
+             .name = kShedDoorPlace},
             rooms::Asked::BeforeTheRow);
     Room::create(params);
     for (std::size_t i = 0; i < breaking_.size(); ++i) {

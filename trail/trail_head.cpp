@@ -1,6 +1,7 @@
 #include "trail/trail_head.hpp"
 
 #include "trail/frames.hpp"
+#include "trail/hand_butterfly.hpp"
 #include "trail/hints.hpp"
 #include "trail/regions.hpp"
 
@@ -14,6 +15,7 @@ constexpr const char* kPicture = "TrailImages/PathA.jpg";
 constexpr const char* kNessa = "TrailImages/NessaPathA.png";
 constexpr const char* kChainA = "pathConversation1";
 constexpr const char* kCloseUp = "PathAHandButteryfly";
+constexpr const char* kNessaPlace = "Nessa";
 
 // A flight lasts 1 to 3 seconds and ends somewhere low over the path.
 constexpr int kShortestFlightMs = 1000, kLongestFlightMs = 3000;
@@ -35,7 +37,7 @@ const std::vector<HeadRow>& headRows() {
         // The hub: every touch on the picture closes the briefcase; the path leads on.
         {.room = {.scene = "PathA",
                   .picture = kPicture,
-                  .hotspots = {{kHubPath, "PathB"}},
+                  .hotspots = {{"the path ahead", kHubPath, "PathB"}},
                   .onEnter = {{Op::ShutInventory}},
                   .onTouch = {{Op::ShutInventory}}},
          .butterflies = {{kMonarch, 600, 532}, {kMonarch, 200, 332}},
@@ -52,6 +54,15 @@ std::vector<std::string> headTargets(const HeadRow& head) {
         if (butterfly.kind == kMoneyButterfly) targets.push_back(kCloseUp);
     }
     return targets;
+}
+
+std::vector<std::string> headPlaces(const HeadRow& head) {
+    std::vector<std::string> places;
+    if (head.nessa != NessaTouch::Nothing) places.push_back(kNessaPlace);
+    for (const Butterfly& butterfly : head.butterflies) {
+        if (butterfly.kind == kMoneyButterfly) places.push_back(kButterflyPlace);
+    }
+    return places;
 }
 
 shell::Uses headUses(const HeadRow& head) {
@@ -71,6 +82,7 @@ std::vector<std::string> headAssets(const HeadRow& head) {
 void TrailHead::create(const engine::Params& params) {
     Room::create(params);
     engine::Image& nessa = image(kNessa, kNessaLeft, kNessaTop);
+    nessa.placeName = kNessaPlace;
     if (head_.nessa != NessaTouch::Nothing) {
         bind(nessa,
              [this](const engine::TouchEvent& event) { return began(event) && nessaTouched(); });
@@ -80,6 +92,7 @@ void TrailHead::create(const engine::Params& params) {
             layer(), butterflyFrames(butterfly.kind, kButterflyFrames), {butterfly.x, butterfly.y});
         // Only the money butterfly takes a touch; the others let it through to what lies beneath.
         if (butterfly.kind == kMoneyButterfly) {
+            flyer.placeName = kButterflyPlace;
             bind(flyer, [this](const engine::TouchEvent& event) {
                 return began(event) && moneyTouched();
             });

@@ -54,5 +54,8 @@ const std::vector<HeadRow>& headRows();
 std::vector<std::string> headTargets(const HeadRow& head);
 std::vector<std::string> headAssets(const HeadRow& head);
 shell::Uses headUses(const HeadRow& head);  // the hints' reads at the hub
+// The names of the places it adds to its picture's: Nessa, when she takes a touch, and the
+// money butterfly.
+std::vector<std::string> headPlaces(const HeadRow& head);
 
 }  // namespace trail

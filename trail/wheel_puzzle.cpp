@@ -35,7 +35,29 @@ double angleOf(engine::Vec2 point) {
     return std::atan2(point.y - kWheelCentreY, point.x - kWheelCentreX) * 180 / std::numbers::pi;
 }
 
+// Where the keys' finger goes down on the outer wheel: the top of its ring.
+engine::Vec2 ringTop() {
+    return {kWheelCentreX, kWheelCentreY - (kOuterRingOut + kOuterRingIn) / 2};
+}
+
 }  // namespace
+
+double keyTurn(double outerRotation, double innerRotation, engine::Direction direction) {
+    // A hair of slack, so that numbers already facing each other count as facing.
+    constexpr double kSlack = 1e-6;
+    const double numberApart = 360.0 / kWheelNumbers;
+    const double apart = (outerRotation - innerRotation) / numberApart;
+    const double to = direction == engine::Direction::Right ? std::floor(apart + kSlack) + 1
+                                                            : std::ceil(apart - kSlack) - 1;
+    return (to - apart) * numberApart;
+}
+
+std::string facingWords(double outerRotation, double innerRotation) {
+    const double numberApart = 360.0 / kWheelNumbers;
+    const long apart = std::lround((outerRotation - innerRotation) / numberApart);
+    const long facing = ((apart % kWheelNumbers) + kWheelNumbers) % kWheelNumbers + 1;
+    return "outer 1 faces inner " + std::to_string(facing);
+}
 
 bool linedUp(double outerRotation, double innerRotation) {
     const double o = std::fmod(outerRotation, 360);
@@ -76,9 +98,44 @@ void WheelPuzzle::create(const engine::Params&) {
     // Only the visible dial picture takes a touch; the inner wheel takes none.
     for (engine::Image* dial : {dial_, openedDial_}) {
         bind(*dial, [this](const engine::TouchEvent& event) { return dialTouched(event); });
+        // The spin button first: a point in both is the button's.
+        dial->setHitShape(
+            {.takes = [](engine::Vec2) { return true; },
+             .areas =
+                 [] {
+                     const rooms::Region& b = kSpinButton;
+                     return std::vector<engine::Area>{
+                         {{b.left, b.top, b.right - b.left, b.bottom - b.top}, kSpinButtonPlace},
+                         {{0, 0, engine::kStageWidth, engine::kStageHeight}, kDialPlace}};
+                 }});
     }
+    outer_->placeName = kOuterRingPlace;
+    // The spin button shows through the wheels' hole, where the outer wheel only passes the
+    // touch on: the cursor, the reveal and the focus give that place to the dial beneath.
+    outer_->setHitShape(
+        {.takes = [](engine::Vec2 point) { return !kSpinButton.contains(point.x, point.y); }});
     bind(*outer_, [this](const engine::TouchEvent& event) { return turnOuterWheel(event); });
+    // By keys, a finger on the ring's top turns it about the wheels' centre, by one number.
+    engine().makeKeyDraggable(
+        *outer_, {.grip = ringTop,
+                  .step =
+                      [this](engine::Vec2 finger, engine::Direction direction) {
+                          const double turn =
+                              keyTurn(outer_->rotation, inner_->rotation, direction);
+                          const double radius =
+                              std::hypot(finger.x - kWheelCentreX, finger.y - kWheelCentreY);
+                          const double angle = (angleOf(finger) + turn) * std::numbers::pi / 180;
+                          return std::optional<engine::Vec2>(
+                              engine::Vec2{kWheelCentreX + radius * std::cos(angle),
+                                           kWheelCentreY + radius * std::sin(angle)});
+                      },
+                  .said =
+                      [this](engine::Vec2 to) {
+                          return facingWords(outer_->rotation + angleOf(to) - angleOf(ringTop()),
+                                             inner_->rotation);
+                      }});
     engine::Image& exitButton = image(kExitButton, kExitLeft, kExitTop);
+    exitButton.placeName = kWheelExitPlace;
     bind(exitButton, [this](const engine::TouchEvent& event) {
         if (!began(event)) return false;
         leave();

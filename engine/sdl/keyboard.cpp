@@ -15,6 +15,20 @@ std::optional<engine::Key> gameKey(const SDL_KeyboardEvent& event) {
             return engine::Key::Enter;
         case SDLK_RIGHT:
             return engine::Key::Right;
+        case SDLK_LEFT:
+            return engine::Key::Left;
+        case SDLK_UP:
+            return engine::Key::Up;
+        case SDLK_DOWN:
+            return engine::Key::Down;
+        case SDLK_TAB:
+            return (event.keysym.mod & KMOD_SHIFT) != 0 ? engine::Key::BackTab : engine::Key::Tab;
+        case SDLK_ESCAPE:
+            return engine::Key::Escape;
+        case SDLK_PAGEUP:
+            return engine::Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return engine::Key::PageDown;
         case SDLK_h:
             return engine::Key::H;
         case SDLK_v:

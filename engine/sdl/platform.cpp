@@ -12,6 +12,7 @@
 #include "engine/sdl/cursor.hpp"
 #include "engine/sdl/espeak_speech.hpp"
 #include "engine/sdl/ffmpeg_video.hpp"
+#include "engine/sdl/gamepads.hpp"
 #include "engine/sdl/keyboard.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/quit_signals.hpp"
@@ -90,6 +91,7 @@ struct Platform::Impl : engine::FrameWaits {
         if (device) device->renderer = nullptr;
         if (window != nullptr) SDL_DestroyWindow(window);
         canvas.reset();
+        gamepads.reset();
         if (started) {
             IMG_Quit();
             SDL_Quit();
@@ -126,6 +128,7 @@ struct Platform::Impl : engine::FrameWaits {
     QuitSignals signals;
     TouchInput touch;
     std::unique_ptr<PointerCursor> cursor;  // a window's only
+    std::unique_ptr<Gamepads> gamepads;     // a window's only
     std::optional<engine::Vec2> pointer;    // where the mouse is on the stage, if over the window
     bool quit = false;
     bool suspended = false;
@@ -214,6 +217,7 @@ bool Platform::Impl::openWindow(std::string& error) {
         return false;
     }
     cursor = std::make_unique<PointerCursor>();
+    gamepads = std::make_unique<Gamepads>();
     return true;
 }
 
@@ -358,10 +362,12 @@ void Platform::Impl::pump(engine::Engine& engine) {
                 if (event.motion.which != SDL_TOUCH_MOUSEID && width > 0 && height > 0) {
                     pointer = engine::Vec2{event.motion.x * kStageWidth / width,
                                            event.motion.y * kStageHeight / height};
+                    engine.pointerMoved(*pointer);
                 }
                 touch.handle(event, engine, width, height);
                 break;
             default:
+                if (gamepads && gamepads->handle(event, engine)) break;
                 touch.handle(event, engine, width, height);
                 break;
         }
@@ -411,6 +417,10 @@ std::int64_t Platform::framesDrawn() const {
 
 bool Platform::isFullscreen() const {
     return impl_->isFullscreen();
+}
+
+int Platform::gamepadCount() const {
+    return impl_->gamepads ? impl_->gamepads->count() : 0;
 }
 
 bool Platform::showsHandCursor() const {

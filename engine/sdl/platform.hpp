@@ -52,6 +52,8 @@ class Platform {
     void present(engine::Engine& engine, engine::Pacing pacing = engine::Pacing::EveryFrame);
     // The frames drawn so far; a frame that would show what the window shows is not drawn.
     std::int64_t framesDrawn() const;
+    // The gamepads open now: each one plugged in, at start or later, until it is pulled out.
+    int gamepadCount() const;
     // Whether the window's mouse pointer is now the hand (over something a touch would take).
     bool showsHandCursor() const;
     // Whether the window fills the screen (F11, Alt+Enter; Escape leaves).

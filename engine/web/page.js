@@ -17,6 +17,16 @@ Module.quarnNotice = function (text) {
   console.warn(text);
 };
 
+// The one line of a page whose game may not start (it plays in another tab): it stays, over the
+// whole stage, and a robot script asked of the page fails with it at once.
+Module.quarnInUse = function (text) {
+  const line = document.getElementById('in-use');
+  line.textContent = text;
+  line.hidden = false;
+  if (Module.arguments.includes('--script')) document.title = 'script failed: 0: ' + text;
+  console.warn(text);
+};
+
 (function () {
   const canvas = Module.canvas;
   // No long-press menu, no selection, no page drag over the game.

@@ -8,6 +8,7 @@
 #include "engine/doubles/no_video.hpp"
 #include "engine/sdl/cursor.hpp"
 #include "engine/sdl/espeak_speech.hpp"
+#include "engine/sdl/gamepads.hpp"
 #include "engine/sdl/keyboard.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
@@ -35,6 +36,7 @@ struct Platform::Impl {
         renderer.reset();
         audio.reset();
         cursor.reset();
+        gamepads.reset();
         if (device->renderer != nullptr) SDL_DestroyRenderer(device->renderer);
         device->renderer = nullptr;
         if (window != nullptr) SDL_DestroyWindow(window);
@@ -60,6 +62,7 @@ struct Platform::Impl {
     std::unique_ptr<sdl::EspeakSpeech> speech;
     sdl::TouchInput touch;
     std::unique_ptr<sdl::PointerCursor> cursor;
+    std::unique_ptr<sdl::Gamepads> gamepads;  // the browser's Gamepad API, through SDL
     std::optional<engine::Vec2> pointer;
     engine::Engine* engine = nullptr;  // while the browser runs the game
     double nextFrameMs = 0;            // when the frame after the engine's current one is due
@@ -99,6 +102,7 @@ bool Platform::Impl::start(std::string& error) {
         video = std::make_unique<engine::NoVideo>();
     }
     cursor = std::make_unique<sdl::PointerCursor>();
+    gamepads = std::make_unique<sdl::Gamepads>();
     return true;
 }
 
@@ -122,10 +126,12 @@ void Platform::Impl::pump() {
                 if (event.motion.which != SDL_TOUCH_MOUSEID) {
                     pointer = engine::Vec2{event.motion.x * kStageWidth / kStagePixelsWide,
                                            event.motion.y * kStageHeight / kStagePixelsHigh};
+                    engine->pointerMoved(*pointer);
                 }
                 touch.handle(event, *engine, kStagePixelsWide, kStagePixelsHigh);
                 break;
             default:
+                if (gamepads->handle(event, *engine)) break;
                 touch.handle(event, *engine, kStagePixelsWide, kStagePixelsHigh);
                 break;
         }

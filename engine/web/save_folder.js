@@ -2,7 +2,8 @@
 // game starts, and written back after every change to it, so that a closed tab or a reload loses
 // nothing. The game writes each file as on the desktop (a temporary file, then a rename), all
 // within one call from the browser; IDBFS writes the folder back in one IndexedDB transaction,
-// which lands whole or not at all, after that call: it never sees a file half written.
+// which lands whole or not at all, after that call: it never sees a file half written. Only the
+// page that holds the save's lock reads or writes it.
 'use strict';
 
 Module.preRun = Module.preRun || [];
@@ -95,12 +96,39 @@ Module.preRun.push(() => {
     refuse('no IndexedDB');
     return;
   }
-  FS.mount(IDBFS, {}, folder);
   addRunDependency('save folder');
-  FS.syncfs(true, (error) => {
-    if (error) refuse(error.message || String(error));
-    // Only once the saved game is in: a write-back before would empty it.
-    watchFolder();
-    removeRunDependency('save folder');
+  const readIn = () => {
+    FS.mount(IDBFS, {}, folder);
+    FS.syncfs(true, (error) => {
+      if (error) refuse(error.message || String(error));
+      // Only once the saved game is in: a write-back before would empty it.
+      watchFolder();
+      removeRunDependency('save folder');
+    });
+  };
+  // One game at a time owns the saved game, as on the desktop: a second tab would read the same
+  // game and write its own over it. The lock is the page's for as long as it is open, and the
+  // browser lets go of it when the page goes, however it goes; a page just reloaded may find the
+  // one it replaced still holding it for a moment, so it waits that long. A second tab never
+  // reads or writes the save, and its game never starts. A browser without the lock plays on
+  // unlocked, as the desktop does on a file system without one.
+  const kWaitMs = 3000;
+  if (!navigator.locks || !navigator.locks.request) return readIn();
+  let held = false;
+  const giveUp = new AbortController();
+  const timer = setTimeout(() => giveUp.abort(), kWaitMs);
+  navigator.locks.request(folder, { signal: giveUp.signal }, () => {
+    held = true;
+    clearTimeout(timer);
+    readIn();
+    return new Promise(() => {});
+  }).catch((error) => {
+    if (held) throw error;  // the reading's own fault, not the lock's
+    clearTimeout(timer);
+    if (error && error.name === 'AbortError') {
+      Module.quarnInUse('The game is open in another tab or window: close that one, then reload this page.');
+    } else {
+      readIn();  // the lock cannot be had here at all: unlocked
+    }
   });
 });

@@ -9,6 +9,7 @@
 #include "engine/testing/temp_folder.hpp"
 #include "game/all_scenes.hpp"
 #include "game/picture_sizes.hpp"
+#include "shell/session/speech_tap.hpp"
 
 namespace shell::testing {
 
@@ -18,13 +19,14 @@ struct GameHarness::Impl {
                                           : options.saveDir),
           harness(options.assets.empty() ? engine::testing::testAssetsDir() : options.assets,
                   options.verbose, game::pictureSize),
-          game(harness.engine(), saveDir, game::registerAllScenes, &speech) {}
+          game(harness.engine(), saveDir, game::registerAllScenes, &tap) {}
 
     // The save folder asked for, or a fresh one of the harness's own, removed after.
     std::optional<engine::testing::TempFolder> ownSaves;
     std::filesystem::path saveDir;
     engine::testing::Harness harness;
     engine::RecordingSpeech speech;
+    SpeechTap tap{speech};  // what `expect spoken` hears
     Game game;
     std::optional<ScriptRunner> runner;  // one for the whole run, so `expect sound` and the
                                          // waits carry on from one call to the next
@@ -81,6 +83,21 @@ void GameHarness::touch(engine::TouchPhase phase, double x, double y) {
     impl_->harness.touch(phase, x, y);
 }
 
+void GameHarness::press(engine::Key key) {
+    engine().key(key, engine::KeyPhase::Down);
+    engine().key(key, engine::KeyPhase::Up);
+}
+
+bool GameHarness::focusOn(const engine::Node& node) {
+    engine::PlaceFocus& focus = engine().placeFocus();
+    for (std::size_t tried = 0; tried <= focus.places().size(); ++tried) {
+        const std::optional<engine::Place> place = focus.current();
+        if (place && place->owner == &node) return true;
+        press(engine::Key::Tab);
+    }
+    return false;
+}
+
 std::string GameHarness::scene() {
     return engine().director().currentName();
 }
@@ -91,8 +108,10 @@ void GameHarness::gotoScene(const std::string& name) {
 
 ScriptResult GameHarness::run(const std::string& commands) {
     if (!impl_->runner) {
-        impl_->runner.emplace(
-            ScriptContext{engine(), services(), impl_->harness.audio().effectsPlayed(), {}});
+        impl_->runner.emplace(ScriptContext{.engine = engine(),
+                                            .services = services(),
+                                            .effectsPlayed = impl_->harness.audio().effectsPlayed(),
+                                            .spoken = &impl_->tap.said()});
     }
     std::istringstream script(commands);
     return impl_->runner->run(script);

@@ -44,6 +44,10 @@ class GameHarness {
     void advance(double ms);
     void tap(double x, double y);
     void touch(engine::TouchPhase phase, double x, double y);
+    // A key pressed and let go.
+    void press(engine::Key key);
+    // Tab until the keyboard focus is on a place of `node`; false after a whole round without.
+    bool focusOn(const engine::Node& node);
     std::string scene();                      // the director's current scene name
     void gotoScene(const std::string& name);  // instant, as --scene does
     // Runs robot-script commands (the format of `quarn --script`) on this game.

@@ -27,6 +27,8 @@ UseWords wordsOf(Use use) {
             return {"gives", "item"};
         case Use::Take:
             return {"takes", "item"};
+        case Use::Place:
+            return {"has", "place"};
     }
     return {"uses", "thing"};
 }
@@ -44,6 +46,8 @@ bool declares(const SceneInfo& scene, Use use, const std::string& name) {
             return contains(scene.uses.gives, name);
         case Use::Take:
             return contains(scene.uses.takes, name);
+        case Use::Place:
+            return !name.empty() && contains(scene.places, name);
     }
     return false;
 }
@@ -52,6 +56,10 @@ bool declares(const SceneInfo& scene, Use use, const std::string& name) {
 
 void addOnce(std::vector<std::string>& names, const std::string& name) {
     if (!name.empty() && !contains(names, name)) names.push_back(name);
+}
+
+void addPlace(std::vector<std::string>& places, const std::string& name) {
+    if (!contains(places, name)) places.push_back(name);
 }
 
 void addOnce(Uses& into, const Uses& more) {
@@ -105,6 +113,10 @@ void SceneRegistry::checkUse(const std::string& scene, Use use, const std::strin
     const SceneInfo* info = find(scene);
     if (info == nullptr || declares(*info, use, name)) return;
     const UseWords words = wordsOf(use);
+    if (use == Use::Place && name.empty()) {
+        fault("scene " + scene + " has a place without a name", console);
+        return;
+    }
     fault("scene " + scene + " " + words.verb + " " + words.thing + " " + name +
               ", which it does not declare",
           console);

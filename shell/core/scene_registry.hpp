@@ -33,13 +33,18 @@ struct SceneInfo {
     std::vector<std::string> instant = {};  // the targets it switches to without the cross-fade
     bool resumable = true;                  // whether Continue may lead back to it
     Uses uses = {};
+    // The short names of the places a touch may be taken in ("the path ahead"), which the
+    // keyboard focus and the voice give them; "" stands for a place nobody named, a fault.
+    std::vector<std::string> places = {};
 };
 
 // Adds `name` unless it is empty or already there, keeping the order names are declared in.
 void addOnce(std::vector<std::string>& names, const std::string& name);
+// Adds a place's name once, the empty one too: the lint tells of a place without a name.
+void addPlace(std::vector<std::string>& places, const std::string& name);
 void addOnce(Uses& into, const Uses& more);
 
-enum class Use { Load, Read, Write, Give, Take };
+enum class Use { Load, Read, Write, Give, Take, Place };
 
 class SceneRegistry {
   public:

@@ -130,11 +130,49 @@ std::string version() {
     return "quarn " QUARN_VERSION;
 }
 
+const std::vector<PlayerKey>& playerKeys() {
+    static const std::vector<PlayerKey> keys = {
+        {"Tab, Shift+Tab, arrows", "D-pad, left stick",
+         "move the focus, an outline, to the next or the previous place that would take a touch, "
+         "in reading order; the first move of the mouse hides it"},
+        {"Enter, Space", "A, Start",
+         "touch the focused place; with nothing focused, go on from a conversation (the Right "
+         "arrow too), or start a film that waits for a touch. On the map, take up the focused "
+         "piece, and let it go where it is"},
+        {"arrows, in a puzzle", "D-pad",
+         "move a map piece taken up from place to place on the map; turn the focused outer ring "
+         "of the wheel by a number (left, right); take the focused card of a quiz to that side "
+         "(left, right)"},
+        {"Escape", "B",
+         "put back a map piece taken up by keys; close the open briefcase; leave fullscreen"},
+        {"H (held)", "Y (held)",
+         "outline every place that would take a touch, for as long as it is held"},
+        {"V", "X",
+         "read the words on screen aloud, and the name of each place the focus moves to, or "
+         "stop; off at first, and remembered. The game says, and shows for a moment in the top "
+         "right corner, \"Voice on\" or \"Voice off\""},
+        {"F11, Alt+Enter", "", "fullscreen on or off"},
+    };
+    return keys;
+}
+
+std::string readmeRow(const PlayerKey& key) {
+    return std::string("| ") + key.keys + " | " + key.pad + " | " + key.does + " |";
+}
+
 std::string usage(const std::vector<ExtraCommand>& extras) {
     std::ostringstream out;
     out << "Usage: quarn [options]\n"
-           "A touch-driven horror adventure. Play it with the mouse or a touchscreen.\n\n"
-           "Options:\n";
+           "A touch-driven horror adventure. Play it with the mouse, a touchscreen, the keys or a\n"
+           "gamepad.\n\n"
+           "Keys (and a gamepad's buttons):\n";
+    for (const PlayerKey& key : playerKeys()) {
+        const std::string keys =
+            std::string(key.keys) + (*key.pad != '\0' ? std::string("; pad ") + key.pad : "");
+        out << "  " << keys << std::string(keys.size() < 46 ? 46 - keys.size() : 1, ' ') << key.does
+            << '\n';
+    }
+    out << "\nOptions:\n";
     auto row = [&](const std::string& left, const std::string& help) {
         out << "  " << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ') << help
             << '\n';

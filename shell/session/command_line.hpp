@@ -39,6 +39,17 @@ struct ParsedCommandLine {
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
                                    const std::vector<ExtraCommand>& extras);
 std::string usage(const std::vector<ExtraCommand>& extras);
+
+// A key of the game, as --help and the README's table tell a player: the keys, the gamepad's
+// buttons that do the same (empty: none) and what they do.
+struct PlayerKey {
+    const char* keys;
+    const char* pad;
+    const char* does;
+};
+const std::vector<PlayerKey>& playerKeys();
+// The README's table row of a key: "| keys | pad | does |".
+std::string readmeRow(const PlayerKey& key);
 std::string version();  // "quarn 0.1.0"
 
 // The assets folder: --assets, else the first that exists of `assets` next to the program,

@@ -42,6 +42,9 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     });
     engine_.setKeyHandler(
         [this](engine::Key key, engine::KeyPhase phase) { return onKey(key, phase); });
+    engine_.placeFocus().setListener([this](const engine::Place& place) { onFocus(place); });
+    // A piece, a ring or a card moved by keys says where it goes, as a focus move says a name.
+    engine_.setKeyDragListener([this](const std::string& words) { voice_.focused(words); });
     registerScenes(registry_, services_);
 }
 
@@ -50,6 +53,8 @@ Game::~Game() {
     inventory_.setWordsListener(nullptr);
     engine_.setAppEventHandler(nullptr);
     engine_.setKeyHandler(nullptr);
+    engine_.placeFocus().setListener(nullptr);
+    engine_.setKeyDragListener(nullptr);
     engine_.setLoadObserver(nullptr);
     engine_.director().setSceneChangeListener(nullptr);
     // The scenes hold the services: they go first.
@@ -86,9 +91,29 @@ bool Game::onKey(engine::Key key, engine::KeyPhase phase) {
                 voiceWord_.show(voice_.isOn());
             }
             return true;
+        case engine::Key::Escape:
+            // A piece held by keys is put back before the briefcase closes.
+            if (phase != engine::KeyPhase::Down || !inventory_.isOpen() ||
+                engine_.keyHeld() != nullptr) {
+                return false;
+            }
+            inventory_.closeCase();
+            return true;
         default:
             return false;
     }
+}
+
+void Game::checkPlace(const engine::Place& place) const {
+    for (const engine::Node* n = place.owner; n != nullptr; n = n->parent()) {
+        if (n == &engine_.stage().overlay()) return;
+    }
+    registry_.checkUse(engine_.director().currentName(), Use::Place, place.name, engine_.console());
+}
+
+void Game::onFocus(const engine::Place& place) {
+    checkPlace(place);
+    voice_.focused(place.name);
 }
 
 void Game::onAppEvent(engine::AppEvent event) {

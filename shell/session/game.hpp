@@ -40,14 +40,19 @@ class Game {
     Services& services() { return services_; }
     SceneRegistry& registry() { return registry_; }
     const overlay::Voice& voice() const { return voice_; }
+    // A place of the scene on screen whose name it did not declare, or that has none, is a
+    // fault (SceneRegistry::checkUse); the briefcase's places belong to no scene.
+    void checkPlace(const engine::Place& place) const;
 
   private:
     void onAppEvent(engine::AppEvent event);
     // Menus and pass-through scenes are passed over: they are never a game to continue.
     void saveResumePoint(const std::string& scene);
     // The game's own keys: H held shows where a touch would be taken; V turns the voice on or
-    // off, and the settings keep it.
+    // off, and the settings keep it; Escape closes an open briefcase.
     bool onKey(engine::Key key, engine::KeyPhase phase);
+    // The keyboard focus moved onto a place: it is checked, and the voice says its name.
+    void onFocus(const engine::Place& place);
 
     engine::Engine& engine_;
     SoundBank sounds_;

@@ -268,9 +268,10 @@ std::string Monkey::randomEvent() {
     if (roll < 930) return "wait " + std::to_string(uniform(600, 3000));
     if (roll < 945) return "wait " + std::to_string(uniform(3000, 30000));
     if (roll < 975) {
-        static const char* const keys[] = {"space", "enter", "right", "h", "v"};
+        static const std::vector<std::string> keys = engine::keyNames();
         static const char* const halves[] = {"key ", "keydown ", "keyup "};
-        return std::string(halves[uniform(0, 2)]) + keys[uniform(0, 4)];
+        return std::string(halves[uniform(0, 2)]) +
+               keys[static_cast<std::size_t>(uniform(0, static_cast<int>(keys.size()) - 1))];
     }
     if (roll < 987) return uniform(0, 1) == 0 ? "suspend" : "resume";
     if (roll < 993) return "restart";
@@ -283,6 +284,13 @@ std::string Monkey::randomEvent() {
 std::optional<std::string> Monkey::broken() {
     if (auto stage = brokenStage()) return stage;
     Game& game = session_.game();
+    try {
+        for (const engine::Place& place : session_.engine().placeFocus().places()) {
+            game.checkPlace(place);
+        }
+    } catch (const DeclarationFault& fault) {
+        return fault.what();
+    }
     store::Store& store = game.services().store;
     std::vector<std::string> songs;
     for (const auto& [event, song] : MusicPlayer::songs()) songs.push_back(song);

@@ -151,6 +151,10 @@ void Recorder::heard(const engine::Input& input) {
             line(std::string(input.keyPhase == engine::KeyPhase::Down ? "keydown " : "keyup ") +
                  engine::keyName(input.key));
             return;
+        case engine::Input::Kind::Pointer:
+            waitSinceLast();
+            line("point " + number(input.at.x) + " " + number(input.at.y));
+            return;
         case engine::Input::Kind::App: {
             const char* command = appCommand(input.app);
             if (command == nullptr) return;

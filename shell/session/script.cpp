@@ -279,11 +279,19 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"move", "X Y", "a touch that moves", &ScriptRunner::touchCommand},
         {"release", "X Y", "a touch that ends", &ScriptRunner::touchCommand},
         {"cancel", "X Y", "a touch that is cancelled", &ScriptRunner::touchCommand},
-        {"key", "NAME",
-         "a key pressed and let go: space, enter, right, h (the reveal), v (the voice)",
+        {"key", "NAME [until PLACE]",
+         "a key pressed and let go: space, enter, right, left, up, down, tab, shift+tab, "
+         "escape, pageup, pagedown, h (the reveal), v (the voice); with until, pressed until the "
+         "focus is on PLACE (fails after a whole round of places)",
          &ScriptRunner::keyCommand},
         {"keydown", "NAME", "a key pressed", &ScriptRunner::keyCommand},
         {"keyup", "NAME", "a key let go", &ScriptRunner::keyCommand},
+        {"pad", "NAME [until PLACE]",
+         "a gamepad button pressed and let go: a, b, x, y, start, up, down, left, right "
+         "(the D-pad), leftshoulder, rightshoulder; until as for key",
+         &ScriptRunner::padCommand},
+        {"point", "X Y", "the mouse moved there with no button down (it hides the focus)",
+         &ScriptRunner::pointCommand},
         {"drag", "X1 Y1 X2 Y2 MS", "began, a move every display frame, ended",
          &ScriptRunner::dragCommand},
         {"suspend", "", "the application event", &ScriptRunner::appEventCommand},
@@ -331,6 +339,10 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::expectations() {
         {"file", "NAME \"TEXT\" | none",
          "a save file's whole content (\"\" when empty), or no such file",
          &ScriptRunner::expectFile},
+        {"focus", "NAME | none", "the name of the place the keyboard focus is on",
+         &ScriptRunner::expectFocus},
+        {"spoken", "\"TEXT\"", "words the voice said since the last expect spoken",
+         &ScriptRunner::expectSpoken},
     };
     return table;
 }
@@ -397,11 +409,70 @@ std::optional<std::string> ScriptRunner::touchCommand(const std::string& name, L
     return std::nullopt;
 }
 
+namespace {
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::string> ScriptRunner::keyCommand(const std::string& name, Line& line, int) {
     const std::optional<engine::Key> key = engine::keyNamed(line.word());
-    if (!key || !line.atEnd()) return name + " needs one of space, enter, right, h, v";
-    if (name != "keyup") engine_->key(*key, engine::KeyPhase::Down);
-    if (name != "keydown") engine_->key(*key, engine::KeyPhase::Up);
+    const bool pressed = name == "key";
+    if (!key || (!pressed && !line.atEnd())) {
+        return name + " needs one of " + joined(engine::keyNames());
+    }
+    if (pressed) return pressOrSeek(name, *key, line);
+    engine_->key(*key, name == "keyup" ? engine::KeyPhase::Up : engine::KeyPhase::Down);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::padCommand(const std::string& name, Line& line, int) {
+    const std::optional<engine::PadButton> button = engine::buttonNamed(line.word());
+    if (!button) return name + " needs one of " + joined(engine::buttonNames());
+    return pressOrSeek(name, engine::keyOf(*button), line);
+}
+
+std::optional<std::string> ScriptRunner::pressOrSeek(const std::string& name, engine::Key key,
+                                                     Line& line) {
+    const auto press = [&] {
+        engine_->key(key, engine::KeyPhase::Down);
+        engine_->key(key, engine::KeyPhase::Up);
+    };
+    if (line.atEnd()) {
+        press();
+        return std::nullopt;
+    }
+    const std::string until = line.word();
+    const std::string place = line.rest();
+    if (until != "until" || place.empty()) return name + " takes nothing after it but until PLACE";
+    const engine::PlaceFocus& focus = engine_->placeFocus();
+    const auto focused = [&] {
+        const std::optional<engine::Place> now = focus.current();
+        return now ? now->name : std::string("none");
+    };
+    // A whole round of places, and one more to come back to the first.
+    const std::size_t round = focus.places().size() + 1;
+    for (std::size_t pressed = 0; focused() != place; ++pressed) {
+        if (pressed == round) {
+            std::vector<std::string> names;
+            for (const engine::Place& each : focus.places()) names.push_back(shown(each.name));
+            return "no place " + shown(place) +
+                   " in a whole round of the places: " + orNone(joined(names));
+        }
+        press();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::pointCommand(const std::string& name, Line& line, int) {
+    std::vector<double> numbers;
+    if (auto error = readNumbers(name, line, 2, numbers)) return error;
+    if (offStage(numbers, 2)) return pointRange(name);
+    engine_->pointerMoved({numbers[0], numbers[1]});
     return std::nullopt;
 }
 
@@ -597,6 +668,28 @@ std::optional<std::string> ScriptRunner::expectFile(const std::string&, Line& li
     const auto content = engine::readCapped(path, store::kMaxReadBytes, false);
     const std::string found = content ? shown(*content) : "an unreadable file";
     return expectEqual("file " + file, none ? "none" : shown(*expected), found);
+}
+
+std::optional<std::string> ScriptRunner::expectFocus(const std::string& what, Line& line, int) {
+    std::string argument;
+    if (auto error = argumentOf(what, line, argument)) return error;
+    const std::optional<engine::Place> place = engine_->placeFocus().current();
+    return expectEqual("focus", argument, place ? orNone(place->name) : "none");
+}
+
+std::optional<std::string> ScriptRunner::expectSpoken(const std::string&, Line& line, int) {
+    const auto expected = line.quoted();
+    if (!expected || !line.atEnd()) return "expect spoken needs \"TEXT\"";
+    static const std::vector<std::string> nothing;
+    const std::vector<std::string>& said = context_.spoken != nullptr ? *context_.spoken : nothing;
+    const auto since =
+        said.begin() + static_cast<std::ptrdiff_t>(std::min(spokenSeen_, said.size()));
+    const bool heard = std::find(since, said.end(), *expected) != said.end();
+    std::string found;
+    for (auto it = since; it != said.end(); ++it) found += (found.empty() ? "" : ", ") + shown(*it);
+    spokenSeen_ = said.size();
+    if (heard) return std::nullopt;
+    return "expected spoken " + shown(*expected) + ", found " + orNone(found);
 }
 
 void ScriptRunner::advance(double ms) {

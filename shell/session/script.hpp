@@ -62,6 +62,8 @@ struct ScriptContext {
     std::function<ScriptGame()> restart{};
     // Where `include` finds its files; empty: the working folder.
     std::filesystem::path folder{};
+    // What the voice has said since start-up (Session::spoken); none: nothing is heard.
+    const std::vector<std::string>* spoken = nullptr;
 };
 
 class ScriptRunner {
@@ -108,6 +110,10 @@ class ScriptRunner {
     std::optional<std::string> tapCommand(const std::string& name, Line& line, int depth);
     std::optional<std::string> touchCommand(const std::string& name, Line& line, int depth);
     std::optional<std::string> keyCommand(const std::string& name, Line& line, int depth);
+    // Presses the key once, or with "until PLACE" until the focus is on that place.
+    std::optional<std::string> pressOrSeek(const std::string& name, engine::Key key, Line& line);
+    std::optional<std::string> padCommand(const std::string& name, Line& line, int depth);
+    std::optional<std::string> pointCommand(const std::string& name, Line& line, int depth);
     std::optional<std::string> dragCommand(const std::string& name, Line& line, int depth);
     std::optional<std::string> appEventCommand(const std::string& name, Line& line, int depth);
     std::optional<std::string> randomCommand(const std::string& name, Line& line, int depth);
@@ -126,6 +132,8 @@ class ScriptRunner {
     std::optional<std::string> expectShown(const std::string& what, Line& line, int depth);
     std::optional<std::string> expectSound(const std::string& what, Line& line, int depth);
     std::optional<std::string> expectFile(const std::string& what, Line& line, int depth);
+    std::optional<std::string> expectFocus(const std::string& what, Line& line, int depth);
+    std::optional<std::string> expectSpoken(const std::string& what, Line& line, int depth);
     void advance(double ms);
     void drag(engine::Vec2 from, engine::Vec2 to, double ms);
     void shot(const std::string& file);
@@ -135,6 +143,7 @@ class ScriptRunner {
     engine::Engine* engine_;
     Services* services_;
     std::size_t soundsSeen_ = 0;  // effects before this one were looked at by `expect sound`
+    std::size_t spokenSeen_ = 0;  // and words before this one by `expect spoken`
     bool quit_ = false;
     int signal_ = 0;
     int line_ = 0;           // the line of the outermost script being run

@@ -11,6 +11,7 @@
 
 #include "engine/engine.hpp"
 #include "shell/session/game.hpp"
+#include "shell/session/speech_tap.hpp"
 
 namespace shell {
 
@@ -39,11 +40,15 @@ class Session {
     // Quits the game, then builds it afresh and boots it on the start menu.
     void restart();
     int restarts() const { return restarts_; }
+    // Everything the voice said in this run, restarts and all.
+    const std::vector<std::string>& spoken() const { return speech_.said(); }
 
   private:
     void build();
 
     SessionSetup setup_;
+    engine::Silence silence_;
+    SpeechTap speech_{setup_.speech != nullptr ? *setup_.speech : silence_};
     int restarts_ = 0;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<Game> game_;

@@ -28,8 +28,11 @@ const rooms::RoomRow& room() {
     static const rooms::RoomRow row{
         .scene = kRoom,
         .picture = kRoomPicture,
-        .hotspots = {{{.left = 100, .top = 60, .right = 400, .bottom = 300}, shell::kStartMenu},
-                     {{.left = 600, .top = 350},
+        .hotspots = {{"the way out",
+                      {.left = 100, .top = 60, .right = 400, .bottom = 300},
+                      shell::kStartMenu},
+                     {"the way that never opens",
+                      {.left = 600, .top = 350},
                       shell::kStartMenu,
                       rooms::kWalk,
                       {.recorded = {"neverRecorded"}}}},
@@ -168,6 +171,110 @@ TEST_F(DesktopTest, InARoomOnlyARegionThatWouldActShowsTheHandAndIsOutlined) {
     EXPECT_TRUE(isOutline(held.at(100, 150))) << held.at(100, 150);
     EXPECT_FALSE(isOutline(held.at(250, 150))) << held.at(250, 150);
     EXPECT_FALSE(isOutline(held.at(600, 450))) << "no outline for a region that would not act";
+}
+
+// A game controller of SDL's own making, plugged in while the game runs, as a player's pad is:
+// its buttons are set as a hand would press them.
+class VirtualPad {
+  public:
+    VirtualPad() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "test pad";
+        index_ = SDL_JoystickAttachVirtualEx(&desc);
+        if (index_ >= 0) joystick_ = SDL_JoystickOpen(index_);
+    }
+    ~VirtualPad() { unplug(); }
+    bool isPlugged() const { return joystick_ != nullptr; }
+    void set(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+    }
+    void tilt(SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, value);
+    }
+    void unplug() {
+        if (joystick_ == nullptr) return;
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        SDL_JoystickDetachVirtual(index_);
+    }
+
+  private:
+    int index_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+TEST_F(DesktopTest, TabEnterAndAPadPluggedInMoveTheFocusAndTouch) {
+    play(3000);
+    const auto focused = [&] {
+        const auto place = engine->placeFocus().current();
+        return place ? place->name : std::string("none");
+    };
+    key(SDL_KEYDOWN, SDLK_TAB);
+    key(SDL_KEYUP, SDLK_TAB);
+    EXPECT_EQ(focused(), "New Game");
+    {
+        const sdltest::Picture tabbed = shot("focus-tab");
+        EXPECT_TRUE(isOutline(tabbed.at(512, 322)))
+            << "New Game's top edge " << tabbed.at(512, 322);
+        EXPECT_FALSE(isOutline(tabbed.at(512, 442))) << "Options & Extras' " << tabbed.at(512, 442);
+    }
+
+    VirtualPad pad;
+    ASSERT_TRUE(pad.isPlugged()) << SDL_GetError();
+    for (int i = 0; i < 100 && platform->gamepadCount() == 0; ++i) play(1000.0 / 60);
+    ASSERT_EQ(platform->gamepadCount(), 1) << "the pad plugged in while the game runs";
+    const auto press = [&](SDL_GameControllerButton button) {
+        pad.set(button, true);
+        play(50);
+        pad.set(button, false);
+        play(50);
+    };
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(focused(), "Options & Extras");
+    {
+        const sdltest::Picture moved = shot("focus-pad");
+        EXPECT_TRUE(isOutline(moved.at(512, 442))) << "Options & Extras' top edge";
+        EXPECT_FALSE(isOutline(moved.at(512, 322))) << "New Game's";
+    }
+    // The stick pushed up and let back goes once, as the D-pad does; held, it goes no further.
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, -32767);
+    play(200);
+    EXPECT_EQ(focused(), "New Game");
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    play(50);
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    play(50);
+    pad.tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    play(50);
+    EXPECT_EQ(focused(), "Options & Extras");
+    press(SDL_CONTROLLER_BUTTON_A);  // the second level comes in
+    play(3000);
+    key(SDL_KEYDOWN, SDLK_TAB);
+    key(SDL_KEYUP, SDLK_TAB);
+    EXPECT_EQ(focused(), "Support & Credits");
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    key(SDL_KEYUP, SDLK_RETURN);
+    play(700);
+    EXPECT_EQ(engine->director().currentName(), "creditsMenu");
+
+    pad.unplug();
+    for (int i = 0; i < 100 && platform->gamepadCount() == 1; ++i) play(1000.0 / 60);
+    EXPECT_EQ(platform->gamepadCount(), 0) << "the pad pulled out";
+}
+
+TEST_F(DesktopTest, TheFirstMoveOfTheMouseHidesTheFocusAndTheMouseWorksOn) {
+    play(3000);
+    key(SDL_KEYDOWN, SDLK_TAB);
+    key(SDL_KEYUP, SDLK_TAB);
+    ASSERT_TRUE(engine->placeFocus().isShown());
+    EXPECT_TRUE(pointerBecomes(512, 350, true)) << "over New Game";
+    EXPECT_FALSE(engine->placeFocus().isShown());
+    const sdltest::Picture moved = shot("focus-mouse");
+    EXPECT_FALSE(isOutline(moved.at(512, 322))) << moved.at(512, 322);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(HitQueryTest, OutlinesAreTheDeclaredAreasOrTheTransformedBounds) {
     picture.setHitShape({.takes = [](Vec2) { return true; },
                          .areas =
                              [] {
-                                 return std::vector<Rect>{{100, 0, 300, 300}};
+                                 return std::vector<Area>{{{100, 0, 300, 300}, "the path"}};
                              }});
     Image& piece = target(scenes(), "piece", {450, 250, 100, 100});
     piece.rotation = 90;
@@ -229,6 +229,9 @@ TEST_F(KeyTest, TheInputObserverHearsEveryInputBeforeItIsHandled) {
                 break;
             case Input::Kind::App:
                 seen.push_back("app");
+                break;
+            case Input::Kind::Pointer:
+                seen.push_back("pointer");
                 break;
         }
     });

@@ -63,6 +63,37 @@ TEST_F(QuizTest, ACardLiesOnASideOnlyAtTheEndsOfItsTrack) {
     }
 }
 
+// By keys a card goes to the end of its track that way, as a finger's drag there would take it,
+// and once the reveal has begun the keys move no card.
+TEST_F(QuizTest, ByKeysACardGoesToASideAndTheQuizJudgesItAsDragged) {
+    enterQuiz("mazePuzzleA");
+    std::vector<std::string> said;
+    game.engine().setKeyDragListener([&](const std::string& words) { said.push_back(words); });
+    using enum engine::Key;
+    engine::Node& first = *all("Maze/SP.png").at(0);
+    ASSERT_TRUE(game.focusOn(first));
+    const struct {
+        engine::Key arrow;
+        double x;
+        int beeps;
+    } presses[] = {{Right, 687, 1}, {Right, 687, 1}, {Left, 398, 2}};
+    for (const auto& press : presses) {
+        game.press(press.arrow);
+        EXPECT_EQ(first.x, press.x);
+        EXPECT_EQ(played(sound(game.services().sounds.beep4SFX)), press.beeps);
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"the chance side", "the skill side"}));
+    for (const char* card : {"Maze/PS.png", "Maze/LW.png"}) {
+        ASSERT_TRUE(game.focusOn(*all(card).at(0)));
+        game.press(Right);
+    }
+    EXPECT_EQ(played(sound(game.services().sounds.zingSFX)), 1);
+    touchPlate();
+    EXPECT_FALSE(game.focusOn(first));
+    game.advance(2000);
+    EXPECT_EQ(game.services().text.currentText(), maze::kCongratulation);
+}
+
 TEST_F(QuizTest, TheGlowAndTheRevealWaitForAllThreeCards) {
     enterQuiz("mazePuzzleA");
     drag(0, 300);

@@ -4,8 +4,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/testing/broken_assets.hpp"
 #include "fixture.hpp"
@@ -81,7 +83,41 @@ class FullDisk {
     rlimit kept_{};
 };
 
-TEST_F(MenuTest, NewGameOrAResetThatCannotBeSavedStaysOnTheMenuAndSaysSo) {
+class SavingFails : public MenuTest {
+  protected:
+    // A saved game, and a confirmed reset of it on a full disk, through the reset's black frame
+    // back to the start menu.
+    void resetOnAFullDisk() {
+        saveGame();
+        store().addVariable("MazeA");
+        openSecondLevel();
+        advance(800);
+        tapOn(kResetGame);
+        advance(1000);
+        const FullDisk full;
+        tapOn(kYes);
+        advance(600);
+    }
+    // The words that nothing was erased, seen only once the logo has settled.
+    void expectSeenOnlyOnceTheLogoSettles() {
+        const std::string words = game.services().text.currentText();
+        ASSERT_NE(words.find("cannot be saved"), std::string::npos);
+        double seen = 0;
+        for (double t = 0; t < 6000; t += kFrameMs) {
+            for (const engine::Node* n : h().findAll(words)) {
+                if (n->worldAlpha() == 0) continue;
+                seen = std::max(seen, n->worldAlpha());
+                ASSERT_EQ(node(kLogoA).y, 200) << "the words show over the sliding logo at " << t;
+            }
+            advance(kFrameMs);
+        }
+        EXPECT_EQ(seen, 1);
+        EXPECT_EQ(game.scene(), "StartMenu");
+        EXPECT_TRUE(store().findVariable("MazeA"));
+    }
+};
+
+TEST_F(SavingFails, NewGameOrAResetThatCannotBeSavedStaysOnTheMenuAndSaysSo) {
     const std::filesystem::path save = game.saveDir();
     writeText(store(), save / store::kVariablesFile, "MapAPiece1\nMazeA\n");
     openMenu();
@@ -100,22 +136,31 @@ TEST_F(MenuTest, NewGameOrAResetThatCannotBeSavedStaysOnTheMenuAndSaysSo) {
     EXPECT_FALSE(store().findVariable("MazeA"));
     EXPECT_EQ(game.services().text.currentText(), "");
 
-    saveGame();
-    store().addVariable("MazeA");
-    openSecondLevel();
-    advance(800);
-    tapOn(kResetGame);
-    advance(1000);
-    {
-        const FullDisk full;
-        tapOn(kYes);
-        advance(600);
-    }
+    resetOnAFullDisk();
     EXPECT_EQ(game.scene(), "StartMenu");
     EXPECT_NE(game.services().text.currentText().find("cannot be saved"), std::string::npos);
     advance(3000);
     EXPECT_TRUE(shown(kContinue));
     EXPECT_TRUE(store().findVariable("MazeA"));
+}
+
+// The words that nothing was erased lie along the top, where the logo slides in: they are seen
+// only once it has settled, whether New Game was touched while it still slid or the menu came
+// back from a reset that failed.
+TEST_F(SavingFails, TheWordsWaitForTheLogoWhenNewGameIsTouchedAsItSlides) {
+    store().addVariable("MazeA");
+    openMenu();
+    advance(700);
+    {
+        const FullDisk full;
+        tapOn(kNewGame);
+    }
+    expectSeenOnlyOnceTheLogoSettles();
+}
+
+TEST_F(SavingFails, TheWordsWaitForTheLogoOfTheMenuBackFromAFailedReset) {
+    resetOnAFullDisk();
+    expectSeenOnlyOnceTheLogoSettles();
 }
 
 TEST(BrokenPictures, NewGameIsTouchedWhereItStandsThoughItsPictureIsBroken) {

@@ -2,6 +2,7 @@
 // replaces another.
 
 #include <functional>
+#include <optional>
 
 #include "fixture.hpp"
 #include "overlay/text_places.hpp"
@@ -84,6 +85,46 @@ TEST_F(TextOverlayTest, EachCallPlacesItsPairAndFadesItInAfter350Ms) {
         advance(c.fadeIn / 2);
         EXPECT_EQ(main->alpha, 1);
         EXPECT_EQ(shadow->alpha, 1);
+        text().fadeOutText();
+    }
+}
+
+// Words too long or too tall for their place move in just far enough to end a margin from the
+// stage's edges, shadow included; along the other axis they stay where they were asked for.
+TEST_F(TextOverlayTest, WordsTooLongForTheirPlaceStayClearOfTheStagesEdges) {
+    using T = overlay::TextOverlay;
+    std::string eightLines;
+    for (int line = 0; line < 8; ++line) eightLines += "a talking line\n";
+    const struct {
+        const char* call;
+        Display display;
+        std::string content;
+        std::optional<double> keptX, keptY;
+    } cases[] = {
+        {"a plaque's words on the right",
+         &T::displayTextFadeOnR,
+         "The plaque says:\n \"Your father cheated on your mother.\"",
+         {},
+         150},
+        {"a long line on the right", &T::displayTextFadeOnRight, std::string(60, 'w'), {}, 150},
+        {"eight lines talking", &T::displayTalkingText, eightLines, 200, {}},
+    };
+    // Within a rounding of the centre the stage keeps.
+    const double margin = overlay::places::kStageMargin - 1e-6;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        (text().*c.display)(c.content);
+        auto [main, shadow] = pairOf(c.content);
+        ASSERT_NE(main, nullptr);
+        const engine::Vec2 at = overlay_test::topLeft(*main);
+        const engine::Size size = main->size();
+        EXPECT_GE(at.x, margin);
+        EXPECT_GE(at.y, margin);
+        EXPECT_LE(at.x + size.width + 1, engine::kStageWidth - margin);
+        EXPECT_LE(at.y + size.height + 1, engine::kStageHeight - margin);
+        EXPECT_TRUE(isAt(*shadow, at.x + 1, at.y + 1));
+        EXPECT_NEAR(at.x, c.keptX.value_or(at.x), 1e-6);
+        EXPECT_NEAR(at.y, c.keptY.value_or(at.y), 1e-6);
         text().fadeOutText();
     }
 }

@@ -1,6 +1,7 @@
 // The ladders, the planks and the pools: the plaques bring their arrows up, a shown arrow leads
 // its way at once, a hidden one is inert.
 
+#include "overlay/text_places.hpp"
 #include "pit/choice_room.hpp"
 #include "shell/core/music_player.hpp"
 #include "tests/pit/fixture.hpp"
@@ -105,10 +106,9 @@ TEST_F(ChoiceRooms, TheWaysThemselvesOnlyTalk) {
 
 // A plaque's words read as its own only beside it: on the left half for the left plaque, on the
 // right half for the right one. The planks' claims are single lines as wide as the stage, so
-// they keep one place.
-TEST_F(ChoiceRooms, APlaquesWordsShowOnItsOwnSide) {
+// they keep one place. Every plaque's words, shadow included, end clear of the stage's edges.
+TEST_F(ChoiceRooms, APlaquesWordsShowOnItsOwnSideWhollyOnTheStage) {
     for (const ChoiceRow& row : pit::choiceRooms()) {
-        if (row.room.scene == "PitD") continue;
         for (std::size_t way = 0; way < 2; ++way) {
             SCOPED_TRACE(row.room.scene + " " + arrowName(way));
             enter(row.room.scene);
@@ -118,6 +118,10 @@ TEST_F(ChoiceRooms, APlaquesWordsShowOnItsOwnSide) {
             ASSERT_FALSE(shown.empty());
             const engine::Node& words = *shown.front();
             const double left = words.x - words.size().width / 2;
+            const double right = words.x + words.size().width / 2 + 1;
+            EXPECT_GE(left, overlay::places::kStageMargin);
+            EXPECT_LE(right, engine::kStageWidth - overlay::places::kStageMargin);
+            if (row.room.scene == "PitD") continue;
             EXPECT_EQ(left > 1024 / 2, way == 1) << "words start at x " << left;
         }
     }

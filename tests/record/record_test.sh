@@ -17,6 +17,10 @@ run --save-dir "$dir/played" --script "$source/tests/data/record/session.script"
   --record "$dir/bug.script"
 grep -qx 'keydown space' "$dir/bug.script"
 grep -qx 'suspend' "$dir/bug.script"
+grep -qx 'keydown shift+tab' "$dir/bug.script"
+grep -qx 'point 600 100' "$dir/bug.script"
+# the session's five touches; the one Enter made at the focus is the key's
+test "$(grep -c '^press ' "$dir/bug.script")" = 5
 grep -qx 'expect var ianTalkA' "$dir/bug.script"
 grep -qx 'quit' "$dir/bug.script"
 

@@ -58,18 +58,20 @@ rooms::RoomRow testRoom(const std::string& scene, ClearsText clears) {
         .hotspots =
             {
                 // Tested in this order: (655, 100) lies in the first two and leads ahead.
-                {{.left = 278, .right = 663, .bottom = 331}, "Ahead"},
-                {{.left = 650, .bottom = 400}, "Side"},
+                {"the path ahead", {.left = 278, .right = 663, .bottom = 331}, "Ahead"},
+                {"the side path", {.left = 650, .bottom = 400}, "Side"},
                 // Only with the shovel in hand, and before the hole is dug.
-                {{.top = 500},
+                {"the hole",
+                 {.top = 500},
                  "Hole",
                  rooms::kWalk,
                  {.selected = "shovel", .notRecorded = {"dug"}}},
                 // A region that talks instead of leading on, and lets the touch go on.
-                {{.top = 450}, "", {{Op::DisplayTextFadeOn, "Mud."}}, {}, false},
+                {"the mud", {.top = 450}, "", {{Op::DisplayTextFadeOn, "Mud."}}, {}, false},
             },
         .clearsText = clears,
-        .pickups = {{.image = kPiece,
+        .pickups = {{.name = "the map piece",
+                     .image = kPiece,
                      .placed = rooms::Placed::Centre,
                      .x = kPieceX,
                      .y = kPieceY,

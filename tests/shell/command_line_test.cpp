@@ -86,6 +86,19 @@ TEST(CommandLine, HelpListsEveryOptionAndTheModulesCommands) {
     EXPECT_EQ(version().rfind("quarn ", 0), 0u);
 }
 
+// The keys a player reads of in --help and in the README are the one table's.
+TEST(CommandLine, TheHelpAndTheReadmeTellThePlayerEveryKeyAndButton) {
+    std::ifstream readme(std::filesystem::path(QUARN_TEST_DATA) / ".." / ".." / "README.md");
+    const std::string text((std::istreambuf_iterator<char>(readme)),
+                           std::istreambuf_iterator<char>());
+    const std::string help = usage(kExtras);
+    for (const PlayerKey& key : playerKeys()) {
+        EXPECT_NE(text.find("\n" + readmeRow(key) + "\n"), std::string::npos)
+            << "the README has no row " << readmeRow(key);
+        EXPECT_NE(help.find(key.does), std::string::npos) << key.keys;
+    }
+}
+
 // Both are made from the runner's own table, so a command added there reaches them; the README
 // is written by hand and held to it here.
 TEST(CommandLine, TheHelpAndTheReadmeListTheScriptCommandsOfTheRunner) {

@@ -221,6 +221,51 @@ TEST_F(ScriptTest, SuspendWritesTheResumePointAndQuitEndsTheScript) {
     EXPECT_EQ(services().store.getCurrentLocation(), "PathB");
 }
 
+// Two doors that note the touches they get, declared as the places they are.
+class DoorsScene : public GameScene {
+  public:
+    DoorsScene(Services& services, testing::TouchLog& log) : GameScene(services), log_(log) {}
+    void create(const engine::Params&) override {
+        for (const auto& [name, left] :
+             {std::pair{"the left door", 100.0}, {"the right door", 700.0}}) {
+            engine::Image& door =
+                engine().newImageRect(layer(), testing::kPadPicture, left, 200, {100, 100});
+            door.placeName = name;
+            bind(door, [this](const engine::TouchEvent& event) {
+                log_.events.push_back(event);
+                return true;
+            });
+        }
+    }
+
+  private:
+    testing::TouchLog& log_;
+};
+
+// "until" presses a key or a button again and again until the focus is on the place named, and
+// fails naming the places when a whole round never reaches it.
+TEST_F(ScriptTest, KeysAndButtonsPressedUntilTheFocusIsOnAPlace) {
+    game.registry().add({.name = "Doors",
+                         .kind = "test",
+                         .assets = {testing::kPadPicture},
+                         .places = {"the left door", "the right door"}},
+                        [this] { return std::make_unique<DoorsScene>(services(), touches); });
+    game.gotoScene("Doors");
+    ASSERT_TRUE(game.run("key tab until the right door\nkey enter\n"
+                         "key tab until the right door\npad down until the left door\n"
+                         "expect focus the left door")
+                    .passed);
+    ASSERT_EQ(touches.events.size(), 2u);  // Enter touched the right door only
+    EXPECT_EQ(touches.events[0].x, 750);
+    const ScriptResult missing = game.run("key tab until the attic");
+    EXPECT_FALSE(missing.passed);
+    EXPECT_EQ(missing.message,
+              "no place \"the attic\" in a whole round of the places: "
+              "\"the left door\", \"the right door\"");
+    EXPECT_FALSE(game.run("key tab until").passed);
+    EXPECT_FALSE(game.run("keydown tab until the left door").passed);
+}
+
 TEST_F(ScriptTest, SetUpCommandsRecordGiveAndGo) {
     ASSERT_TRUE(game.run("record MapAPiece4\ngive shovel\ngo PathB\n"
                          "expect var MapAPiece4\nexpect item shovel\nexpect scene PathB")

@@ -1,7 +1,9 @@
 // The map jigsaw: where a piece let go is laid, the silent restore of the pieces laid before,
 // the finished map, and the ways out.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "fixture.hpp"
 #include "overlay/items.hpp"
@@ -129,6 +131,51 @@ TEST_F(MapJigsawTest, APieceLetGoIsLaidOrReturnsToHalfSizeWhereItWasDropped) {
     EXPECT_EQ(piece(3).x, t.x);
 }
 
+// By keys a piece is picked up, walked from place to place and let go, with a finger's rules:
+// laid on its own place, small again where it was let go on another, put back by Escape.
+TEST_F(MapJigsawTest, ByKeysAPieceIsWalkedBetweenTheBoardsPlacesAndLetGo) {
+    findAll();
+    open();
+    game.advance(600);
+    std::vector<std::string> said;
+    game.engine().setKeyDragListener([&](const std::string& words) { said.push_back(words); });
+    using enum engine::Key;
+    const auto walk = [&](int n, std::initializer_list<engine::Key> arrows) {
+        ASSERT_TRUE(game.focusOn(piece(n)));
+        game.press(Enter);
+        EXPECT_EQ(piece(n).frame(), 2);
+        for (engine::Key arrow : arrows) game.press(arrow);
+    };
+    walk(9, {Up, Up, Up});
+    EXPECT_EQ(piece(9).x, target(9).x);
+    EXPECT_EQ(piece(9).y, target(9).y);
+    game.press(Enter);
+    EXPECT_TRUE(recorded("MapAPieceF9"));
+    EXPECT_TRUE(onBoard(9));
+    EXPECT_EQ(played(kZing), 1);
+    // Each move says where the piece goes.
+    EXPECT_EQ(said, (std::vector<std::string>{"the map's bottom right", "the map's middle right",
+                                              "the map's top right"}));
+    // Piece 6 let go on the board's middle bottom place, which is piece 3's.
+    walk(6, {Up, Left});
+    game.press(Space);
+    EXPECT_FALSE(recorded("MapAPieceF6"));
+    EXPECT_EQ(piece(6).xScale, trail::kTrayScale);
+    EXPECT_EQ(piece(6).x, target(3).x);
+    EXPECT_EQ(piece(6).y, target(3).y);
+    EXPECT_EQ(said.back(), "the map's bottom middle");
+    // Picked up there, moved up onto its own place and put back by Escape: still a miss.
+    walk(6, {Up, Escape});
+    EXPECT_EQ(said.back(), "the map's bottom middle");
+    EXPECT_FALSE(recorded("MapAPieceF6"));
+    EXPECT_EQ(piece(6).y, target(3).y);
+    walk(6, {Up, Enter});
+    EXPECT_TRUE(recorded("MapAPieceF6"));
+    EXPECT_EQ(played(kZing), 2);
+    // A laid piece is no longer a place of the focus, nor the keys' to pick up.
+    EXPECT_FALSE(game.focusOn(piece(9)));
+}
+
 TEST_F(MapJigsawTest, APressedPieceShowsItsHeldFrameAtFullSize) {
     findAll();
     open();
@@ -254,6 +301,20 @@ TEST_F(MapJigsawTest, TheNinthPieceShowsTheFinishedMapAndTradesThePiecesForIt) {
     EXPECT_NEAR(map.alpha, 0.5, 0.02);
     game.advance(1150);
     EXPECT_EQ(map.alpha, 1);
+    // Nothing of the briefcase lies over the finished map; the way out brings it back, closed.
+    std::vector<std::string> over;
+    const std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+        const engine::Size size = node.size();
+        if (node.worldAlpha() > 0 && size.width > 0 && size.height > 0) over.push_back(node.name);
+        if (node.kind() != engine::NodeKind::Group) return;
+        for (const auto& child : static_cast<const engine::Group&>(node).children()) {
+            collect(*child);
+        }
+    };
+    collect(game.engine().stage().overlay());
+    EXPECT_TRUE(over.empty()) << over.front();
+    game.tap(trail::kExitLeft + 30, trail::kExitTop + 30);
+    EXPECT_TRUE(game.harness().isShown(overlay::layout::kClosedCaseImage));
 }
 
 TEST_F(MapJigsawTest, APieceHeldAndLetGoInTheTrayNeverCountsAsLaid) {

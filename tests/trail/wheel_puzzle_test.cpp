@@ -120,6 +120,61 @@ TEST_F(WheelPuzzleTest, ACoupledSpinStartedLinedUpWinsAfterItsFullTurn) {
     }
 }
 
+TEST(WheelKeyTurn, TurnsToWhereTheNumbersNextFaceTheInnerWheelsOneNumberOn) {
+    using enum engine::Direction;
+    const struct {
+        double outer, inner;
+        engine::Direction direction;
+        double turn;
+    } cases[] = {
+        {0, 45, Right, 15},     {15, 45, Right, 30},        {0, 45, Left, -15},
+        {-15, 45, Left, -30},   {45, 45, Right, 30},        {45, 45, Left, -30},
+        {40, 45, Right, 5},     {40, 45, Left, -25},        {405, 45, Right, 30},
+        {45, -1255, Left, -10}, {45 + 1e-9, 45, Left, -30},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(trail::keyTurn(c.outer, c.inner, c.direction), c.turn, 1e-6)
+            << c.outer << " / " << c.inner << (c.direction == Right ? " right" : " left");
+    }
+    // What the voice says after a turn: the inner number the outer 1 faces.
+    EXPECT_EQ(trail::facingWords(45, 45), "outer 1 faces inner 1");
+    EXPECT_EQ(trail::facingWords(-15, 45), "outer 1 faces inner 11");
+    EXPECT_EQ(trail::facingWords(15 + 360, 45 - 1080), "outer 1 faces inner 12");
+    EXPECT_EQ(trail::facingWords(105, 45), "outer 1 faces inner 3");
+}
+
+// By keys the outer wheel turns as a finger on its ring would turn it, so the dial's own rules
+// hold: the first touch on it opens the dial with the screwdriver chosen, and a spin lined up
+// by keys wins.
+TEST_F(WheelPuzzleTest, ByKeysTheOuterWheelTurnsByANumberAndCanBeLinedUpToWin) {
+    using enum engine::Key;
+    ASSERT_TRUE(game.focusOn(outer()));
+    game.press(Right);
+    EXPECT_NEAR(outer().rotation, 15, 1e-9);
+    choose("screwDriver");
+    ASSERT_TRUE(game.focusOn(outer()));
+    game.press(Left);
+    EXPECT_NEAR(outer().rotation, -15, 1e-9);
+    game.advance(600);
+    EXPECT_EQ(game.node(trail::kOpenedDial).alpha, 1);
+    std::string said;
+    game.engine().setKeyDragListener([&](const std::string& words) { said = words; });
+    game.press(Right);
+    EXPECT_EQ(said, "outer 1 faces inner 12");
+    game.press(Right);
+    EXPECT_NEAR(outer().rotation, 45, 1e-9);
+    EXPECT_EQ(said, "outer 1 faces inner 1");
+    // Up and down are not the ring's: the focus moves on.
+    game.press(Down);
+    ASSERT_TRUE(game.engine().placeFocus().current());
+    EXPECT_NE(game.engine().placeFocus().current()->owner, &outer());
+    EXPECT_NEAR(outer().rotation, 45, 1e-9);
+    EXPECT_EQ(played(kSpinSound), 0);
+    game.tap(kSpin.x, kSpin.y);
+    game.advance(kSpinMs);
+    EXPECT_TRUE(recorded("openGateF"));
+}
+
 TEST_F(WheelPuzzleTest, WithoutTheDialOpenNoSpinWinsAndTheWheelsTurnApart) {
     turnOuterWheel(45);  // in line, for what it is worth
     game.engine().random().force(1100);
