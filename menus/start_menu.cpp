@@ -3,10 +3,12 @@
 // a pass-through scene, so the menu is always rebuilt from scratch.
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <sstream>
 
 #include "menus/menu_scene.hpp"
+#include "menus/offline_line.hpp"
 #include "menus/registration.hpp"
 #include "menus/scene_names.hpp"
 #include "shell/scene/resumed_briefcase.hpp"
@@ -34,6 +36,7 @@ constexpr const char* kNoImage = "Images/No.png";
 constexpr const char* kEraseDataImage = "Images/EraseData.png";
 constexpr const char* kVolumeLineImage = "Images/VolumeLine.png";
 constexpr const char* kKnobImage = "Images/VolumeButton.png";
+constexpr const char* kSaveOfflineImage = "Images/SaveOffline.png";
 
 // The buttons as the keyboard focus and the voice call them: the words they show.
 struct Button {
@@ -51,9 +54,11 @@ constexpr Button kYes{kYesImage, "Yes"};
 constexpr Button kNo{kNoImage, "No"};
 constexpr Button kBack{kBackImage, "Back"};
 constexpr Button kKnob{kKnobImage, "the volume knob"};
+// Only in the page, where there is a copy of the game to keep.
+constexpr Button kSaveOffline{kSaveOfflineImage, "Save for offline"};
 constexpr Button kButtons[] = {
     kContinue, kNewGame, kResetGameButton, kOptions, kCredits, kMusicVolume, kOtherGames, kYes, kNo,
-    kBack,     kKnob};
+    kBack,     kKnob,    kSaveOffline};
 
 // The knob's course: x 240 is silence, x 740 full volume.
 constexpr double kSilentX = 240;
@@ -61,6 +66,16 @@ constexpr double kCourse = 500;
 
 // The second level's buttons all fade in and out this fast.
 constexpr double kButtonFadeMs = 300;
+
+// Save for offline, where the page has a copy of the game to keep: in the bottom corner across
+// from Back, its line above it, ending where the button ends.
+constexpr double kSaveOfflineLeft = 764;
+constexpr double kSaveOfflineTop = 540;
+constexpr double kOfflineLineRight = 1004;
+constexpr double kOfflineLineTop = 500;
+constexpr double kOfflinePollMs = 250;
+constexpr const char* kOfflineLineName = "offline line";
+const engine::TextStyle kOfflineLineStyle{"Verdana", 17, {219, 212, 191}};
 
 class StartMenu : public MenuScene {
   public:
@@ -86,6 +101,7 @@ class StartMenu : public MenuScene {
         volumeLine_ = &hidden(kVolumeLineImage, 266, 380);
         knob_ = &button(kKnob, 512, 365);
         knob_->x = kSilentX + kCourse;
+        if (services.offline != nullptr) createOfflineControl();
 
         onTap(*continue_, Report::Handled, [this](auto&) { continueGame(); });
         onTap(*newGame_, Report::Handled, [this](auto&) { newGame(); });
@@ -132,6 +148,31 @@ class StartMenu : public MenuScene {
     void exit() override { services.text.fadeOutText(); }
 
   private:
+    void createOfflineControl() {
+        saveOffline_ = &button(kSaveOffline, kSaveOfflineLeft, kSaveOfflineTop);
+        offlineLine_ = &text(" ", 0, kOfflineLineTop, kOfflineLineStyle);
+        offlineLine_->name = kOfflineLineName;
+        offlineLine_->alpha = 0;
+        showOfflineState();
+        onTap(*saveOffline_, Report::PassOn, [this](auto&) {
+            playSound(services.sounds.beep4SFX);
+            services.offline->save();
+            showOfflineState();
+        });
+    }
+
+    // The line follows the saving as it goes on in the background.
+    void showOfflineState() {
+        const std::string line = offlineLine(services.offline->state());
+        if (line != offlineLine_->text()) offlineLine_->setText(line);
+        offlineLine_->x = kOfflineLineRight - offlineLine_->size().width / 2;
+    }
+
+    void followOfflineState() {
+        showOfflineState();
+        after(kOfflinePollMs, [this] { followOfflineState(); });
+    }
+
     engine::Image& hidden(const char* path, double left, double top) {
         engine::Image& picture = image(path, left, top);
         picture.alpha = 0;
@@ -214,6 +255,11 @@ class StartMenu : public MenuScene {
         volumeFadeIn_ = fade(*musicVolume_, 1, delay + 500);
         otherGamesFadeIn_ = fade(*otherGames_, 1, delay + 1000);
         backFadeIn_ = fade(*back_, 1, delay + 1500);
+        if (saveOffline_ != nullptr) {
+            offlineFadeIns_ = {fade(*saveOffline_, 1, delay + 2000),
+                               fade(*offlineLine_, 1, delay + 2000)};
+            followOfflineState();
+        }
     }
 
     // Reset Game stays on as the title of the question above the Erase Data caption.
@@ -227,6 +273,12 @@ class StartMenu : public MenuScene {
         fade(*musicVolume_, 0, 200);
         fade(*otherGames_, 0, 400);
         fade(*back_, 0, 400);
+        if (saveOffline_ != nullptr) {
+            for (engine::TweenHandle& pending : offlineFadeIns_) pending.cancel();
+            fade(*saveOffline_, 0, 400);
+            fade(*offlineLine_, 0, 400);
+            saveOffline_->setListening(false);
+        }
         fade(*eraseData_, 1, 0);
         fade(*yes_, 1, 200);
         fade(*no_, 1, 400);
@@ -288,11 +340,15 @@ class StartMenu : public MenuScene {
     engine::Node* back_ = nullptr;
     engine::Node* volumeLine_ = nullptr;
     engine::Node* knob_ = nullptr;
+    // Only where there is a copy of the game to keep for offline play (the page).
+    engine::Node* saveOffline_ = nullptr;
+    engine::Text* offlineLine_ = nullptr;
 
     double volume_ = 1;
     double enteredAtMs_ = 0;  // on the engine's clock
     // The second level's pending fade-ins, which the confirmation and the slider stop.
     engine::TweenHandle resetFadeIn_, creditsFadeIn_, volumeFadeIn_, otherGamesFadeIn_, backFadeIn_;
+    std::array<engine::TweenHandle, 2> offlineFadeIns_;
 };
 
 std::vector<std::string> buttonPlaces() {
@@ -304,17 +360,18 @@ std::vector<std::string> buttonPlaces() {
 }  // namespace
 
 void registerStartMenu(shell::SceneRegistry& registry, shell::Services& services) {
-    registry.add({.name = kStartMenu,
-                  .kind = "start menu",
-                  // Continue's target, the resume point, is only known when it is touched.
-                  .targets = {kFirstScene, kCreditsMenu, kOtherGamesMenu, kResetGame, kReturnGame},
-                  .assets = {kBlackFrameImage, kLogoBImage, kLogoAImage, kContinueImage,
-                             kNewGameImage, kResetGameImage, kOptionsImage, kCreditsImage,
-                             kMusicVolumeImage, kOtherGamesImage, kYesImage, kNoImage,
-                             kEraseDataImage, kBackImage, kVolumeLineImage, kKnobImage},
-                  .resumable = false,
-                  .places = buttonPlaces()},
-                 factoryOf<StartMenu>(services));
+    registry.add(
+        {.name = kStartMenu,
+         .kind = "start menu",
+         // Continue's target, the resume point, is only known when it is touched.
+         .targets = {kFirstScene, kCreditsMenu, kOtherGamesMenu, kResetGame, kReturnGame},
+         .assets = {kBlackFrameImage, kLogoBImage, kLogoAImage, kContinueImage, kNewGameImage,
+                    kResetGameImage, kOptionsImage, kCreditsImage, kMusicVolumeImage,
+                    kOtherGamesImage, kYesImage, kNoImage, kEraseDataImage, kBackImage,
+                    kVolumeLineImage, kKnobImage, kSaveOfflineImage},
+         .resumable = false,
+         .places = buttonPlaces()},
+        factoryOf<StartMenu>(services));
 }
 
 }  // namespace menus

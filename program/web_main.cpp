@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
                             .saveDir = kSaveFolder,
                             .registerScenes = game::registerAllScenes,
                             .speech = &parts.speech,
+                            .offline = &parts.offline,
                             .seed = options.seed.value_or(std::random_device()()),
                             .strict = options.script.has_value()});
     shell::Game& game = page.session->game();

@@ -15,6 +15,7 @@
 #include "engine/sdl/touch_input.hpp"
 #include "engine/web/browser_video.hpp"
 #include "engine/web/page.hpp"
+#include "engine/web/page_offline_copy.hpp"
 
 namespace engine::web {
 
@@ -60,6 +61,7 @@ struct Platform::Impl {
     std::unique_ptr<sdl::MixerAudio> audio;
     std::unique_ptr<engine::Video> video;
     std::unique_ptr<sdl::EspeakSpeech> speech;
+    PageOfflineCopy offline;
     sdl::TouchInput touch;
     std::unique_ptr<sdl::PointerCursor> cursor;
     std::unique_ptr<sdl::Gamepads> gamepads;  // the browser's Gamepad API, through SDL
@@ -176,7 +178,7 @@ std::unique_ptr<Platform> Platform::create(const PlatformOptions& options, engin
 }
 
 Platform::Parts Platform::parts() {
-    return {*impl_->renderer, *impl_->audio, *impl_->video, *impl_->speech};
+    return {*impl_->renderer, *impl_->audio, *impl_->video, *impl_->speech, impl_->offline};
 }
 
 void Platform::present(engine::Engine& engine) {

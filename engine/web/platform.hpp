@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/offline_copy.hpp"
 #include "engine/speech.hpp"
 
 namespace engine::web {
@@ -34,6 +35,7 @@ class Platform {
         engine::Audio& audio;
         engine::Video& video;
         engine::Speech& speech;
+        engine::OfflineCopy& offline;
     };
     Parts parts();
 

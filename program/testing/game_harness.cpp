@@ -19,7 +19,7 @@ struct GameHarness::Impl {
                                           : options.saveDir),
           harness(options.assets.empty() ? engine::testing::testAssetsDir() : options.assets,
                   options.verbose, game::pictureSize),
-          game(harness.engine(), saveDir, game::registerAllScenes, &tap) {}
+          game(harness.engine(), saveDir, game::registerAllScenes, &tap, options.offline) {}
 
     // The save folder asked for, or a fresh one of the harness's own, removed after.
     std::optional<engine::testing::TempFolder> ownSaves;

@@ -17,10 +17,11 @@
 namespace shell::testing {
 
 struct GameOptions {
-    bool boot = true;               // go to the start menu as start-up does
-    std::filesystem::path saveDir;  // empty: a fresh temporary folder, removed afterwards
-    bool verbose = false;           // print the console diagnostics
-    std::filesystem::path assets;   // empty: the build's assets
+    bool boot = true;                        // go to the start menu as start-up does
+    std::filesystem::path saveDir;           // empty: a fresh temporary folder, removed afterwards
+    bool verbose = false;                    // print the console diagnostics
+    std::filesystem::path assets;            // empty: the build's assets
+    engine::OfflineCopy* offline = nullptr;  // as the page has; none: as the desktop
 };
 
 class GameHarness {

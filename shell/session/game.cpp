@@ -8,7 +8,8 @@
 namespace shell {
 
 Game::Game(engine::Engine& engine, std::filesystem::path documents,
-           const SceneRegistration& registerScenes, engine::Speech* speech)
+           const SceneRegistration& registerScenes, engine::Speech* speech,
+           engine::OfflineCopy* offline)
     : engine_(engine),
       sounds_(engine.audio()),
       store_(std::move(documents), engine.console()),
@@ -19,7 +20,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
       settings_(store_.documents(), engine.console()),
       voice_(speech != nullptr ? *speech : silence_, settings_.voice()),
       voiceWord_(engine),
-      services_{engine, store_, sounds_, music_, text_, inventory_, registry_},
+      services_{engine, store_, sounds_, music_, text_, inventory_, registry_, offline},
       registry_(engine.director()) {
     store_.setResetHook([this] { inventory_.reset(); });
     text_.setWordsListener(

@@ -27,9 +27,11 @@ class Game {
   public:
     // Loads the sound bank, the inventory and the store, installs the music player's handlers,
     // then lets `registerScenes` fill the registry. `speech` reads the words aloud when the
-    // player asks; none: the game has no voice.
+    // player asks; none: the game has no voice. `offline`: the page's copy of the game for
+    // play with no network, which the start menu offers to save; none on the desktop.
     Game(engine::Engine& engine, std::filesystem::path documents,
-         const SceneRegistration& registerScenes, engine::Speech* speech = nullptr);
+         const SceneRegistration& registerScenes, engine::Speech* speech = nullptr,
+         engine::OfflineCopy* offline = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

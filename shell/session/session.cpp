@@ -16,7 +16,8 @@ void Session::build() {
                                                setup_.console);
     // Each start draws afresh, but a run with the same seed restarts into the same draws.
     engine_->random().seed(setup_.seed + static_cast<std::uint64_t>(restarts_));
-    game_ = std::make_unique<Game>(*engine_, setup_.saveDir, setup_.registerScenes, &speech_);
+    game_ = std::make_unique<Game>(*engine_, setup_.saveDir, setup_.registerScenes, &speech_,
+                                   setup_.offline);
     game_->registry().setStrict(setup_.strict);
 }
 

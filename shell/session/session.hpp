@@ -23,6 +23,7 @@ struct SessionSetup {
     std::filesystem::path saveDir;
     SceneRegistration registerScenes;
     engine::Speech* speech = nullptr;
+    engine::OfflineCopy* offline = nullptr;
     std::uint64_t seed = 0;
     bool strict = false;  // a go-to to an undeclared target throws (scripts, the monkey)
 };

@@ -43,7 +43,7 @@ class MenuTest : public ::testing::Test {
   protected:
     shell::testing::GameHarness game;  // booted: the start menu is on screen
 
-    MenuTest() {
+    explicit MenuTest(shell::testing::GameOptions options = {}) : game(std::move(options)) {
         game.standIn(kRoom);
         game.standIn(kOtherRoom);
         // New Game's target, when the story's scenes are not part of this build.

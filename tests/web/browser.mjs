@@ -23,21 +23,28 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (scripts/web-build installs it)');
 }
 
-// The browser and the page's address. Chromium refuses to start as root inside its sandbox.
-export async function start() {
-  const server = await serve(0);
+// How Chromium is started. It refuses to start as root inside its sandbox. Playwright lets
+// every page play sound at once; a player's browser waits for a gesture.
+export function launchOptions() {
   const args = ['--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run', '--disable-quic',
     '--autoplay-policy=document-user-activation-required'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  // Playwright lets every page play sound at once; a player's browser waits for a gesture.
-  const browser = await chromium.launch({
+  return {
     executablePath: chromiumPath(), args,
     ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
-  });
+  };
+}
+
+// The browser and the page's address.
+export async function start() {
+  const server = await serve(0);
+  const browser = await chromium.launch(launchOptions());
   const base = `http://127.0.0.1:${server.address().port}/`;
   return {
     browser, base,
+    // Another build at the page's address from now on, as a site is updated.
+    serveBuild: (folder) => server.serveBuild(folder),
     async stop() {
       await browser.close();
       server.close();

@@ -1,6 +1,7 @@
 // The web page's figures for `make bench`, in headless Chromium, one run each, beside their
 // peers: page load to the first menu frame, the bytes fetched before it, the sizes of what the
-// page fetches (and compressed), a cross-fade frame's time against the desktop's, an idle tab.
+// page fetches (and compressed), a cross-fade frame's time against the desktop's, an idle tab,
+// what the device keeps for play with no network.
 //   node figures.mjs [FRAME_FIGURES_OUTPUT]   (the desktop's frame figures of the same run)
 import { readFileSync, statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -89,6 +90,22 @@ try {
     line(`idle tab 10 s, ${name}, main thread`, game, '%', 'a page asking for every frame',
       floor, 'at most 2 % of a core over its peer');
   }
+
+  // What a device keeps for play with no network once Save for offline is done (the browser's
+  // own count: the cache with its overheads, and the saved game), against the build's files.
+  const keeper = await chromium.browser.newPage();
+  await keeper.goto(`${chromium.base}index.html`);
+  await waitForScene(keeper, 'StartMenu');
+  await keeper.evaluate(() => Module.quarnOffline.save());
+  await keeper.waitForFunction(() => ['saved', 'failed'].includes(Module.quarnOffline.state.phase),
+    null, { timeout: 300000 });
+  const kept = await keeper.evaluate(async () => ({
+    ...Module.quarnOffline.state, usage: (await navigator.storage.estimate()).usage,
+  }));
+  if (kept.phase !== 'saved') throw new Error(`Save for offline failed: ${kept.failure}`);
+  line('offline cache after Save for offline', kept.usage / 1e6, 'MB',
+    'the build\'s files (files.json)', kept.total / 1e6, 'no goal: what the device keeps');
+  await keeper.close();
 } finally {
   await chromium.stop();
 }

@@ -74,7 +74,9 @@ test('a film plays on the stage, its pictures change, and its end leads on', asy
 
 test('a film that cannot be fetched takes the no-video wait and leads on', async () => {
   const { page } = await open('scene=PitACBad',
-    (context) => context.route('**/films/*.webm', (request) => request.abort()));
+    // The service worker's own fetches pass no route: it stays away from this page.
+    (context) => Promise.all([context.route('**/service-worker.js', (request) => request.abort()),
+      context.route('**/films/*.webm', (request) => request.abort())]));
   const from = await page.evaluate(() => Module.quarnFrame);
   await page.waitForFunction(() => Module.quarnScene === 'PitDeadA', null, { timeout: 20000 });
   const frames = (await page.evaluate(() => Module.quarnFrame)) - from;

@@ -27,6 +27,10 @@ struct Button {
 
 constexpr int kButtonHeight = 56;
 
+// The icon's tile, lighter at its top.
+constexpr paint::Colour kIconTop{0.09, 0.07, 0.07};
+constexpr paint::Colour kIconBottom{0.02, 0.01, 0.01};
+
 // Positions as the start menu places them (the menu and its captions share them).
 const Button kButtons[] = {
     {"Images/Continue.png", "Continue", 426.5},
@@ -42,6 +46,8 @@ const Button kButtons[] = {
     {"Images/No.png", "No", 112, 100},
     {"Images/Back.png", "Back", 20, 110},
     {"Images/exit.png", "exit", 940, 76},
+    // The page's own: across from Back, for a copy of the game kept for play with no network.
+    {"Images/SaveOffline.png", "Save for offline", 764, 240},
 };
 
 int buttonWidth(const Button& button) {
@@ -215,22 +221,36 @@ void paintShowcase(Canvas& canvas, const Showcase& slide) {
     paint::finish(canvas, {.brush = 2}, paint::seedOf(slide.path));
 }
 
-}  // namespace
-
-// The desktop's icon for the game: the title's first letter, lit as the logo is, on a dark tile
-// with round corners (transparent outside them).
+// The game's icon: the title's first letter, lit as the logo is, on a dark tile with round
+// corners (transparent outside them), for the desktop and the page alike.
 void paintIcon(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double size = canvas.width();
     const double cx = size / 2;
     paint::roundedRect(cr, size * 0.04, size * 0.04, size * 0.92, size * 0.92, size * 0.16);
-    paint::fillVertical(cr, 0, size, Colour{0.09, 0.07, 0.07}, Colour{0.02, 0.01, 0.01});
+    paint::fillVertical(cr, 0, size, kIconTop, kIconBottom);
     paint::glow(cr, cx, size * 0.52, size * 0.42, size * 0.36, paint::kAccent.withAlpha(0.9));
     const Words letter{.text = "Q", .size = size * 0.66, .bold = true};
     const double baseline = size * 0.75;
     paint::textPath(canvas, letter, cx, baseline, size * 0.8);
     paint::fillVertical(cr, size * 0.25, baseline, paint::kBone, paint::kBone.scaled(0.62));
 }
+
+// The icon a phone cuts to its own shape (a circle, a squircle): the tile's dark fills the whole
+// square, and the tile itself sits within the middle four fifths, which every shape keeps.
+void paintMaskableIcon(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    const double size = canvas.width();
+    cairo_rectangle(cr, 0, 0, size, size);
+    paint::fillVertical(cr, 0, size, kIconTop, kIconBottom);
+    cairo_save(cr);
+    cairo_translate(cr, size * 0.1, size * 0.1);
+    cairo_scale(cr, 0.8, 0.8);
+    paintIcon(canvas);
+    cairo_restore(cr);
+}
+
+}  // namespace
 
 std::vector<Picture> menuPictures() {
     std::vector<Picture> pictures;
@@ -251,6 +271,14 @@ std::vector<Picture> menuPictures() {
                         [](Canvas& canvas) { paintLogo(canvas, false); }});
     pictures.push_back({"Images/credits.jpg", "credits", 1024, 600, paintCredits});
     pictures.push_back({"Icons/quarn.png", "desktop icon", 256, 256, paintIcon});
+    // The sizes a phone asks of an installed page: the home screen's (180 on iPhone, 192 on
+    // Android), the splash screen's and the store's (512), and the shaped one.
+    for (const int size : {180, 192, 512}) {
+        const std::string name = "Icons/quarn-" + std::to_string(size) + ".png";
+        pictures.push_back({name, "page icon", size, size, paintIcon});
+    }
+    pictures.push_back(
+        {"Icons/quarn-maskable-512.png", "page icon, maskable", 512, 512, paintMaskableIcon});
     pictures.push_back({"Images/OtherGames.jpg", "showcase entry", 1024, 600, paintOtherGames});
     for (const Showcase& slide : kShowcase) {
         pictures.push_back({slide.path,
