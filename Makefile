@@ -9,11 +9,15 @@ setup:
 play: setup
 	build/quarn
 
-check: setup
+# The checks play the web page too: its films' WebM copies are made with the desktop's assets,
+# in one pass.
+check:
+	@scripts/setup --web-copies
 	@scripts/check
 
-# The game as a web page in build-web/ (its libraries are built once, into ~/.cache/quarn/web).
-web: setup
+# The game as a web page in build-web/ (its libraries are built once, into ~/.cache/quarn/web);
+# the desktop build, which makes the assets, comes first.
+web:
 	@scripts/web-build
 
 # The web page on this machine's localhost; WEB_PORT chooses the port.

@@ -9,6 +9,9 @@
 //       stopped with SIGTERM, as a desktop closes a program.
 //   process_figures speed NAME GOAL GAME_MS -- A...
 //       How many times faster than real time A plays GAME_MS of game time (median of 5 runs).
+//   process_figures work NAME GOAL CORES -- A...
+//       A's wall seconds in one run beside its CPU seconds (every process it waited for) spread
+//       over the CORES it may use: their ratio says how well it kept them busy.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -144,6 +147,23 @@ int speed(const std::string& name, const std::string& goal, double gameMs, const
     return 0;
 }
 
+// User and system seconds of the children waited for so far.
+double childrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+int work(const std::string& name, const std::string& goal, int cores, const Command& a) {
+    const double cpu0 = childrenCpuSeconds();
+    const double wall = timeRun(a) / 1000;
+    const double spread = (childrenCpuSeconds() - cpu0) / cores;
+    bench::printFigure({name, wall, "its CPU time over the " + std::to_string(cores) + " cores",
+                        spread, "s", spread > 0 ? wall / spread : 0, goal});
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,9 +182,14 @@ int main(int argc, char** argv) {
         const auto a = commands(argc, argv, 5);
         if (a.size() == 1) return speed(argv[2], argv[3], std::stod(argv[4]), a[0]);
     }
+    if (mode == "work" && argc > 5) {
+        const auto a = commands(argc, argv, 5);
+        if (a.size() == 1) return work(argv[2], argv[3], std::stoi(argv[4]), a[0]);
+    }
     std::fprintf(stderr,
                  "usage: process_figures pair NAME PEER GOAL -- A... -- B...\n"
                  "       process_figures idle NAME PEER GOAL SETTLE SECONDS -- A... -- B...\n"
-                 "       process_figures speed NAME GOAL GAME_MS -- A...\n");
+                 "       process_figures speed NAME GOAL GAME_MS -- A...\n"
+                 "       process_figures work NAME GOAL CORES -- A...\n");
     return 2;
 }

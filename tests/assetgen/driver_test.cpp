@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/assetgen/driver.hpp"
 #include "tools/assetgen/pictures.hpp"
@@ -40,9 +41,10 @@ class DriverTest : public ::testing::Test {
                 }};
     }
 
-    assetgen::RunResult run(const assetgen::Catalog& catalog) {
+    assetgen::RunResult run(const assetgen::Catalog& catalog,
+                            assetgen::WebCopies webCopies = assetgen::WebCopies::Left) {
         std::ostringstream log;
-        return assetgen::bringUpToDate(catalog, dir_, 2, log);
+        return assetgen::bringUpToDate(catalog, dir_, 2, webCopies, log);
     }
 
     fs::path dir_;
@@ -120,39 +122,47 @@ TEST_F(DriverTest, ASecondRunOnTheSameFolderWaitsAndFindsTheWorkDone) {
     EXPECT_EQ(runs_["a.png"], 0);
 }
 
-// A film and its WebM come from one recipe: both are put in place, a missing one makes the
-// recipe run again, and a recipe that leaves one out fails with neither kept.
-TEST_F(DriverTest, FilesARecipeWritesBesideItsAssetAreMadeAndKeptWithIt) {
-    const auto film = [this](bool writesWebm) {
-        return assetgen::Asset{"Film.mp4",
-                               "1",
-                               [this, writesWebm](const fs::path& out) {
-                                   ++runs_["Film.mp4"];
-                                   std::ofstream(out) << "mp4";
-                                   if (writesWebm) {
-                                       std::ofstream(fs::path(out).replace_extension(".webm"))
-                                           << "webm";
-                                   }
-                               },
-                               1,
-                               {".webm"}};
+// A film's WebM is made only by a run that asks for the web's copies: with the film in one pass
+// when both are stale, alone when the film is up to date; a recipe that leaves one out fails
+// with neither kept.
+TEST_F(DriverTest, AWebCopyIsMadeOnlyWhenAskedForAndWithItsAssetWhereBothAreStale) {
+    std::vector<std::string> passes;  // what each pass wrote: "mp4", "webm", "mp4+webm"
+    const auto film = [&](bool writesCopy) {
+        const auto write = [&passes, writesCopy](const fs::path& out, const fs::path& copy) {
+            std::string wrote;
+            if (!out.empty()) {
+                std::ofstream(out) << "mp4";
+                wrote = "mp4";
+            }
+            if (!copy.empty() && writesCopy) {
+                std::ofstream(copy) << "webm";
+                wrote += wrote.empty() ? "webm" : "+webm";
+            }
+            passes.push_back(wrote);
+        };
+        return assetgen::Asset{
+            "Film.mp4", "1", [write](const fs::path& out) { write(out, {}); }, 1, ".webm", write};
     };
     assetgen::Catalog catalog;
     catalog.add(film(true));
+    using assetgen::WebCopies;
     EXPECT_EQ(run(catalog).made, 1);
-    EXPECT_TRUE(fs::exists(dir_ / "Film.mp4"));
+    EXPECT_FALSE(fs::exists(dir_ / "Film.webm"));
+    EXPECT_EQ(run(catalog, WebCopies::Made).made, 1);
     EXPECT_TRUE(fs::exists(dir_ / "Film.webm"));
-    EXPECT_EQ(run(catalog).made, 0);
+    EXPECT_EQ(run(catalog, WebCopies::Made).made, 0);
+    EXPECT_EQ(run(catalog).made, 0);  // a run without copies keeps the copy's record
+    fs::remove(dir_ / "Film.mp4");
     fs::remove(dir_ / "Film.webm");
-    EXPECT_EQ(run(catalog).made, 1);
-    EXPECT_EQ(runs_["Film.mp4"], 2);
-    EXPECT_TRUE(fs::exists(dir_ / "Film.webm"));
+    EXPECT_EQ(run(catalog, WebCopies::Made).made, 1);
+    EXPECT_EQ(passes, (std::vector<std::string>{"mp4", "webm", "mp4+webm"}));
 
     assetgen::Catalog forgetful;
     forgetful.add(film(false));
+    fs::remove(dir_ / "Film.mp4");
     fs::remove(dir_ / "Film.webm");
-    EXPECT_EQ(run(forgetful).failed, 1);
-    EXPECT_FALSE(fs::exists(dir_ / "Film.webm"));
+    EXPECT_EQ(run(forgetful, WebCopies::Made).failed, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "Film.mp4"));
     EXPECT_FALSE(fs::exists(dir_ / "Film.part.mp4"));
 
     assetgen::Catalog clash;

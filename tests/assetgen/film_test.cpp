@@ -1,11 +1,14 @@
 // A film is written twice from the same frames: the browser's WebM (VP9 and Opus) decodes to as
-// many pictures, and runs as long, as the desktop's MP4 (H.264 and AAC).
+// many pictures, and runs as long, as the desktop's MP4 (H.264 and AAC), and each is the same
+// whether made with the other or alone.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -46,7 +49,14 @@ Probed probe(const fs::path& file) {
     return probed;
 }
 
-TEST(Film, TheWebmHasTheFramesAndLengthOfTheMp4) {
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Both films of one run, then each alone (the desktop's build makes the MP4, the web's the
+// WebM later): the same bytes either way.
+TEST(Film, TheWebmHasTheFramesAndLengthOfTheMp4AndEachAloneTheSameBytes) {
     // Of this process alone: other builds may run the same test at the same time.
     const fs::path dir =
         fs::temp_directory_path() / ("assetgen_film_test_" + std::to_string(getpid()));
@@ -54,16 +64,23 @@ TEST(Film, TheWebmHasTheFramesAndLengthOfTheMp4) {
     const double seconds = 1.5;
     assetgen::synth::Stereo sound(assetgen::synth::samplesFor(seconds));
     for (std::size_t i = 0; i < sound.frames(); ++i) sound.left[i] = sound.right[i] = 0.1F;
-    assetgen::film::writeFilm(
-        dir / "Film.mp4", seconds,
-        [](assetgen::paint::Canvas& canvas, double t, int) {
-            cairo_set_source_rgb(canvas.cr(), t / 1.5, 0.2, 0.4);
-            cairo_paint(canvas.cr());
-        },
-        sound);
+    const auto film = [&](const assetgen::film::FilmFiles& files) {
+        assetgen::film::writeFilm(
+            files, seconds,
+            [](assetgen::paint::Canvas& canvas, double t, int) {
+                cairo_set_source_rgb(canvas.cr(), t / 1.5, 0.2, 0.4);
+                cairo_paint(canvas.cr());
+            },
+            sound);
+    };
+    film({.mp4 = dir / "Film.mp4", .webm = dir / "Film.webm"});
+    film({.mp4 = dir / "Alone.mp4"});
+    film({.webm = dir / "Alone.webm"});
 
     const Probed mp4 = probe(dir / "Film.mp4");
     const Probed webm = probe(dir / "Film.webm");
+    const bool sameMp4 = bytesOf(dir / "Film.mp4") == bytesOf(dir / "Alone.mp4");
+    const bool sameWebm = bytesOf(dir / "Film.webm") == bytesOf(dir / "Alone.webm");
     fs::remove_all(dir);
     const int frames = static_cast<int>(seconds * assetgen::film::kFps);
     EXPECT_EQ(mp4.framesByCodec.at("h264"), frames);
@@ -71,6 +88,8 @@ TEST(Film, TheWebmHasTheFramesAndLengthOfTheMp4) {
     EXPECT_GT(webm.framesByCodec.at("opus"), 0);
     EXPECT_NEAR(mp4.seconds, seconds, 1.0 / assetgen::film::kFps);
     EXPECT_NEAR(webm.seconds, seconds, 1.0 / assetgen::film::kFps);
+    EXPECT_TRUE(sameMp4);
+    EXPECT_TRUE(sameWebm);
 }
 
 }  // namespace

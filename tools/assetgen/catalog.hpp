@@ -18,9 +18,13 @@ struct Asset {
     // Rough time to make it, in any unit: the driver starts the costliest first so that a long
     // recipe does not begin last and hold up the whole run.
     double cost = 1;
-    // Further files the same recipe writes beside `path`, by their extensions (".webm"): each to
-    // `out` with that extension, put in place with the asset and stale with it.
-    std::vector<std::string> alsoAs;
+    // A copy of the asset beside it under this extension (".webm") that only the web build
+    // plays, or empty: made only by a run that asks for the web's copies, and stale with the
+    // asset. `makeWithWebCopy` writes it to `copy`, and the asset in the same pass to `out`
+    // unless `out` is empty (the asset is up to date).
+    std::string webCopy;
+    std::function<void(const std::filesystem::path& out, const std::filesystem::path& copy)>
+        makeWithWebCopy;
 };
 
 class Catalog {

@@ -126,35 +126,34 @@ void removeLeftovers(const fs::path& folder) {
     }
 }
 
-// `path` under another of its extensions: "Film.mp4", ".webm" -> "Film.webm".
-fs::path withExtension(fs::path path, const std::string& extension) {
-    return path.replace_extension(extension);
-}
-
-// The files one asset's recipe writes, relative to the assets folder: its own first.
-std::vector<std::string> filesOf(const Asset& asset) {
-    std::vector<std::string> files{asset.path};
-    for (const std::string& extension : asset.alsoAs) {
-        files.push_back(withExtension(asset.path, extension).string());
-    }
-    return files;
+// The web copy's path beside its asset: "Film.mp4" -> "Film.webm"; empty without one.
+std::string webCopyOf(const Asset& asset) {
+    if (asset.webCopy.empty()) return {};
+    return fs::path(asset.path).replace_extension(asset.webCopy).string();
 }
 
 void checkUnique(const Catalog& catalog) {
     std::set<std::string> seen;
     for (const Asset& asset : catalog.assets()) {
-        for (const std::string& file : filesOf(asset)) {
-            if (!seen.insert(file).second) {
+        for (const std::string& file : {asset.path, webCopyOf(asset)}) {
+            if (!file.empty() && !seen.insert(file).second) {
                 throw std::logic_error("the catalogue names " + file + " twice");
             }
         }
     }
 }
 
+// One recipe's run: the asset, its web copy, or both in one pass.
+struct Job {
+    const Asset* asset;
+    bool own;
+    bool copy;
+};
+
 }  // namespace
 
 RunResult bringUpToDate(const Catalog& catalog, const fs::path& outDir, int threads,
-                        std::ostream& log) {
+                        WebCopies webCopies, std::ostream& log) {
     checkUnique(catalog);
     fs::create_directories(outDir);
     const FolderLock lock(outDir, log);
@@ -163,22 +162,23 @@ RunResult bringUpToDate(const Catalog& catalog, const fs::path& outDir, int thre
     const Manifest recorded = readManifest(manifestFile);
 
     Manifest current;  // what is on disk and matches its recipe
-    std::vector<const Asset*> stale;
+    std::vector<Job> stale;
     for (const Asset& asset : catalog.assets()) {
-        const auto found = recorded.find(asset.path);
-        const auto files = filesOf(asset);
-        const bool fresh = found != recorded.end() && found->second == fingerprintOf(asset) &&
-                           std::all_of(files.begin(), files.end(), [&](const std::string& file) {
-                               return fs::exists(outDir / file);
-                           });
-        if (fresh) {
-            current[asset.path] = found->second;
-        } else {
-            stale.push_back(&asset);
-        }
+        const std::string fingerprint = fingerprintOf(asset);
+        const auto fresh = [&](const std::string& file) {
+            const auto found = recorded.find(file);
+            return !file.empty() && found != recorded.end() && found->second == fingerprint &&
+                   fs::exists(outDir / file);
+        };
+        const std::string copy = webCopyOf(asset);
+        const bool ownFresh = fresh(asset.path), copyFresh = fresh(copy);
+        if (ownFresh) current[asset.path] = fingerprint;
+        if (copyFresh) current[copy] = fingerprint;
+        const bool copyWanted = webCopies == WebCopies::Made && !copy.empty() && !copyFresh;
+        if (!ownFresh || copyWanted) stale.push_back({&asset, !ownFresh, copyWanted});
     }
     std::stable_sort(stale.begin(), stale.end(),
-                     [](const Asset* a, const Asset* b) { return a->cost > b->cost; });
+                     [](const Job& a, const Job& b) { return a.asset->cost > b.asset->cost; });
     writeManifest(manifestFile, current);
 
     std::mutex mutex;  // guards current, result, log and the manifest file
@@ -187,41 +187,50 @@ RunResult bringUpToDate(const Catalog& catalog, const fs::path& outDir, int thre
     RunResult result;
     const auto work = [&] {
         for (std::size_t i = next++; i < stale.size(); i = next++) {
-            const Asset& asset = *stale[i];
-            const fs::path final = outDir / asset.path;
-            const fs::path temporary = temporaryFor(final);
+            const Job& job = stale[i];
+            const Asset& asset = *job.asset;
+            // What this job writes, each to a temporary beside its final name first.
+            std::vector<std::string> files;
+            if (job.own) files.push_back(asset.path);
+            if (job.copy) files.push_back(webCopyOf(asset));
+            const auto temporary = [&](const std::string& file) {
+                return temporaryFor(outDir / file);
+            };
             {
                 const std::lock_guard lock(mutex);
-                log << ++started << " of " << stale.size() << ": " << asset.path << std::endl;
+                log << ++started << " of " << stale.size() << ": " << files.front();
+                if (files.size() > 1) log << " and " << files.back();
+                log << std::endl;
             }
             try {
-                fs::create_directories(final.parent_path());
-                asset.make(temporary);
-                if (!fs::exists(temporary)) {
-                    throw std::runtime_error("the recipe wrote nothing");
+                fs::create_directories((outDir / asset.path).parent_path());
+                if (job.copy) {
+                    asset.makeWithWebCopy(job.own ? temporary(asset.path) : fs::path(),
+                                          temporary(webCopyOf(asset)));
+                } else {
+                    asset.make(temporary(asset.path));
                 }
-                for (const std::string& extension : asset.alsoAs) {
-                    if (!fs::exists(withExtension(temporary, extension))) {
-                        throw std::runtime_error("the recipe wrote no " + extension);
+                for (const std::string& file : files) {
+                    if (!fs::exists(temporary(file))) {
+                        throw std::runtime_error("the recipe wrote no " + file);
                     }
                 }
-                for (const std::string& extension : asset.alsoAs) {
-                    fs::rename(withExtension(temporary, extension),
-                               withExtension(final, extension));
+                for (const std::string& file : files) {
+                    fs::rename(temporary(file), outDir / file);
                 }
-                fs::rename(temporary, final);
                 const std::lock_guard lock(mutex);
-                current[asset.path] = fingerprintOf(asset);
+                for (const std::string& file : files) {
+                    current[file] = fingerprintOf(asset);
+                }
                 writeManifest(manifestFile, current);
                 ++result.made;
             } catch (const std::exception& error) {
                 std::error_code ignored;
-                fs::remove(temporary, ignored);
-                for (const std::string& extension : asset.alsoAs) {
-                    fs::remove(withExtension(temporary, extension), ignored);
+                for (const std::string& file : files) {
+                    fs::remove(temporary(file), ignored);
                 }
                 const std::lock_guard lock(mutex);
-                log << "failed: " << asset.path << ": " << error.what() << std::endl;
+                log << "failed: " << files.front() << ": " << error.what() << std::endl;
                 ++result.failed;
             }
         }

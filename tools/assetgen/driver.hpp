@@ -21,11 +21,15 @@ struct RunResult {
     int failed = 0;
 };
 
-// Makes the stale assets on `threads` workers, the costliest first, each written to a temporary
-// file beside its final name and renamed into place. A second run on the same folder waits for
-// the first; what a killed run left half-made is removed. Progress goes to `log` as "n of N: path".
-// A recipe that fails is reported and leaves no file; the others are made all the same.
+// Whether a run makes the copies of assets that only the web build plays (Asset::webCopy).
+enum class WebCopies { Left, Made };
+
+// Makes the stale assets (and, when `webCopies` is Made, the stale web copies, each in one pass
+// with its asset where both are stale) on `threads` workers, the costliest first, each written to a
+// temporary file beside its final name and renamed into place. A second run on the same folder
+// waits for the first; what a killed run left half-made is removed. Progress goes to `log` as "n of
+// N: path". A recipe that fails is reported and leaves no file; the others are made all the same.
 RunResult bringUpToDate(const Catalog& catalog, const std::filesystem::path& outDir, int threads,
-                        std::ostream& log);
+                        WebCopies webCopies, std::ostream& log);
 
 }  // namespace assetgen

@@ -1,4 +1,5 @@
-// assetgen OUTDIR: makes every asset of the game that is missing from OUTDIR or out of date.
+// assetgen [--web-copies] OUTDIR: makes every asset of the game that is missing from OUTDIR or
+// out of date, and with --web-copies the copies only the web build plays (the films' WebMs) too.
 // assetgen --picture-sizes FILE: writes the size of every picture as rows for the game's own
 // table (see game/picture_sizes.cpp), so that a missing picture keeps its size.
 // assetgen --contact-sheet SHOTS OUT: tiles the screenshots in SHOTS into OUT-1.png, OUT-2.png, ...
@@ -37,9 +38,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string_view(argv[1]) == "--contact-sheet") {
         return assetgen::sheet::makeContactSheets(argv[2], argv[3]) ? 0 : 1;
     }
-    if (argc != 2) {
-        std::cerr << "usage: assetgen OUTDIR | assetgen --picture-sizes FILE | assetgen "
-                     "--contact-sheet SHOTS OUT\n";
+    const bool webCopies = argc == 3 && std::string_view(argv[1]) == "--web-copies";
+    if (argc != 2 && !webCopies) {
+        std::cerr << "usage: assetgen [--web-copies] OUTDIR | assetgen --picture-sizes FILE | "
+                     "assetgen --contact-sheet SHOTS OUT\n";
         return 2;
     }
     try {
@@ -47,7 +49,9 @@ int main(int argc, char** argv) {
         assetgen::addPictures(catalog);
         assetgen::addSounds(catalog);
         assetgen::addVideos(catalog);
-        const auto result = assetgen::bringUpToDate(catalog, argv[1], usableCores(), std::cout);
+        const auto result = assetgen::bringUpToDate(
+            catalog, argv[argc - 1], usableCores(),
+            webCopies ? assetgen::WebCopies::Made : assetgen::WebCopies::Left, std::cout);
         std::cout << "assetgen: " << result.made << " made, " << result.failed << " failed, "
                   << catalog.assets().size() << " in the catalogue\n";
         return result.failed == 0 ? 0 : 1;

@@ -65,11 +65,13 @@ void addVideos(Catalog& catalog) {
         catalog.add(
             // The films are drawn with the painters too, so a new paint version re-makes them.
             {video.file,
-             std::string(synth::kSynthVersion) + ", " + kPaintVersion + ", film 1, web film 2, video " +
-                 std::to_string(video.version),
-             [video](const std::filesystem::path& out) { video.make(out); },
-             kFilmCost,
-             {engine::kWebFilmExtension}});
+             std::string(synth::kSynthVersion) + ", " + kPaintVersion +
+                 ", film 1, web film 2, video " + std::to_string(video.version),
+             [video](const std::filesystem::path& out) { video.make({.mp4 = out}); }, kFilmCost,
+             engine::kWebFilmExtension,
+             [video](const std::filesystem::path& out, const std::filesystem::path& copy) {
+                 video.make({.mp4 = out, .webm = copy});
+             }});
     }
 }
 

@@ -1,17 +1,17 @@
 #pragma once
-// The cut-scene films, one function each, writing the finished MP4 to `out`.
+// The cut-scene films, one function each, writing the finished films `out` names.
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 
+#include "tools/assetgen/film/movie.hpp"
 #include "tools/assetgen/paint/canvas.hpp"
 #include "tools/assetgen/paint/filters.hpp"
 #include "tools/assetgen/synth/dsp.hpp"
 
 namespace assetgen::videos {
 
-using Out = const std::filesystem::path&;
+using Out = const film::FilmFiles&;
 
 void morningShot(Out out);         // dawn over the house, then the breakfast table
 void williamDies(Out out);         // the study: the clock stops, and so does William

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/assetgen/film/frame.hpp"
 #include "tools/assetgen/film/scenery.hpp"
 #include "tools/assetgen/film/soundtrack.hpp"
 #include "tools/assetgen/paint/figure.hpp"
@@ -54,23 +55,32 @@ void mazeIntro(Out out) {
         sound.mastered(0.5, 0.85));
 }
 
-// The closing title card: the game's name and our last words over the dark.
-void titleCard(cairo_t* cr, double alpha) {
-    if (alpha <= 0) return;
-    const auto words = [&](const char* text, double size, bool italic, double baseline) {
-        drawCentred(cr,
-                    {.text = text,
-                     .size = size,
-                     .bold = !italic,
-                     .italic = italic,
-                     .colour = kBone.withAlpha(alpha)},
-                    512, baseline, 900);
-    };
-    words("Quarn", 72, false, 235);
-    words("A hundred doors were held open for him.", 28, true, 320);
-    words("At the last one, he knew it.", 28, true, 362);
-    words("The End", 22, false, 450);
-}
+// The closing title card: the game's name and our last words over the dark, fading.
+class TitleCard {
+  public:
+    TitleCard()
+        : lines_{line("Quarn", 72, false, 235),
+                 line("A hundred doors were held open for him.", 28, true, 320),
+                 line("At the last one, he knew it.", 28, true, 362),
+                 line("The End", 22, false, 450)} {}
+
+    void draw(cairo_t* cr, double alpha) const {
+        if (alpha <= 0) return;
+        for (const HaloedWords& words : lines_) words.draw(cr, kBone.withAlpha(alpha));
+    }
+
+  private:
+    static HaloedWords line(const char* text, double size, bool italic, double baseline) {
+        return {{.text = text, .size = size, .bold = !italic, .italic = italic},
+                512,
+                baseline,
+                900,
+                film::kWidth,
+                film::kHeight};
+    }
+
+    HaloedWords lines_[4];
+};
 
 void ending(Out out) {
     constexpr double kSeconds = 15, kCard = 9.2;
@@ -90,6 +100,8 @@ void ending(Out out) {
     }
     sound.add(synth::bell(45, 0.8), kCard + 0.4, 0.3);
 
+    const TitleCard card;
+    film::HeldGlow wayOut;
     shoot(
         out, kSeconds, Mist{.density = 0.45, .top = 0.3, .bottom = 1}, 10, 163,
         [&](cairo_t* cr, double t) {
@@ -98,8 +110,8 @@ void ending(Out out) {
             // grows until there is nothing else.
             const double walk = ease(t, 0.5, 7);
             const double light = ease(t, 2, 7.5);
-            glow(cr, kMazeWayOut.x, kMazeWayOut.y, 120 + 900 * light, 90 + 700 * light,
-                 kBone.withAlpha(0.5 + 0.5 * light));
+            wayOut.draw(cr, kMazeWayOut.x, kMazeWayOut.y, 120 + 900 * light, 90 + 700 * light,
+                        kBone.withAlpha(0.5 + 0.5 * light));
             drawFigure(cr, Figure{.who = Who::William,
                                   .mood = Mood::Neutral,
                                   .x = 470 + (kMazeWayOut.x - 470) * walk,
@@ -110,7 +122,7 @@ void ending(Out out) {
                                   .fullLength = true});
             film::veil(cr, light * light, kBone);
             film::veil(cr, ease(t, 8, 9));
-            titleCard(cr,
+            card.draw(cr,
                       ease(t, kCard, kCard + 1.5) * (1 - ease(t, kSeconds - 1.2, kSeconds - 0.1)));
         },
         sound.mastered(0.6, 0.9));

@@ -41,6 +41,44 @@ cairo_surface_t* makeMist(const paint::Mist& mist, std::uint32_t seed) {
     return surface;
 }
 
+// Grades one row of the frame: each pixel's colours go part of the way to its luminance, through
+// the tint and contrast curves, darkened by the vignette's `shade` and grained. In three passes
+// so that the arithmetic vectorises around the table look-ups, which do not.
+void gradeRow(std::uint32_t* __restrict row, const std::uint16_t* __restrict shade,
+              const std::int8_t* __restrict grain, const std::uint8_t (*__restrict curve)[256],
+              int desaturate) {
+    std::uint8_t toward[3][kWidth];  // each channel part of the way to the luminance
+    for (int x = 0; x < kWidth; ++x) {
+        const std::int32_t p = static_cast<std::int32_t>(row[x] & 0xffffffu);
+        const std::int32_t b = p & 0xff, g = (p >> 8) & 0xff, r = p >> 16;
+        const std::int32_t lum = (77 * r + 151 * g + 28 * b) >> 8;
+        // How far it goes to grey, by its red and how far its red stands over its green and blue:
+        // the accent, strongly red with little green or blue, keeps its colour. The quotient of
+        // two whole numbers this small is exact in float.
+        const std::int32_t over = std::max(r - std::max(g, b), 0);
+        const auto quotient =
+            static_cast<std::int32_t>(static_cast<float>(over * 256) / static_cast<float>(r + 5));
+        const std::int32_t redness = std::clamp((quotient - 115) * 3, 0, 256);
+        const std::int32_t grey = desaturate * (256 - redness) >> 8;
+        // Between the channel and the luminance, so in 0..255.
+        toward[0][x] = static_cast<std::uint8_t>(b + ((lum - b) * grey >> 8));
+        toward[1][x] = static_cast<std::uint8_t>(g + ((lum - g) * grey >> 8));
+        toward[2][x] = static_cast<std::uint8_t>(r + ((lum - r) * grey >> 8));
+    }
+    std::uint8_t curved[3][kWidth];
+    for (int c = 0; c < 3; ++c) {
+        for (int x = 0; x < kWidth; ++x) curved[c][x] = curve[c][toward[c][x]];
+    }
+    // The grain may push the graded value past either end.
+    const auto grade = [&](int c, int x) {
+        const std::int32_t graded = (curved[c][x] * shade[x] >> 8) + grain[x];
+        return static_cast<std::uint32_t>(std::clamp(graded, 0, 255));
+    };
+    for (int x = 0; x < kWidth; ++x) {
+        row[x] = 0xff000000u | grade(0, x) | grade(1, x) << 8 | grade(2, x) << 16;
+    }
+}
+
 }  // namespace
 
 FilmLook::FilmLook(const paint::Look& look, const paint::Mist& mist, std::uint32_t seed)
@@ -77,16 +115,6 @@ FilmLook::FilmLook(const paint::Look& look, const paint::Mist& mist, std::uint32
         }
     }
     desaturate_ = static_cast<int>(std::lround(look.desaturate * 256));
-    // How far a pixel goes to grey, by its red and how far its red stands over its green and
-    // blue: the accent, strongly red with little green or blue, keeps its colour.
-    grey_.resize(256 * 256);
-    for (int r = 0; r < 256; ++r) {
-        for (int over = 0; over < 256; ++over) {
-            const int redness = std::clamp(((over * 256) / (r + 5) - 115) * 3, 0, 256);
-            grey_[static_cast<std::size_t>(r) * 256 + over] =
-                static_cast<std::uint16_t>(desaturate_ * (256 - redness) >> 8);
-        }
-    }
 }
 
 FilmLook::~FilmLook() {
@@ -108,26 +136,8 @@ void FilmLook::apply(paint::Canvas& canvas, double drift, int frame) const {
     const int ox = static_cast<int>(pick.unit() * kGrainMargin);
     const int oy = static_cast<int>(pick.unit() * kGrainMargin);
     for (int y = 0; y < kHeight; ++y) {
-        std::uint32_t* row = canvas.row(y);
-        const std::uint16_t* shade = &shade_[static_cast<std::size_t>(y) * kWidth];
-        const std::int8_t* grain = &grain_[static_cast<std::size_t>(y + oy) * gw + ox];
-        for (int x = 0; x < kWidth; ++x) {
-            const std::uint32_t p = row[x];
-            const int b = p & 0xff, g = (p >> 8) & 0xff, r = (p >> 16) & 0xff;
-            const int lum = (77 * r + 151 * g + 28 * b) >> 8;
-            const int grey =
-                grey_[static_cast<std::size_t>(r) * 256 + std::max(r - std::max(g, b), 0)];
-            // Each channel lies between itself and the luminance, so in 0..255; the grain may push
-            // the graded value past either end.
-            const auto grade = [&](int c, int value) {
-                const int graded =
-                    (curve_[c][value + ((lum - value) * grey >> 8)] * shade[x] >> 8) + grain[x];
-                return static_cast<std::uint32_t>(std::clamp(graded, 0, 255));
-            };
-            const std::uint32_t out =
-                0xff000000u | grade(0, b) | grade(1, g) << 8 | grade(2, r) << 16;
-            row[x] = out;
-        }
+        gradeRow(canvas.row(y), &shade_[static_cast<std::size_t>(y) * kWidth],
+                 &grain_[static_cast<std::size_t>(y + oy) * gw + ox], curve_, desaturate_);
     }
     canvas.done();
 }

@@ -29,7 +29,6 @@ class FilmLook {
     std::vector<std::int8_t> grain_;    // a tile of grain, larger than a frame, read at an offset
     std::uint8_t curve_[3][256];        // tint and contrast, per channel (b, g, r)
     int desaturate_;                    // 0..256
-    std::vector<std::uint16_t> grey_;   // by red and red over green and blue (0 when under)
 };
 
 }  // namespace assetgen::film

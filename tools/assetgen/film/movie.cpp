@@ -1,10 +1,10 @@
 #include "tools/assetgen/film/movie.hpp"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/web_film.hpp"
 #include "tools/assetgen/film/frame.hpp"
 #include "tools/assetgen/synth/encode.hpp"
 
@@ -21,32 +21,82 @@ struct ScratchFile {
     }
 };
 
+struct Output {
+    std::vector<std::string> options;
+    std::filesystem::path file;
+};
+
+// "[film0]", "[film1]": the frames the filter graph hands each output.
+std::string pictures(std::size_t output) {
+    return "[film" + std::to_string(output) + "]";
+}
+
+// Each film's encoder, reading its pictures and the soundtrack: its options are part of what its
+// bytes are.
+std::vector<Output> outputsFor(const FilmFiles& files) {
+    std::vector<Output> outputs;
+    if (!files.mp4.empty()) {
+        // A fixed thread count: the encoder's choices, so its bytes, depend on it.
+        outputs.push_back({{"-map", pictures(outputs.size()), "-map", "1:a", "-c:v", "libx264",
+                            "-preset", "veryfast", "-crf", "23", "-threads", "2", "-c:a", "aac",
+                            "-b:a", "128k", "-shortest", "-movflags", "+faststart"},
+                           files.mp4});
+    }
+    if (!files.webm.empty()) {
+        // VP9 at its fastest (real-time, speed 8); at CRF 36 a picture looks as the MP4's at a
+        // third of its size, which a phone fetches as it plays.
+        outputs.push_back({{"-map",      pictures(outputs.size()),
+                            "-map",      "1:a",
+                            "-c:v",      "libvpx-vp9",
+                            "-deadline", "realtime",
+                            "-cpu-used", "8",
+                            "-row-mt",   "1",
+                            "-crf",      "36",
+                            "-b:v",      "0",
+                            "-threads",  "2",
+                            "-c:a",      "libopus",
+                            "-b:a",      "96k",
+                            "-shortest"},
+                           files.webm});
+    }
+    return outputs;
+}
+
 }  // namespace
 
-void writeFilm(const std::filesystem::path& out, double seconds, const DrawFrame& draw,
+void writeFilm(const FilmFiles& files, double seconds, const DrawFrame& draw,
                const synth::Stereo& soundtrack) {
-    const ScratchFile audio{out.string() + ".soundtrack.wav"};
+    const std::vector<Output> outputs = outputsFor(files);
+    if (outputs.empty()) throw std::invalid_argument("writeFilm: no film to write");
+    const ScratchFile audio{outputs.front().file.string() + ".soundtrack.wav"};
     synth::writeWav(audio.path, synth::toPcm(soundtrack), 2);
 
     // The frames are turned into the encoders' colours once, and the very same pictures go to
-    // both films.
-    std::vector<std::string> arguments = synth::ffmpegArguments(
-        {"-f", "rawvideo", "-pix_fmt", "bgra", "-s",
-         std::to_string(kWidth) + "x" + std::to_string(kHeight), "-framerate", std::to_string(kFps),
-         "-i", "pipe:0", "-i", audio.path.string(), "-filter_complex",
-         "[0:v]format=yuv420p,split=2[desktop][web]", "-map", "[desktop]", "-map", "1:a",
-         // A fixed thread count: the encoder's choices, so its bytes, depend on it.
-         "-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-threads", "2", "-c:a", "aac",
-         "-b:a", "128k", "-shortest", "-movflags", "+faststart"},
-        out);
-    // VP9 at its fastest (real-time, speed 8) adds a third to the making of a film; at CRF 36 a
-    // picture looks as the MP4's at a third of its size, which a phone fetches as it plays.
-    const std::vector<std::string> web = synth::ffmpegOutput(
-        {"-map",      "[web]", "-map",    "1:a",     "-c:v", "libvpx-vp9", "-deadline", "realtime",
-         "-cpu-used", "8",     "-row-mt", "1",       "-crf", "36",         "-b:v",      "0",
-         "-threads",  "2",     "-c:a",    "libopus", "-b:a", "96k",        "-shortest"},
-        engine::webFilmFor(out.string()));
-    arguments.insert(arguments.end(), web.begin(), web.end());
+    // every film of the run.
+    std::string graph = "[0:v]format=yuv420p";
+    if (outputs.size() > 1) graph += ",split=" + std::to_string(outputs.size());
+    for (std::size_t i = 0; i < outputs.size(); ++i) graph += pictures(i);
+    std::vector<std::string> first = {"-f",
+                                      "rawvideo",
+                                      "-pix_fmt",
+                                      "bgra",
+                                      "-s",
+                                      std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                      "-framerate",
+                                      std::to_string(kFps),
+                                      "-i",
+                                      "pipe:0",
+                                      "-i",
+                                      audio.path.string(),
+                                      "-filter_complex",
+                                      graph};
+    first.insert(first.end(), outputs.front().options.begin(), outputs.front().options.end());
+    std::vector<std::string> arguments = synth::ffmpegArguments(first, outputs.front().file);
+    for (std::size_t i = 1; i < outputs.size(); ++i) {
+        const std::vector<std::string> more =
+            synth::ffmpegOutput(outputs[i].options, outputs[i].file);
+        arguments.insert(arguments.end(), more.begin(), more.end());
+    }
     synth::FfmpegPipe ffmpeg(arguments);
     paint::Canvas canvas(kWidth, kHeight);
     const int frames = static_cast<int>(std::lround(seconds * kFps));

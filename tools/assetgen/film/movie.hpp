@@ -14,8 +14,15 @@ namespace assetgen::film {
 // Draws the frame at `t` seconds, index `frame`, onto a canvas that still holds the last frame.
 using DrawFrame = std::function<void(paint::Canvas& canvas, double t, int frame)>;
 
-// Writes `out` (.mp4) and the same film beside it as .webm (engine/web_film.hpp).
-void writeFilm(const std::filesystem::path& out, double seconds, const DrawFrame& draw,
+// Where one run writes a film: the desktop's MP4 and the browsers' WebM (engine/web_film.hpp),
+// each left empty when it is not to be written. The web build alone wants the WebM.
+struct FilmFiles {
+    std::filesystem::path mp4;
+    std::filesystem::path webm;
+};
+
+// Writes the films `files` names, at least one, from the same frames.
+void writeFilm(const FilmFiles& files, double seconds, const DrawFrame& draw,
                const synth::Stereo& soundtrack);
 
 }  // namespace assetgen::film

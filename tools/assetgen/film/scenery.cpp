@@ -52,6 +52,34 @@ void Backdrop::show(cairo_t* cr, double zoom, double cx, double cy, double dx, d
     cairo_restore(cr);
 }
 
+HeldGlow::~HeldGlow() {
+    if (layer_ != nullptr) cairo_surface_destroy(layer_);
+}
+
+void HeldGlow::draw(cairo_t* cr, double cx, double cy, double rx, double ry,
+                    const paint::Colour& colour) {
+    const std::array<double, 8> glow{cx, cy, rx, ry, colour.r, colour.g, colour.b, colour.a};
+    if (!drawn_ || glow != last_) {
+        if (layer_ != nullptr) cairo_surface_destroy(layer_);
+        layer_ = nullptr;
+        last_ = glow;
+        drawn_ = true;
+        paint::glow(cr, cx, cy, rx, ry, colour);
+        return;
+    }
+    if (layer_ == nullptr) {
+        layer_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+        cairo_t* layer = cairo_create(layer_);
+        paint::glow(layer, cx, cy, rx, ry, colour);
+        cairo_destroy(layer);
+        cairo_surface_flush(layer_);
+    }
+    cairo_save(cr);
+    cairo_set_source_surface(cr, layer_, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void veil(cairo_t* cr, double alpha, const paint::Colour& colour) {
     if (alpha <= 0) return;
     paint::setColour(cr, colour.withAlpha(std::min(alpha, 1.0) * colour.a));

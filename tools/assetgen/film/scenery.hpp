@@ -2,6 +2,7 @@
 // What the films are drawn with, beyond the painter's own helpers: a backdrop painted once and
 // filmed through a moving camera, the timing curves of motion, and a few things that move.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +32,25 @@ class Backdrop {
 
   private:
     std::unique_ptr<paint::Canvas> canvas_;
+};
+
+// A glow drawn in every frame that often stays as it was (at its fullest, at rest): where a
+// frame asks for the glow of the frame before, it is laid from a layer drawn once, to the very
+// same pixels, instead of being worked out again.
+class HeldGlow {
+  public:
+    HeldGlow() = default;
+    ~HeldGlow();
+    HeldGlow(const HeldGlow&) = delete;
+    HeldGlow& operator=(const HeldGlow&) = delete;
+
+    // As paint::glow on a frame.
+    void draw(cairo_t* cr, double cx, double cy, double rx, double ry, const paint::Colour& colour);
+
+  private:
+    std::array<double, 8> last_{};      // the last frame's glow: cx, cy, rx, ry, r, g, b, a
+    bool drawn_ = false;                // last_ holds a glow
+    cairo_surface_t* layer_ = nullptr;  // last_'s glow over nothing, once asked for twice
 };
 
 // Black over the whole frame at `alpha` (a fade), or any colour.

@@ -32,6 +32,14 @@ double placeWords(cairo_t* cr, const Words& words, double cx, double baseline, d
     return size;
 }
 
+// The halo about the words: rings of black, each as dark (at the words' own alpha), from the
+// widest in.
+constexpr int kHaloRings = 4;
+constexpr double kHaloShade = 0.22;
+double haloWidth(double size, int ring) {
+    return size * 0.07 * ring;
+}
+
 }  // namespace
 
 void textPath(Canvas& canvas, const Words& words, double cx, double baseline, double maxWidth) {
@@ -49,15 +57,48 @@ double drawCentred(cairo_t* cr, const Words& words, double cx, double baseline, 
     const double size = placeWords(cr, words, cx, baseline, maxWidth);
     // The halo: widening strokes of fading black, then the letters themselves.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (int ring = 4; ring >= 1; --ring) {
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.22 * words.colour.a);
-        cairo_set_line_width(cr, size * 0.07 * ring);
+    for (int ring = kHaloRings; ring >= 1; --ring) {
+        cairo_set_source_rgba(cr, 0, 0, 0, kHaloShade * words.colour.a);
+        cairo_set_line_width(cr, haloWidth(size, ring));
         cairo_stroke_preserve(cr);
     }
     cairo_set_source_rgba(cr, words.colour.r, words.colour.g, words.colour.b, words.colour.a);
     cairo_fill(cr);
     cairo_restore(cr);
     return size;
+}
+
+HaloedWords::HaloedWords(const Words& words, double cx, double baseline, double maxWidth, int width,
+                         int height)
+    : words_(words), cx_(cx), baseline_(baseline), maxWidth_(maxWidth) {
+    for (int ring = kHaloRings; ring >= 1; --ring) {
+        // Each ring's coverage alone: its stroke in opaque black over nothing.
+        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+        cairo_t* cr = cairo_create(mask);
+        const double size = placeWords(cr, words, cx, baseline, maxWidth);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, haloWidth(size, ring));
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(mask);
+        rings_.push_back(mask);
+    }
+}
+
+HaloedWords::~HaloedWords() {
+    for (cairo_surface_t* ring : rings_) cairo_surface_destroy(ring);
+}
+
+void HaloedWords::draw(cairo_t* cr, const Colour& colour) const {
+    cairo_save(cr);
+    for (cairo_surface_t* ring : rings_) {
+        cairo_set_source_rgba(cr, 0, 0, 0, kHaloShade * colour.a);
+        cairo_mask_surface(cr, ring, 0, 0);
+    }
+    placeWords(cr, words_, cx_, baseline_, maxWidth_);
+    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawButton(Canvas& canvas, const std::string& text, bool warning) {
