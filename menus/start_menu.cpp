@@ -145,7 +145,12 @@ class StartMenu : public MenuScene {
     }
 
     // A word the menu left on the overlay (that the game cannot be saved) stays with the menu.
-    void exit() override { services.text.fadeOutText(); }
+    // Continue's song starts here, when the go-to leaves: where the files stream in, only once
+    // the song is in too (it waits for it); after the stop, it cuts the beep off at once.
+    void exit() override {
+        services.text.fadeOutText();
+        if (!resumedSongEvent_.empty()) music(resumedSongEvent_);
+    }
 
   private:
     void createOfflineControl() {
@@ -218,13 +223,10 @@ class StartMenu : public MenuScene {
     void continueGame() {
         const std::string resumePoint = services.store.getCurrentLocation();
         playSound(services.sounds.beep3SFX);
-        // The song of the saved game restarts from its beginning; a stop in between cuts the
-        // title music (and the beep) off at once. Without a recorded song the title plays on.
-        const std::string event = shell::MusicPlayer::eventForSong(services.store.getCurrentSong());
-        if (!event.empty()) {
-            music(shell::kStopMyMusic);
-            music(event);
-        }
+        // The song of the saved game restarts from its beginning as the menu leaves (see exit);
+        // the stop cuts the title music off now. Without a recorded song the title plays on.
+        resumedSongEvent_ = shell::MusicPlayer::eventForSong(services.store.getCurrentSong());
+        if (!resumedSongEvent_.empty()) music(shell::kStopMyMusic);
         shell::showBriefcaseForResumedVisit(services, resumePoint);
         services.text.fadeOutText();
         resume(resumePoint);
@@ -345,7 +347,8 @@ class StartMenu : public MenuScene {
     engine::Text* offlineLine_ = nullptr;
 
     double volume_ = 1;
-    double enteredAtMs_ = 0;  // on the engine's clock
+    double enteredAtMs_ = 0;        // on the engine's clock
+    std::string resumedSongEvent_;  // set by Continue: the saved game's song's event
     // The second level's pending fade-ins, which the confirmation and the slider stop.
     engine::TweenHandle resetFadeIn_, creditsFadeIn_, volumeFadeIn_, otherGamesFadeIn_, backFadeIn_;
     std::array<engine::TweenHandle, 2> offlineFadeIns_;

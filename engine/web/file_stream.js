@@ -13,8 +13,8 @@ Module.preRun = Module.preRun || [];
 
 Module.quarnStream = (function () {
   const kAtOnce = 2;  // fetches under way at once
-  const kStallMs = 15000;  // a fetch that brings nothing for this long has stalled
-  // The page's tests may set shorter waits (Module.quarnRetryMs) before the page loads.
+  // The page's tests may set shorter waits (Module.quarnStallMs, quarnRetryMs) before it loads.
+  const kStallMs = Module.quarnStallMs || 15000;  // a fetch bringing nothing this long has stalled
   const kRetryMs = Module.quarnRetryMs || [1000, 2000, 4000, 8000];
   const here = (url) => new URL(url, document.baseURI).href;
   // A robot script is timed as headless: every file is in before the game starts.

@@ -1,5 +1,7 @@
 #include "shell/session/arrivals.hpp"
 
+#include <algorithm>
+
 namespace shell {
 
 Arrivals::Arrivals(engine::Engine& engine, const SceneRegistry& registry, engine::FileStream& files)
@@ -19,8 +21,17 @@ std::vector<std::string> Arrivals::filesOf(const std::string& scene) const {
     return files;
 }
 
+std::vector<std::string> Arrivals::awaitedFor(const std::string& scene) const {
+    std::vector<std::string> files = filesOf(scene);
+    if (std::find(undeclaredTargets_.begin(), undeclaredTargets_.end(), scene) !=
+        undeclaredTargets_.end()) {
+        for (const std::string& song : undeclaredSongs_) addOnce(files, song);
+    }
+    return files;
+}
+
 bool Arrivals::ready(const std::string& scene) {
-    const std::vector<std::string> files = filesOf(scene);
+    const std::vector<std::string> files = awaitedFor(scene);
     const double arrived = files_.arrived(files);
     if (arrived >= 1) {
         stopWaiting();
@@ -49,6 +60,8 @@ void Arrivals::stopWaiting() {
 void Arrivals::cameOn(const std::string& scene, const std::vector<std::string>& alsoNext,
                       const std::vector<std::string>& songs) {
     const SceneInfo* info = registry_.find(scene);
+    undeclaredTargets_ = alsoNext;
+    undeclaredSongs_ = songs;
     if (info == nullptr) return;
     // In the order they are likeliest wanted: where the scene leads that it does not declare
     // (Continue's resume point), its songs, then its own targets.

@@ -25,13 +25,15 @@ class Arrivals {
     Arrivals& operator=(const Arrivals&) = delete;
 
     // The scene has come on: its targets' files are fetched next, and those of `alsoNext`
-    // (scenes it can lead to that it does not declare) and `songs`.
+    // (scenes it can lead to that it does not declare) and `songs` (those it starts on its way
+    // there, which a go-to to them waits for as for the scene's own files).
     void cameOn(const std::string& scene, const std::vector<std::string>& alsoNext = {},
                 const std::vector<std::string>& songs = {});
 
   private:
     bool ready(const std::string& scene);
     std::vector<std::string> filesOf(const std::string& scene) const;
+    std::vector<std::string> awaitedFor(const std::string& scene) const;
 
     void stopWaiting();
 
@@ -39,7 +41,9 @@ class Arrivals {
     const SceneRegistry& registry_;
     engine::FileStream& files_;
     overlay::LoadingBar bar_;
-    std::string awaited_;       // the scene the stream was last asked to fetch first
+    std::string awaited_;  // the scene the stream was last asked to fetch first
+    // What the scene on screen leads to undeclared, and the songs it starts on the way.
+    std::vector<std::string> undeclaredTargets_, undeclaredSongs_;
     double waitingSince_ = -1;  // game time; -1 while no go-to waits
 };
 

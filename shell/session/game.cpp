@@ -83,9 +83,13 @@ void Game::boot(const std::string& firstScene) {
     engine_.director().setSceneChangeListener([this](const std::string& scene) {
         saveResumePoint(scene);
         if (!arrivals_) return;
-        // Continue leads to the resume point, with the saved game's song: those come next too.
+        // Continue leads to the resume point, with the saved game's song (none when it was
+        // stopped): those come next too, and Continue waits for both.
         if (scene == kStartMenu) {
-            arrivals_->cameOn(scene, {store_.getCurrentLocation()}, {store_.getCurrentSong()});
+            const std::string song = store_.getCurrentSong();
+            std::vector<std::string> songs;
+            if (!MusicPlayer::eventForSong(song).empty()) songs.push_back(song);
+            arrivals_->cameOn(scene, {store_.getCurrentLocation()}, songs);
         } else {
             arrivals_->cameOn(scene);
         }

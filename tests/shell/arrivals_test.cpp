@@ -100,5 +100,33 @@ TEST(Arrivals, ALostNetworkIsSaidAtOnceAndATouchAnywhereRetries) {
     EXPECT_EQ(game.scene(), kStartMenu);
 }
 
+// Continue's resume point and song are the saved game's, in no declaration: the go-to waits for
+// both, and the song starts only once it is in (a song started before would be silent).
+TEST(Arrivals, ContinueWaitsForTheSavedSongAndStartsItOnceItIsIn) {
+    HeldFiles files;
+    GameHarness game({.files = &files});
+    files.letIn(filesOf(game, kStartMenu));
+    files.letIn(filesOf(game, "morningHome5"));
+    game.services().store.saveCurrentLocation("morningHome5");
+    game.services().store.saveCurrentSong("Demons.mp3");
+    game.gotoScene(kStartMenu);
+    game.advance(3000);
+    const auto& next = files.preferred.back();
+    ASSERT_NE(std::find(next.begin(), next.end(), "Demons.mp3"), next.end()) << "fetched next";
+
+    const engine::Node& resume = game.node("Images/Continue.png");
+    game.tap(resume.x, resume.y);
+    game.advance(500);
+    EXPECT_EQ(game.scene(), kStartMenu);
+    EXPECT_TRUE(barShown(game));
+    EXPECT_NE(game.harness().audio().streamOn(engine::kMusicChannel), "Demons.mp3");
+
+    files.letIn({"Demons.mp3"});
+    game.advance(17);
+    EXPECT_EQ(game.scene(), "morningHome5");
+    EXPECT_FALSE(barShown(game));
+    EXPECT_EQ(game.harness().audio().streamOn(engine::kMusicChannel), "Demons.mp3");
+}
+
 }  // namespace
 }  // namespace shell

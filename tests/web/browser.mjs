@@ -88,6 +88,28 @@ export async function throttle(page, megabits, latency = 40) {
   });
 }
 
+// The loudest sample the game sends out over `ms`, taken where SDL's sound leaves for the
+// speakers.
+export function loudness(page, ms) {
+  return page.evaluate((ms) => new Promise((done) => {
+    const sdl = Module.SDL2;
+    if (!Module.testEar) {
+      Module.testEar = sdl.audioContext.createAnalyser();
+      sdl.audio.scriptProcessorNode.connect(Module.testEar);
+    }
+    const samples = new Float32Array(Module.testEar.fftSize);
+    let loudest = 0;
+    const listen = setInterval(() => {
+      Module.testEar.getFloatTimeDomainData(samples);
+      for (const sample of samples) loudest = Math.max(loudest, Math.abs(sample));
+    }, 20);
+    setTimeout(() => {
+      clearInterval(listen);
+      done(loudest);
+    }, ms);
+  }), ms);
+}
+
 // Where the stage's point (x, y) is in the page, whose viewport the stage is stretched over.
 export function onPage(page, x, y) {
   const { width, height } = page.viewportSize();

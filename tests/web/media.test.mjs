@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { decodePng, difference } from './browser.mjs';
+import { decodePng, difference, loudness } from './browser.mjs';
 import { chromiumForTheseTests, shots } from './suite.mjs';
 
 const chromium = chromiumForTheseTests();
@@ -34,28 +34,6 @@ async function open(query, prepare = async () => {}) {
 
 const scene = (page) => page.evaluate(() => Module.quarnScene);
 const sound = (page) => page.evaluate(() => Module.SDL2.audioContext.state);
-
-// The loudest sample the game sends out over `ms`, taken where SDL's sound leaves for the
-// speakers.
-function loudness(page, ms) {
-  return page.evaluate((ms) => new Promise((done) => {
-    const sdl = Module.SDL2;
-    if (!Module.testEar) {
-      Module.testEar = sdl.audioContext.createAnalyser();
-      sdl.audio.scriptProcessorNode.connect(Module.testEar);
-    }
-    const samples = new Float32Array(Module.testEar.fftSize);
-    let loudest = 0;
-    const listen = setInterval(() => {
-      Module.testEar.getFloatTimeDomainData(samples);
-      for (const sample of samples) loudest = Math.max(loudest, Math.abs(sample));
-    }, 20);
-    setTimeout(() => {
-      clearInterval(listen);
-      done(loudest);
-    }, ms);
-  }), ms);
-}
 
 test('a film plays on the stage, its pictures change, and its end leads on', async () => {
   const { page } = await open('scene=PitACBad');  // five seconds of the spikes, then PitDeadA

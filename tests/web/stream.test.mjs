@@ -1,10 +1,14 @@
 // The page's files streamed in a real Chromium: the start menu after a few megabytes, the
 // game's loading bar on a slow connection (Chromium's own network emulation) and never on a
-// warm one, and a network that fails said in one line, retried by a touch, the saved game left
-// alone. The bar's pictures are left in build-web/browser-shots/ to look at.
+// warm one, Continue waiting there for the saved game's song too, a network that fails said in
+// one line, retried by a touch, the saved game left alone, and a fetch that stalls tried again.
+// The bar's pictures are left in build-web/browser-shots/ to look at.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { firstMenuFrame, onPage, throttle } from './browser.mjs';
+import {
+  firstMenuFrame, loudness, onPage, playScript, throttle, waitForScene,
+} from './browser.mjs';
 import { chromiumForTheseTests, shots } from './suite.mjs';
 
 const chromium = chromiumForTheseTests();
@@ -51,6 +55,36 @@ test('on a slow connection the game\'s loading bar shows before the start menu, 
     await context.close();
   });
 
+test('Continue touched before the saved song is in waits for it, and the song plays', async () => {
+  // No service worker and no HTTP cache: the second page fetches everything over the slow line.
+  const context = await chromium.browser.newContext({
+    viewport: { width: 1024, height: 600 }, hasTouch: true, serviceWorkers: 'block',
+  });
+  const first = await playScript(context, chromium.base,
+    '/scripts/web/leave_a_game_with_the_pits_song.script');
+  assert.equal(first.title, 'script passed');
+  await first.page.close();
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await throttle(page, 4);
+  await page.goto(`${chromium.base}index.html`);
+  await waitForScene(page, 'StartMenu', 3000);  // Continue has slid in
+  const songIn = () => page.evaluate(
+    () => Module.quarnStream.byPath.get('assets/ambiencedramahorror.mp3').state === 'in');
+  assert.equal(await songIn(), false, 'the song is still on its way');
+
+  await page.touchscreen.tap(...onPage(page, 512, 350));
+  await page.waitForFunction(() => Module.quarnStream.waiting, null, { timeout: 30000 });
+  await page.screenshot({ path: `${shots}continue-waits-for-the-song.png` });
+  await waitForScene(page, 'morningHome5', 500);
+  assert.equal(await songIn(), true, 'the slide came with its song');
+  assert.ok(await loudness(page, 1000) > 0.02, 'the saved song plays');
+  await page.screenshot({ path: `${shots}continued-with-the-song.png` });
+  await context.close();
+});
+
 test('a fetch that keeps failing is said in one line; a touch retries, the save untouched',
   async () => {
     // The routes see the page's own fetches only: no service worker in between.
@@ -84,3 +118,32 @@ test('a fetch that keeps failing is said in one line; a touch retries, the save 
     assert.equal(await page.evaluate(() => Module.quarnStream.failed), false);
     await context.close();
   });
+
+test('a package that stalls is fetched again and comes', async () => {
+  const context = await chromium.browser.newContext({
+    viewport: { width: 1024, height: 600 }, serviceWorkers: 'block',
+  });
+  await context.addInitScript(() => {
+    window.Module = { quarnStallMs: 1000, quarnRetryMs: [50, 100, 200] };
+  });
+  // The first fetch of the package holding the maze's first picture is never answered; the
+  // next ones are.
+  const index = JSON.parse(readFileSync(new URL('../../build-web/files.json', import.meta.url)));
+  const held = index.packages.find((entry) =>
+    entry.files.some((file) => file.path === 'assets/Maze/MazeA.jpg'));
+  const asked = [];
+  await context.route(`**/${held.url}`, (route) => {
+    asked.push(Date.now());
+    if (asked.length > 1) return route.continue();
+    return new Promise(() => {});
+  });
+  const page = await context.newPage();
+  await page.goto(`${chromium.base}index.html?scene=MazeA`);
+  await page.waitForFunction(() => window.Module && Module.quarnScene === 'MazeA', null,
+    { timeout: 30000 });
+  assert.equal(asked.length, 2, 'the stalled fetch and its retry');
+  assert.ok(asked[1] - asked[0] >= 1000, 'tried again once it had stalled');
+  assert.equal(await page.evaluate(() => Module.quarnStream.failed), false);
+  await page.screenshot({ path: `${shots}stalled-then-in.png` });
+  await context.close();
+});
