@@ -72,6 +72,8 @@ test('a film the browser cannot play takes the no-video wait and leads on', asyn
   const frames = (await page.evaluate(() => Module.quarnFrame)) - from;
   // The no-video wait's 1500 ms, not the film's five seconds.
   assert.ok(frames >= 60 && frames < 200, `${frames} frames`);
+  // Packages still on their way when the page goes are no fault of the test's.
+  await page.context().unrouteAll({ behavior: 'ignoreErrors' });
   await page.context().close();
 });
 
