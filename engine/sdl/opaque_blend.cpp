@@ -76,7 +76,33 @@ const Byte* rowOf(const OpaqueLayer& layer, int y) {
 // round from the output.
 void translucentRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict onto,
                     std::size_t pixels) {
-    for (std::size_t i = 0; i < pixels; ++i) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes, a lane a channel: the picture's red and blue swapped
+    // by a shuffle, each pixel's alpha spread over its lanes, the spare lane weighted 0 so that
+    // the output's byte there stays as it is.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(255);
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const auto two = [&](__m128i s, __m128i d) {
+        s = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 0, 1, 2)),
+                                _MM_SHUFFLE(3, 0, 1, 2));
+        __m128i w = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)),
+                                        _MM_SHUFFLE(3, 3, 3, 3));
+        w = _mm_and_si128(_mm_sub_epi16(w, _mm_cmpeq_epi16(w, whole)), colourLanes);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(s, w), _mm_mullo_epi16(d, _mm_sub_epi16(full, w))), 8);
+    };
+    for (; i + 4 <= pixels; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
+        const __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < pixels; ++i) {
         const std::uint32_t s = from[i], d = onto[i];
         const std::uint32_t alpha = s >> 24;
         const std::uint32_t w = alpha + (alpha == 255 ? 1 : 0), rest = 256 - w;

@@ -100,7 +100,7 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
         // its alphas run through every value, 0 and 255 among them.
         std::vector<std::uint32_t> translucent = noise(4);
         for (std::size_t i = 0; i < translucent.size(); ++i) {
-            translucent[i] = (translucent[i] & 0xffffffu) | static_cast<std::uint32_t>(i % 256)
+            translucent[i] = (translucent[i] & 0xffffffu) | static_cast<std::uint32_t>(i * 3 % 256)
                                                                 << 24;
         }
         SDL_Texture* translucentTexture = sdl.texture(translucent, SDL_PIXELFORMAT_ABGR8888);
@@ -108,8 +108,12 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
         SDL_SetTextureBlendMode(translucentTexture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(sdl.renderer, translucentTexture, nullptr, nullptr);
         std::vector<std::uint32_t> own = below;
-        engine::sdl::blendTranslucent(translucent.data(), kSide * 4, own.data(), kSide * 4, kSide,
+        // In two parts: a width the vector loop leaves a pixel of, and one too narrow for it.
+        constexpr int kLeft = kSide - 3;
+        engine::sdl::blendTranslucent(translucent.data(), kSide * 4, own.data(), kSide * 4, kLeft,
                                       kSide);
+        engine::sdl::blendTranslucent(translucent.data() + kLeft, kSide * 4, own.data() + kLeft,
+                                      kSide * 4, kSide - kLeft, kSide);
         EXPECT_EQ(colourBytes(own), sdl.colours());
         SDL_DestroyTexture(translucentTexture);
         SDL_DestroyTexture(belowTexture);
