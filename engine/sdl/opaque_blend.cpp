@@ -67,6 +67,15 @@ void twoOverBlackRow(const Byte* __restrict first, Word w1, const Byte* __restri
     }
 }
 
+// A row of an opaque picture at `alpha`: a copy where it is full.
+void opaqueRow(const Byte* __restrict from, int alpha, Byte* __restrict onto, std::size_t pixels) {
+    if (alpha >= 255) {
+        std::memcpy(onto, from, pixels * 4);
+    } else {
+        blendRow(from, onto, pixels * 4, weightOf(alpha));
+    }
+}
+
 const Byte* rowOf(const OpaqueLayer& layer, int y) {
     return reinterpret_cast<const Byte*>(layer.pixels) + std::ptrdiff_t{layer.pitch} * y;
 }
@@ -130,11 +139,7 @@ void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, i
     const auto pixels = static_cast<std::size_t>(width);
     auto* target = reinterpret_cast<Byte*>(onto);
     for (int y = 0; y < height; ++y, target += ontoPitch) {
-        if (layer.alpha >= 255) {
-            std::memcpy(target, rowOf(layer, y), pixels * 4);
-        } else {
-            blendRow(rowOf(layer, y), target, pixels * 4, weightOf(layer.alpha));
-        }
+        opaqueRow(rowOf(layer, y), layer.alpha, target, pixels);
     }
 }
 
@@ -146,7 +151,7 @@ void fillBlack(std::uint32_t* onto, int ontoPitch, int width, int height) {
 }
 
 void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::uint32_t* onto,
-                    int ontoPitch, int width, int height) {
+                    int ontoPitch, int width, int height, std::span<const LaidAbove> above) {
     const auto pixels = static_cast<std::size_t>(width);
     auto* target = reinterpret_cast<Byte*>(onto);
     for (int y = 0; y < height; ++y, target += ontoPitch) {
@@ -155,6 +160,18 @@ void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::ui
                             weightOf(second->alpha), target, pixels * 4);
         } else {
             overBlackRow(rowOf(first, y), weightOf(first.alpha), target, pixels * 4);
+        }
+        for (const LaidAbove& picture : above) {
+            if (y < picture.y || y >= picture.y + picture.height) continue;
+            const Byte* from = rowOf(picture.layer, y - picture.y);
+            Byte* row = target + std::ptrdiff_t{picture.x} * 4;
+            const auto count = static_cast<std::size_t>(picture.width);
+            if (picture.ownAlpha) {
+                translucentRow(reinterpret_cast<const std::uint32_t*>(from),
+                               reinterpret_cast<std::uint32_t*>(row), count);
+            } else {
+                opaqueRow(from, picture.layer.alpha, row, count);
+            }
         }
     }
 }
