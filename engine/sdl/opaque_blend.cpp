@@ -103,9 +103,24 @@ void translucentRow(const std::uint32_t* __restrict from, std::uint32_t* __restr
         return _mm_srli_epi16(
             _mm_add_epi16(_mm_mullo_epi16(s, w), _mm_mullo_epi16(d, _mm_sub_epi16(full, w))), 8);
     };
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i lowByte = _mm_set1_epi32(0xff);
+    const __m128i greenByte = _mm_set1_epi32(0xff00);
     for (; i + 4 <= pixels; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i alphas = _mm_and_si128(s, alphaBytes);
+        // Four pixels wholly clear leave the output as it is; four wholly opaque are copied.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xffff) continue;
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) == 0xffff) {
+            const __m128i colours =
+                _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(s, 16), lowByte),
+                                          _mm_slli_epi32(_mm_and_si128(s, lowByte), 16)),
+                             _mm_and_si128(s, greenByte));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i),
+                             _mm_or_si128(colours, _mm_and_si128(d, alphaBytes)));
+            continue;
+        }
         const __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i), _mm_packus_epi16(low, high));

@@ -97,11 +97,13 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
             }
         }
         // A picture with an alpha channel of its own (as SDL_image gives a PNG's), at full alpha;
-        // its alphas run through every value, 0 and 255 among them.
+        // its alphas run through every value, 0 and 255 among them: in its top half in runs of
+        // eight pixels, below that a new one each pixel.
         std::vector<std::uint32_t> translucent = noise(4);
         for (std::size_t i = 0; i < translucent.size(); ++i) {
-            translucent[i] = (translucent[i] & 0xffffffu) | static_cast<std::uint32_t>(i * 3 % 256)
-                                                                << 24;
+            const std::size_t step = i < translucent.size() / 2 ? i / 8 : i;
+            translucent[i] =
+                (translucent[i] & 0xffffffu) | static_cast<std::uint32_t>(step * 3 % 256) << 24;
         }
         SDL_Texture* translucentTexture = sdl.texture(translucent, SDL_PIXELFORMAT_ABGR8888);
         sdl.draw(belowTexture, 255);
