@@ -151,6 +151,16 @@ const std::vector<PlayerKey>& playerKeys() {
          "read the words on screen aloud, and the name of each place the focus moves to, or "
          "stop; off at first, and remembered. The game says, and shows for a moment in the top "
          "right corner, \"Voice on\" or \"Voice off\""},
+        {"T", "",
+         "readable text: the captions larger, on a darker band; off at first, and remembered. "
+         "The game shows for a moment in the top right corner (and, with the voice on, says) "
+         "\"Readable text on\" or \"Readable text off\""},
+        {"Page Up, mouse wheel up", "left shoulder",
+         "the text history: the last lines the game showed, newest at the bottom, over the "
+         "dimmed game, which waits meanwhile (nothing moves and no touch reaches it). Up and "
+         "Down (the D-pad, the wheel) choose a line, which the voice reads when it is on; Page "
+         "Up again, Escape (B) or the wheel turned down past the newest line go back to the "
+         "game. It holds this session's lines only, and does not open during a film"},
         {"F11, Alt+Enter", "", "fullscreen on or off"},
     };
     return keys;

@@ -281,7 +281,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"cancel", "X Y", "a touch that is cancelled", &ScriptRunner::touchCommand},
         {"key", "NAME [until PLACE]",
          "a key pressed and let go: space, enter, right, left, up, down, tab, shift+tab, "
-         "escape, pageup, pagedown, h (the reveal), v (the voice); with until, pressed until the "
+         "escape, pageup, pagedown, wheelup, wheeldown, h (the reveal), v (the voice), t "
+         "(readable text); with until, pressed until the "
          "focus is on PLACE (fails after a whole round of places)",
          &ScriptRunner::keyCommand},
         {"keydown", "NAME", "a key pressed", &ScriptRunner::keyCommand},

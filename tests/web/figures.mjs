@@ -45,8 +45,11 @@ try {
   line('warm cache: bytes fetched before it', warm.bytes / 1e6, 'MB',
     'first visit (above)', cold.bytes / 1e6, 'no goal');
 
-  // Everything on a 10 Mbit/s link, in a browser that has none of it yet.
-  const slow = await chromium.browser.newContext({ viewport: { width: 1024, height: 600 } });
+  // Everything on a 10 Mbit/s link, in a browser that has none of it yet. The link's emulation
+  // holds the page's own fetches only: a service worker's would pass it at full speed.
+  const slow = await chromium.browser.newContext({
+    viewport: { width: 1024, height: 600 }, serviceWorkers: 'block',
+  });
   const slowPage = await slow.newPage();
   await throttle(slowPage, 10);
   await slowPage.goto(`${chromium.base}index.html`);
