@@ -54,6 +54,8 @@ std::string explanationKey(const QuizRow& row, int card) {
 }
 
 void Quiz::create(const engine::Params&) {
+    // The explanations come just above the first row of cards.
+    services.text.keepCaptionsAbove(kRowY[0] - kCardHeight / 2);
     engine::Image& plateImage = image(kPlatePicture, 0, 0);
     plateImage.placeName = kPlatePlace;
     bind(plateImage, [this](const engine::TouchEvent& event) { return plate(event); });

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/stage.hpp"
 #include "overlay/text_places.hpp"
 
 namespace overlay {
@@ -36,8 +35,8 @@ std::string broken(const std::string& text, double room, const MeasureText& meas
 
 }  // namespace
 
-ReadableLayout layReadable(const std::string& text, engine::Vec2 place,
-                           const MeasureText& measure) {
+ReadableLayout layReadable(const std::string& text, engine::Vec2 place, const MeasureText& measure,
+                           double lowestFoot) {
     // As far from the stage's edges as any words keep, shadow included.
     const double margin = places::kStageMargin;
     const double room = engine::kStageWidth - margin - 1 - place.x;
@@ -52,7 +51,8 @@ ReadableLayout layReadable(const std::string& text, engine::Vec2 place,
         }
     }
     ReadableLayout laid{flowing.empty() ? text : kept + broken(flowing, room, measure), place};
-    const double lowest = engine::kStageHeight - margin - 1 - measure(laid.lines).height;
+    const double foot = std::min(lowestFoot, engine::kStageHeight - margin - 1);
+    const double lowest = foot - measure(laid.lines).height;
     laid.topLeft.y = std::max(margin, std::min(place.y, lowest));
     return laid;
 }

@@ -29,10 +29,12 @@ void TextOverlay::makePair(const Shown& shown, double fadeInMs, double delay) {
         pair_ = std::make_unique<TextPair>(engine_, shown.text, shown.topLeft, shown.ground);
     } else {
         const engine::TextStyle style{.size = places::kReadableTextSize};
-        const ReadableLayout laid =
-            layReadable(shown.text, shown.topLeft, [this, &style](const std::string& words) {
+        const ReadableLayout laid = layReadable(
+            shown.text, shown.topLeft,
+            [this, &style](const std::string& words) {
                 return engine_.renderer().renderText(style, words)->size;
-            });
+            },
+            lowestFoot(shown.topLeft.y));
         // A place that has a ground of its own keeps it whole; it is as dark as the band, laid
         // line by line.
         pair_ = std::make_unique<TextPair>(
@@ -52,6 +54,17 @@ void TextOverlay::show(Shown shown) {
     shown_ = std::move(shown);
     makePair(shown_, shown_.fadeInMs, kFadeInDelay + shown_.afterMs);
     if (wordsShown_) wordsShown_(shown_.text);
+}
+
+void TextOverlay::keepCaptionsAbove(double y) {
+    keptAbove_ = KeptAbove{engine_.director().currentName(), y};
+}
+
+double TextOverlay::lowestFoot(double placeY) {
+    const bool kept = keptAbove_ && keptAbove_->scene == engine_.director().currentName() &&
+                      placeY < keptAbove_->y;
+    // The band reaches its margin below the words, and their shadow one point more.
+    return kept ? keptAbove_->y - 2 * places::kReadableMargin - 1 : engine::kStageHeight;
 }
 
 void TextOverlay::setReadable(bool readable) {

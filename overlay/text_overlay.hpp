@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -42,6 +43,10 @@ class TextOverlay {
     // now is drawn again in it at once.
     void setReadable(bool readable);
     bool isReadable() const { return readable_; }
+    // The scene on screen places things from `y` down, just below where its usual captions end
+    // (a card, an arrow): in the readable look a caption placed above `y` ends a margin short of
+    // it, lifted as it must be. Forgotten when another scene comes.
+    void keepCaptionsAbove(double y);
 
     bool isShown() const;
     // The text shown since the last display call, or "" when none is shown.
@@ -71,11 +76,18 @@ class TextOverlay {
     void showTalking(const std::string& text, double fadeInMs);
     // The pair for `shown` in the look chosen now, faded in over `fadeInMs` after `delay`.
     void makePair(const Shown& shown, double fadeInMs, double delay);
+    // How low the words of a caption placed at `placeY` may reach in the readable look.
+    double lowestFoot(double placeY);
 
     engine::Engine& engine_;
     std::unique_ptr<TextPair> pair_;  // the current pair; null when none is shown
     Shown shown_;                     // what the current pair shows
     bool readable_ = false;
+    struct KeptAbove {
+        std::string scene;
+        double y;
+    };
+    std::optional<KeptAbove> keptAbove_;
     std::function<void(const std::string&)> wordsShown_;
 };
 

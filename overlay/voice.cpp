@@ -26,9 +26,13 @@ void Voice::setOn(bool on) {
         speech_.say(std::string(kVoiceOnWord) + (words.empty() ? "" : ". " + spoken(words)));
         speaking_ = !words.empty();
     } else {
-        speech_.say(kVoiceOffWord);
-        speaking_ = false;
+        announce(kVoiceOffWord);
     }
+}
+
+void Voice::announce(const std::string& word) {
+    speech_.say(word);
+    speaking_ = false;
 }
 
 void Voice::shown(WordsFrom from, const std::string& words) {

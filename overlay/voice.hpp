@@ -24,6 +24,9 @@ class Voice {
     // The keyboard focus moved onto a place: its name is said in place of what was being read;
     // what a touch there shows is read after, as any words shown are.
     void focused(const std::string& place);
+    // A setting's key was pressed: its word is said whether the voice is on or off, as the
+    // voice's own switch is, in place of what was being read.
+    void announce(const std::string& word);
 
   private:
     void speak(WordsFrom from);

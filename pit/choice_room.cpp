@@ -1,5 +1,7 @@
 #include "pit/choice_room.hpp"
 
+#include <algorithm>
+
 #include "pit/pictures.hpp"
 #include "shell/core/music_player.hpp"
 
@@ -28,6 +30,9 @@ void ChoiceRoom::create(const engine::Params& params) {
                 rooms::Asked::AfterTheRow);
     }
     Room::create(params);
+    // The plaques' words come above the arrows, which grow in as a plaque is read.
+    services.text.keepCaptionsAbove(
+        std::min(choice_.ways[0].arrow.topLeft.y, choice_.ways[1].arrow.topLeft.y));
     if (choice_.outOfTheDark) {
         picture().y = kSlideFrom;
         picture().alpha = 0;

@@ -153,8 +153,8 @@ const std::vector<PlayerKey>& playerKeys() {
          "right corner, \"Voice on\" or \"Voice off\""},
         {"T", "",
          "readable text: the captions larger, on a darker band; off at first, and remembered. "
-         "The game shows for a moment in the top right corner (and, with the voice on, says) "
-         "\"Readable text on\" or \"Readable text off\""},
+         "The game says, and shows for a moment in the top right corner, \"Readable text on\" "
+         "or \"Readable text off\""},
         {"Page Up, mouse wheel up", "left shoulder",
          "the text history: the last lines the game showed, newest at the bottom, over the "
          "dimmed game, which waits meanwhile (nothing moves and no touch reaches it). Up and "

@@ -185,8 +185,7 @@ void Game::toggleReadable() {
     settings_.setReadable(!settings_.readable());
     text_.setReadable(settings_.readable());
     const char* word = settings_.readable() ? overlay::kReadableOnWord : overlay::kReadableOffWord;
-    // Said as a focused place's name is: in place of what was being read.
-    voice_.focused(word);
+    voice_.announce(word);
     showSettingWord(word);
 }
 

@@ -55,11 +55,35 @@ TEST_F(ReadableTest, TDrawsTheCaptionOnScreenAgainLargerOnABandAndBack) {
     EXPECT_EQ(h().find(overlay::layout::kReadableBandImage), nullptr);
 }
 
-TEST_F(ReadableTest, TIsSaidOnScreenAndAloudWhileTheVoiceIsOn) {
+// A scene that places things just below its captions (the quiz's cards, the pit's arrows) keeps
+// the readable band above them; a caption placed below that line keeps its place.
+TEST_F(ReadableTest, TheBandEndsAMarginAboveWhatTheSceneKeepsClear) {
+    const double clear = 200;
+    text().keepCaptionsAbove(clear);
+    pressT();
+    text().displayTextFadeOn("Picking stocks is mostly chance:\nmost do no better than a coin.");
+    advance(1000);
+    double bandFoot = 0;
+    for (const engine::Node* piece : h().findAll(overlay::layout::kReadableBandImage)) {
+        bandFoot = std::max(bandFoot, piece->y + piece->size().height / 2);
+    }
+    EXPECT_DOUBLE_EQ(bandFoot, clear - overlay::places::kReadableMargin);
+    text().displayTalkingText("A line.");
+    advance(1000);
+    const engine::Node* band = h().find(overlay::layout::kReadableBandImage);
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(isAt(*band, overlay::places::kTalkingX - overlay::places::kReadableMargin,
+                     overlay::places::kTalkingShortY - overlay::places::kReadableMargin));
+}
+
+// Heard as V's own switch is, whether the voice is on or off.
+TEST_F(ReadableTest, TIsSaidOnScreenAndAloudWithTheVoiceOffOrOn) {
     pressT();
     advance(200);
     EXPECT_NE(h().find(overlay::kReadableOnWord), nullptr);
-    EXPECT_TRUE(game.speech().log().empty()) << "the voice is off";
+    EXPECT_EQ(game.speech().log(),
+              std::vector<std::string>{std::string("say:") + overlay::kReadableOnWord})
+        << "the voice is off";
     engine().key(engine::Key::V, engine::KeyPhase::Down);
     pressT();
     advance(200);
