@@ -67,6 +67,15 @@ void twoOverBlackRow(const Byte* __restrict first, Word w1, const Byte* __restri
     }
 }
 
+// A row of an opaque picture at `alpha`: a copy where it is full.
+void opaqueRow(const Byte* __restrict from, int alpha, Byte* __restrict onto, std::size_t pixels) {
+    if (alpha >= 255) {
+        std::memcpy(onto, from, pixels * 4);
+    } else {
+        blendRow(from, onto, pixels * 4, weightOf(alpha));
+    }
+}
+
 const Byte* rowOf(const OpaqueLayer& layer, int y) {
     return reinterpret_cast<const Byte*>(layer.pixels) + std::ptrdiff_t{layer.pitch} * y;
 }
@@ -76,7 +85,48 @@ const Byte* rowOf(const OpaqueLayer& layer, int y) {
 // round from the output.
 void translucentRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict onto,
                     std::size_t pixels) {
-    for (std::size_t i = 0; i < pixels; ++i) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes, a lane a channel: the picture's red and blue swapped
+    // by a shuffle, each pixel's alpha spread over its lanes, the spare lane weighted 0 so that
+    // the output's byte there stays as it is.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(255);
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const auto two = [&](__m128i s, __m128i d) {
+        s = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 0, 1, 2)),
+                                _MM_SHUFFLE(3, 0, 1, 2));
+        __m128i w = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)),
+                                        _MM_SHUFFLE(3, 3, 3, 3));
+        w = _mm_and_si128(_mm_sub_epi16(w, _mm_cmpeq_epi16(w, whole)), colourLanes);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(s, w), _mm_mullo_epi16(d, _mm_sub_epi16(full, w))), 8);
+    };
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i lowByte = _mm_set1_epi32(0xff);
+    const __m128i greenByte = _mm_set1_epi32(0xff00);
+    for (; i + 4 <= pixels; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i alphas = _mm_and_si128(s, alphaBytes);
+        // Four pixels wholly clear leave the output as it is; four wholly opaque are copied.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xffff) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) == 0xffff) {
+            const __m128i colours =
+                _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(s, 16), lowByte),
+                                          _mm_slli_epi32(_mm_and_si128(s, lowByte), 16)),
+                             _mm_and_si128(s, greenByte));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i),
+                             _mm_or_si128(colours, _mm_and_si128(d, alphaBytes)));
+            continue;
+        }
+        const __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < pixels; ++i) {
         const std::uint32_t s = from[i], d = onto[i];
         const std::uint32_t alpha = s >> 24;
         const std::uint32_t w = alpha + (alpha == 255 ? 1 : 0), rest = 256 - w;
@@ -104,11 +154,7 @@ void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, i
     const auto pixels = static_cast<std::size_t>(width);
     auto* target = reinterpret_cast<Byte*>(onto);
     for (int y = 0; y < height; ++y, target += ontoPitch) {
-        if (layer.alpha >= 255) {
-            std::memcpy(target, rowOf(layer, y), pixels * 4);
-        } else {
-            blendRow(rowOf(layer, y), target, pixels * 4, weightOf(layer.alpha));
-        }
+        opaqueRow(rowOf(layer, y), layer.alpha, target, pixels);
     }
 }
 
@@ -120,7 +166,7 @@ void fillBlack(std::uint32_t* onto, int ontoPitch, int width, int height) {
 }
 
 void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::uint32_t* onto,
-                    int ontoPitch, int width, int height) {
+                    int ontoPitch, int width, int height, std::span<const LaidAbove> above) {
     const auto pixels = static_cast<std::size_t>(width);
     auto* target = reinterpret_cast<Byte*>(onto);
     for (int y = 0; y < height; ++y, target += ontoPitch) {
@@ -129,6 +175,18 @@ void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::ui
                             weightOf(second->alpha), target, pixels * 4);
         } else {
             overBlackRow(rowOf(first, y), weightOf(first.alpha), target, pixels * 4);
+        }
+        for (const LaidAbove& picture : above) {
+            if (y < picture.y || y >= picture.y + picture.height) continue;
+            const Byte* from = rowOf(picture.layer, y - picture.y);
+            Byte* row = target + std::ptrdiff_t{picture.x} * 4;
+            const auto count = static_cast<std::size_t>(picture.width);
+            if (picture.ownAlpha) {
+                translucentRow(reinterpret_cast<const std::uint32_t*>(from),
+                               reinterpret_cast<std::uint32_t*>(row), count);
+            } else {
+                opaqueRow(from, picture.layer.alpha, row, count);
+            }
         }
     }
 }

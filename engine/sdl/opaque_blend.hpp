@@ -5,6 +5,7 @@
 // shows, is blended like the others where SDL sets it.
 
 #include <cstdint>
+#include <span>
 
 namespace engine::sdl {
 
@@ -18,10 +19,18 @@ struct OpaqueLayer {
 // plain copy, kept in the cache for what is drawn over it next (SDL's copy bypasses it).
 void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, int width,
                  int height);
+// A picture laid over those of blendOverBlack, `width` x `height` at (x, y) of its output.
+struct LaidAbove {
+    OpaqueLayer layer;
+    bool ownAlpha;  // as blendTranslucent lays it, else as blendOpaque
+    int x, y, width, height;
+};
+
 // The first picture of a frame over black, and the second (when not null) over that, into
-// `onto`, which is only written: two pictures cross-fading cost one pass over the frame.
+// `onto`, which is only written: two pictures cross-fading cost one pass over the frame. The
+// pictures `above` are laid over each row, in turn, while it is still in the cache.
 void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::uint32_t* onto,
-                    int ontoPitch, int width, int height);
+                    int ontoPitch, int width, int height, std::span<const LaidAbove> above = {});
 
 // `width` x `height` pixels of `onto` made black as SDL clears its RGB888 output: every byte
 // 0, the spare one too.

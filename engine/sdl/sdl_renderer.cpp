@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -280,19 +281,21 @@ struct PlacedPicture {
     bool translucent = false;  // with an alpha channel of its own (ABGR8888), at full alpha
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;
+    bool locked = false;
 
     PlacedPicture() = default;
     PlacedPicture(const PlacedPicture&) = delete;
     PlacedPicture& operator=(const PlacedPicture&) = delete;
     ~PlacedPicture() {
-        if (pixels != nullptr) SDL_UnlockTexture(handle);
+        if (locked) SDL_UnlockTexture(handle);
     }
 
     // False, with nothing held, where the picture is not such a one (one drawn stretched to a
     // size of its own among them); a picture with an alpha channel of its own (at full alpha)
-    // only where `translucentToo`.
+    // only where `translucentToo`. A texture is read through one lock at a time: the pixels of
+    // one of `held` with the same texture are read through its lock.
     bool place(const SdlTexture& texture, const Affine& m, Size drawn, double alphaShown,
-               bool translucentToo) {
+               bool translucentToo, std::span<const PlacedPicture> held = {}) {
         handle = texture.handle();
         alpha = static_cast<int>(std::lround(alphaShown * 255));
         if (handle == nullptr || alpha <= 0 || m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1) {
@@ -313,9 +316,17 @@ struct PlacedPicture {
         const double left = m.e - w / 2.0, top = m.f - h / 2.0;
         if (left != std::floor(left) || top != std::floor(top)) return false;
         rect = {static_cast<int>(left), static_cast<int>(top), w, h};
-        void* locked = nullptr;
-        if (SDL_LockTexture(handle, nullptr, &locked, &pitch) != 0) return false;
-        pixels = static_cast<const std::uint32_t*>(locked);
+        for (const PlacedPicture& other : held) {
+            if (other.handle == handle && other.pixels != nullptr) {
+                pixels = other.pixels;
+                pitch = other.pitch;
+                return true;
+            }
+        }
+        void* lockedPixels = nullptr;
+        if (SDL_LockTexture(handle, nullptr, &lockedPixels, &pitch) != 0) return false;
+        pixels = static_cast<const std::uint32_t*>(lockedPixels);
+        locked = true;
         return true;
     }
 
@@ -327,6 +338,9 @@ struct PlacedPicture {
                 pitch, alpha};
     }
 };
+
+// Pictures laid in the pass of those that fade beneath them, at most.
+constexpr std::size_t kMostLaidAbove = 8;
 
 bool covers(const SDL_Rect& outer, const SDL_Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
@@ -363,9 +377,35 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
         return 1;
     }
     const OpaqueLayer second = count > 1 ? layers[1].from(bounds.x, bounds.y) : OpaqueLayer{};
+    // The pictures drawn next that the game blends itself (the briefcase, its boxes) are laid in
+    // the same pass, each row while it is in the cache.
+    std::array<PlacedPicture, kMostLaidAbove> placed;
+    std::array<LaidAbove, kMostLaidAbove> above;
+    std::size_t placedCount = 0, aboveCount = 0;
+    for (std::size_t i = count; placedCount < placed.size() && i < picture.objects.size(); ++i) {
+        const DrawnObject& object = picture.objects[i];
+        const auto* texture = dynamic_cast<const SdlTexture*>(object.texture.get());
+        if (texture == nullptr) break;
+        if (!texture->undecodedFile().empty()) decode(*texture);
+        if (texture->handle() == layers[0].handle ||
+            (layers[1].locked && texture->handle() == layers[1].handle)) {
+            break;
+        }
+        PlacedPicture& laid = placed[placedCount];
+        if (!laid.place(*texture, stretch * object.transform, object.size, object.alpha, true,
+                        std::span(placed.data(), placedCount))) {
+            break;
+        }
+        ++placedCount;
+        if (SDL_Rect shown; SDL_IntersectRect(&laid.rect, &bounds, &shown) == SDL_TRUE) {
+            above[aboveCount++] = {
+                laid.from(shown.x, shown.y), laid.translucent, shown.x - bounds.x,
+                shown.y - bounds.y,          shown.w,          shown.h};
+        }
+    }
     blendOverBlack(first, count > 1 ? &second : nullptr, pixelAt(output, bounds.x, bounds.y),
-                   output.pitch, bounds.w, bounds.h);
-    return count;
+                   output.pitch, bounds.w, bounds.h, std::span(above.data(), aboveCount));
+    return count + placedCount;
 }
 
 bool SdlRenderer::blendOver(SDL_Surface& output, const SdlTexture& texture, const Affine& m,

@@ -97,19 +97,25 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
             }
         }
         // A picture with an alpha channel of its own (as SDL_image gives a PNG's), at full alpha;
-        // its alphas run through every value, 0 and 255 among them.
+        // its alphas run through every value, 0 and 255 among them: in its top half in runs of
+        // eight pixels, below that a new one each pixel.
         std::vector<std::uint32_t> translucent = noise(4);
         for (std::size_t i = 0; i < translucent.size(); ++i) {
-            translucent[i] = (translucent[i] & 0xffffffu) | static_cast<std::uint32_t>(i % 256)
-                                                                << 24;
+            const std::size_t step = i < translucent.size() / 2 ? i / 8 : i;
+            translucent[i] =
+                (translucent[i] & 0xffffffu) | static_cast<std::uint32_t>(step * 3 % 256) << 24;
         }
         SDL_Texture* translucentTexture = sdl.texture(translucent, SDL_PIXELFORMAT_ABGR8888);
         sdl.draw(belowTexture, 255);
         SDL_SetTextureBlendMode(translucentTexture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(sdl.renderer, translucentTexture, nullptr, nullptr);
         std::vector<std::uint32_t> own = below;
-        engine::sdl::blendTranslucent(translucent.data(), kSide * 4, own.data(), kSide * 4, kSide,
+        // In two parts: a width the vector loop leaves a pixel of, and one too narrow for it.
+        constexpr int kLeft = kSide - 3;
+        engine::sdl::blendTranslucent(translucent.data(), kSide * 4, own.data(), kSide * 4, kLeft,
                                       kSide);
+        engine::sdl::blendTranslucent(translucent.data() + kLeft, kSide * 4, own.data() + kLeft,
+                                      kSide * 4, kSide - kLeft, kSide);
         EXPECT_EQ(colourBytes(own), sdl.colours());
         SDL_DestroyTexture(translucentTexture);
         SDL_DestroyTexture(belowTexture);

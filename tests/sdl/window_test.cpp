@@ -122,8 +122,9 @@ TEST_F(WindowTest, ScreenshotIsTheUnstretchedStage) {
     EXPECT_TRUE(sdltest::near(shot.at(15, 125), {0, 0, 0})) << shot.at(15, 125);
 }
 
-// The software renderer's window lays a cross-fade's two pictures itself, copies a picture
-// shown whole without black beneath it and clears what nothing covers; the screenshot is drawn
+// The software renderer's window lays a cross-fade's two pictures itself, with the translucent
+// pictures above them in the same pass, copies a picture shown whole without black beneath it
+// and clears what nothing covers; the screenshot is drawn
 // by SDL alone, into a texture: the two agree in every pixel, frame after frame.
 TEST_F(WindowTest, TheWindowsFramesAreTheFramesSdlDraws) {
     ASSERT_TRUE(sdltest::runFfmpeg("-f lavfi -i testsrc=size=1024x600 -frames:v 1 " +
@@ -134,6 +135,7 @@ TEST_F(WindowTest, TheWindowsFramesAreTheFramesSdlDraws) {
     engine::Image& from = e->newImage(e->stage().scenes(), "from.jpg", 0, 0);
     engine::Image& to = e->newImage(e->stage().scenes(), "to.jpg", 0, 0);
     e->newImage(e->stage().overlay(), "over.png", 300, 200);
+    e->newImage(e->stage().overlay(), "over.png", 1000, 590);  // the same, part off the stage
     engine::Image& offStage = e->newImage(e->stage().overlay(), "from.jpg", 40, 30);
     const auto differingPixels = [&] {
         platform->present(*e);
