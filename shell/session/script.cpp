@@ -288,8 +288,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"keydown", "NAME", "a key pressed", &ScriptRunner::keyCommand},
         {"keyup", "NAME", "a key let go", &ScriptRunner::keyCommand},
         {"pad", "NAME [until PLACE]",
-         "a gamepad button pressed and let go: a, b, x, y, start, up, down, left, right "
-         "(the D-pad), leftshoulder, rightshoulder; until as for key",
+         "a gamepad button pressed and let go: a, b, x, y, start, back, up, down, left, "
+         "right (the D-pad), leftshoulder, rightshoulder; until as for key",
          &ScriptRunner::padCommand},
         {"point", "X Y", "the mouse moved there with no button down (it hides the focus)",
          &ScriptRunner::pointCommand},
