@@ -145,6 +145,10 @@ test('a fetch that keeps failing is said in one line; a touch retries, the save 
     }));
     assert.equal(state.scene, '', 'no scene came on without its files');
     assert.deepEqual(state.saved, [], 'nothing written to the saved game');
+    // T meanwhile: the line again, in the readable look.
+    await page.keyboard.press('t');
+    await page.waitForTimeout(500);
+    await page.screenshot({ path: `${shots}loading-lost-readable.png` });
 
     refusing = false;
     await page.mouse.click(...onPage(page, 512, 300));
