@@ -64,7 +64,11 @@ void TextOverlay::keepCaptionsAbove(double y, double left, double right) {
     const std::string scene = engine_.director().currentName();
     if (scene != keptScene_) keptAbove_.clear();
     keptScene_ = scene;
-    keptAbove_.push_back({y, left, right});
+    // The scene made afresh on its own screen keeps the same things again, not more.
+    const KeptAbove kept{y, left, right};
+    if (std::find(keptAbove_.begin(), keptAbove_.end(), kept) == keptAbove_.end()) {
+        keptAbove_.push_back(kept);
+    }
 }
 
 double TextOverlay::lowestFoot(engine::Vec2 place, double width) const {

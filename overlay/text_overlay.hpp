@@ -88,6 +88,7 @@ class TextOverlay {
     bool readable_ = false;
     struct KeptAbove {
         double y, left, right;
+        bool operator==(const KeptAbove&) const = default;
     };
     std::string keptScene_;  // the scene the kept things are of
     std::vector<KeptAbove> keptAbove_;
