@@ -27,6 +27,7 @@ EM_JS(void, setModuleFrame, (double frame, int drawn, double ms, int waiting), {
     Module.quarnRest = null;
     if (Module.quarnFrameTimes) Module.quarnFrameTimes.push(ms);
     if (!drawn) return;
+    Module.quarnFramesDrawn = (Module.quarnFramesDrawn || 0) + 1;
     const now = performance.now();
     if (Module.quarnFirstFrameMs === undefined) Module.quarnFirstFrameMs = now;
     if (waiting) {

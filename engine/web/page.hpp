@@ -2,6 +2,7 @@
 // What the game tells the page around its canvas. The page's tests and figures read it there:
 // Module.quarnScene (the scene on screen), Module.quarnFrame (the game's display frames so far,
 // with those a resting loop has let pass: they change nothing, and it runs them when it wakes),
+// Module.quarnFramesDrawn (the frames drawn so far: those that showed something new),
 // Module.quarnFirstFrameMs (when the first frame was drawn, on the page's clock),
 // Module.quarnSceneDrawnMs[scene] (when each scene's first frame was), Module.quarnWaitFrames
 // (the frames drawn while a scene waited for its files: the loading bar's), and, while the page
