@@ -137,15 +137,81 @@ void translucentRow(const std::uint32_t* __restrict from, std::uint32_t* __restr
     }
 }
 
+// A row of a text as SDL blits it (its MMX blitter for a 32-bit picture with an alpha channel
+// onto one of the same order): each product shifted down on its own, so the two halves' sum
+// rounds down twice; the weights a and 255 - a, the source's alpha byte weighted 255.
+void textRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict onto,
+             std::size_t pixels) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i whole = _mm_set1_epi16(255);
+    // Two pixels' bytes, each in the high half of a lane: (x << 8) * w >> 16 is x * w >> 8, one
+    // instruction. `a` holds each pixel's alpha in its four lanes.
+    const auto two = [&](__m128i s, __m128i d, __m128i a) {
+        return _mm_add_epi16(_mm_mulhi_epu16(s, _mm_or_si128(a, alphaLanes)),
+                             _mm_mulhi_epu16(d, _mm_xor_si128(a, whole)));
+    };
+    for (; i + 4 <= pixels; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i alphas = _mm_and_si128(s, alphaBytes);
+        const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
+        const __m128i opaque = _mm_cmpeq_epi32(alphas, alphaBytes);
+        // Most of a text is wholly clear, in runs; what is not is mostly edges, blended with
+        // no branch (four wholly opaque pixels are too rare in a text to test for).
+        if (_mm_movemask_epi8(clear) == 0xffff) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i pairs = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i mixed =
+            _mm_packus_epi16(two(_mm_unpacklo_epi8(zero, s), _mm_unpacklo_epi8(zero, d),
+                                 _mm_unpacklo_epi32(pairs, pairs)),
+                             two(_mm_unpackhi_epi8(zero, s), _mm_unpackhi_epi8(zero, d),
+                                 _mm_unpackhi_epi32(pairs, pairs)));
+        const __m128i kept = _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i),
+                         _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mixed), kept));
+    }
+#endif
+    for (; i < pixels; ++i) {
+        const std::uint32_t s = from[i], a = s >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            onto[i] = s;
+            continue;
+        }
+        const std::uint32_t d = onto[i];
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t weight = shift == 24 ? 255 : a;
+            out |= (((s >> shift & 0xffu) * weight >> 8) + ((d >> shift & 0xffu) * (255 - a) >> 8))
+                   << shift;
+        }
+        onto[i] = out;
+    }
+}
+
+// A row of a picture with its own alpha, as `laidAs` says.
+void ownAlphaRow(LaidAs laidAs, const std::uint32_t* __restrict from,
+                 std::uint32_t* __restrict onto, std::size_t pixels) {
+    if (laidAs == LaidAs::text) {
+        textRow(from, onto, pixels);
+    } else {
+        translucentRow(from, onto, pixels);
+    }
+}
+
 }  // namespace
 
-void blendTranslucent(const std::uint32_t* pixels, int pitch, std::uint32_t* onto, int ontoPitch,
-                      int width, int height) {
+void blendOwnAlpha(LaidAs laidAs, const std::uint32_t* pixels, int pitch, std::uint32_t* onto,
+                   int ontoPitch, int width, int height) {
     const auto* source = reinterpret_cast<const Byte*>(pixels);
     auto* target = reinterpret_cast<Byte*>(onto);
     for (int y = 0; y < height; ++y, source += pitch, target += ontoPitch) {
-        translucentRow(reinterpret_cast<const std::uint32_t*>(source),
-                       reinterpret_cast<std::uint32_t*>(target), static_cast<std::size_t>(width));
+        ownAlphaRow(laidAs, reinterpret_cast<const std::uint32_t*>(source),
+                    reinterpret_cast<std::uint32_t*>(target), static_cast<std::size_t>(width));
     }
 }
 
@@ -181,11 +247,11 @@ void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::ui
             const Byte* from = rowOf(picture.layer, y - picture.y);
             Byte* row = target + std::ptrdiff_t{picture.x} * 4;
             const auto count = static_cast<std::size_t>(picture.width);
-            if (picture.ownAlpha) {
-                translucentRow(reinterpret_cast<const std::uint32_t*>(from),
-                               reinterpret_cast<std::uint32_t*>(row), count);
-            } else {
+            if (picture.laidAs == LaidAs::opaque) {
                 opaqueRow(from, picture.layer.alpha, row, count);
+            } else {
+                ownAlphaRow(picture.laidAs, reinterpret_cast<const std::uint32_t*>(from),
+                            reinterpret_cast<std::uint32_t*>(row), count);
             }
         }
     }

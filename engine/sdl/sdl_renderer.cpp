@@ -208,8 +208,10 @@ void SdlRenderer::decode(const SdlTexture& texture) {
 std::shared_ptr<const Texture> SdlRenderer::renderText(const TextStyle& style,
                                                        const std::string& content) {
     TextRenderer::Rendered text = text_.render(style, content);
+    // Where the renderer draws in memory, the texts it blends itself are read back.
     SDL_Texture* texture =
-        text.surface ? textureFromSurface(device_->renderer, text.surface.get()) : nullptr;
+        text.surface ? textureFromSurface(device_->renderer, text.surface.get(), keepsPixels_)
+                     : nullptr;
     return std::make_shared<SdlTexture>(device_, texture, text.size);
 }
 
@@ -277,8 +279,9 @@ namespace {
 struct PlacedPicture {
     SDL_Texture* handle = nullptr;
     SDL_Rect rect{};
-    int alpha = 0;             // 1..255
-    bool translucent = false;  // with an alpha channel of its own (ABGR8888), at full alpha
+    int alpha = 0;  // 1..255
+    // A picture with an alpha channel of its own (at full alpha) is laid by it.
+    LaidAs laidAs = LaidAs::opaque;
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;
     bool locked = false;
@@ -291,9 +294,9 @@ struct PlacedPicture {
     }
 
     // False, with nothing held, where the picture is not such a one (one drawn stretched to a
-    // size of its own among them); a picture with an alpha channel of its own (at full alpha)
-    // only where `translucentToo`. A texture is read through one lock at a time: the pixels of
-    // one of `held` with the same texture are read through its lock.
+    // size of its own among them); a picture with an alpha channel of its own (at full alpha,
+    // one of SDL_image's or SDL_ttf's) only where `translucentToo`. A texture is read through one
+    // lock at a time: the pixels of one of `held` with the same texture are read through its lock.
     bool place(const SdlTexture& texture, const Affine& m, Size drawn, double alphaShown,
                bool translucentToo, std::span<const PlacedPicture> held = {}) {
         handle = texture.handle();
@@ -309,9 +312,16 @@ struct PlacedPicture {
             return false;
         }
         if (!texture.isOpaque()) {
-            // SDL lays an ARGB8888 picture (a text) rounding otherwise: left to it.
-            translucent = true;
-            if (!translucentToo || alpha != 255 || format != SDL_PIXELFORMAT_ABGR8888) return false;
+            // SDL blits a picture of each of these formats with a rounding of its own; faded,
+            // it takes yet another blitter, left to SDL.
+            if (format == SDL_PIXELFORMAT_ABGR8888) {
+                laidAs = LaidAs::translucent;
+            } else if (format == SDL_PIXELFORMAT_ARGB8888) {
+                laidAs = LaidAs::text;
+            } else {
+                return false;
+            }
+            if (!translucentToo || alpha != 255) return false;
         }
         const double left = m.e - w / 2.0, top = m.f - h / 2.0;
         if (left != std::floor(left) || top != std::floor(top)) return false;
@@ -340,7 +350,7 @@ struct PlacedPicture {
 };
 
 // Pictures laid in the pass of those that fade beneath them, at most.
-constexpr std::size_t kMostLaidAbove = 8;
+constexpr std::size_t kMostLaidAbove = 16;
 
 bool covers(const SDL_Rect& outer, const SDL_Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
@@ -398,9 +408,8 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
         }
         ++placedCount;
         if (SDL_Rect shown; SDL_IntersectRect(&laid.rect, &bounds, &shown) == SDL_TRUE) {
-            above[aboveCount++] = {
-                laid.from(shown.x, shown.y), laid.translucent, shown.x - bounds.x,
-                shown.y - bounds.y,          shown.w,          shown.h};
+            above[aboveCount++] = {laid.from(shown.x, shown.y), laid.laidAs, shown.x - bounds.x,
+                                   shown.y - bounds.y,          shown.w,     shown.h};
         }
     }
     blendOverBlack(first, count > 1 ? &second : nullptr, pixelAt(output, bounds.x, bounds.y),
@@ -417,10 +426,11 @@ bool SdlRenderer::blendOver(SDL_Surface& output, const SdlTexture& texture, cons
         SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first
         const OpaqueLayer from = picture.from(shown.x, shown.y);
         std::uint32_t* onto = pixelAt(output, shown.x, shown.y);
-        if (picture.translucent) {
-            blendTranslucent(from.pixels, from.pitch, onto, output.pitch, shown.w, shown.h);
-        } else {
+        if (picture.laidAs == LaidAs::opaque) {
             blendOpaque(from, onto, output.pitch, shown.w, shown.h);
+        } else {
+            blendOwnAlpha(picture.laidAs, from.pixels, from.pitch, onto, output.pitch, shown.w,
+                          shown.h);
         }
     }
     return true;

@@ -123,9 +123,9 @@ TEST_F(WindowTest, ScreenshotIsTheUnstretchedStage) {
 }
 
 // The software renderer's window lays a cross-fade's two pictures itself, with the translucent
-// pictures above them in the same pass, copies a picture shown whole without black beneath it
-// and clears what nothing covers; the screenshot is drawn
-// by SDL alone, into a texture: the two agree in every pixel, frame after frame.
+// pictures and texts above them in the same pass, copies a picture shown whole without black
+// beneath it and clears what nothing covers; the screenshot is drawn by SDL alone, into a texture:
+// the two agree in every pixel, frame after frame.
 TEST_F(WindowTest, TheWindowsFramesAreTheFramesSdlDraws) {
     ASSERT_TRUE(sdltest::runFfmpeg("-f lavfi -i testsrc=size=1024x600 -frames:v 1 " +
                                    (dir / "from.jpg").string()));
@@ -137,6 +137,15 @@ TEST_F(WindowTest, TheWindowsFramesAreTheFramesSdlDraws) {
     e->newImage(e->stage().overlay(), "over.png", 300, 200);
     e->newImage(e->stage().overlay(), "over.png", 1000, 590);  // the same, part off the stage
     engine::Image& offStage = e->newImage(e->stage().overlay(), "from.jpg", 40, 30);
+    // Texts as the game shows them, a dark one beneath a light one, one part off the stage;
+    // and one faded, which SDL blends otherwise.
+    engine::TextStyle dark;
+    dark.color = {0, 0, 0};
+    const std::string lines = "A line of text over the pictures,\nand a second, longer line.";
+    e->newText(e->stage().overlay(), lines, 301, 251, dark);
+    e->newText(e->stage().overlay(), lines, 300, 250);
+    e->newText(e->stage().overlay(), lines, 900, 570);
+    e->newText(e->stage().overlay(), lines, 200, 100).alpha = 0.5;
     const auto differingPixels = [&] {
         platform->present(*e);
         const auto file = dir / "shot.png";
