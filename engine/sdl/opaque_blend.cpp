@@ -88,20 +88,17 @@ void translucentRow(const std::uint32_t* __restrict from, std::uint32_t* __restr
     std::size_t i = 0;
 #if defined(__SSE2__)
     // Four pixels at a time in 16-bit lanes, a lane a channel: the picture's red and blue swapped
-    // by a shuffle, each pixel's alpha spread over its lanes, the spare lane weighted 0 so that
-    // the output's byte there stays as it is.
+    // by a shuffle, each pixel's weight spread over its lanes, the spare lane weighted 0 so that
+    // the output's byte there stays as it is. (s * w + d * (256 - w)) >> 8 is d + ((s - d) * w
+    // >> 8), and that the high half of ((s - d) << 7) * 2w: one instruction, in 16 bits signed.
     const __m128i zero = _mm_setzero_si128();
-    const __m128i whole = _mm_set1_epi16(255);
-    const __m128i full = _mm_set1_epi16(256);
+    const __m128i whole = _mm_set1_epi32(255);
     const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-    const auto two = [&](__m128i s, __m128i d) {
+    const auto two = [&](__m128i s, __m128i d, __m128i doubleWeights) {
         s = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 0, 1, 2)),
                                 _MM_SHUFFLE(3, 0, 1, 2));
-        __m128i w = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)),
-                                        _MM_SHUFFLE(3, 3, 3, 3));
-        w = _mm_and_si128(_mm_sub_epi16(w, _mm_cmpeq_epi16(w, whole)), colourLanes);
-        return _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(s, w), _mm_mullo_epi16(d, _mm_sub_epi16(full, w))), 8);
+        return _mm_add_epi16(d, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(s, d), 7),
+                                                _mm_and_si128(doubleWeights, colourLanes)));
     };
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
     const __m128i lowByte = _mm_set1_epi32(0xff);
@@ -121,8 +118,15 @@ void translucentRow(const std::uint32_t* __restrict from, std::uint32_t* __restr
                              _mm_or_si128(colours, _mm_and_si128(d, alphaBytes)));
             continue;
         }
-        const __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        // Each pixel's weight (256 where its alpha is 255), doubled, in both halves of its word.
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i weights =
+            _mm_slli_epi32(_mm_sub_epi32(alpha, _mm_cmpeq_epi32(alpha, whole)), 1);
+        const __m128i pairs = _mm_or_si128(weights, _mm_slli_epi32(weights, 16));
+        const __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero),
+                                _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero),
+                                 _mm_unpackhi_epi32(pairs, pairs));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i), _mm_packus_epi16(low, high));
     }
 #endif
