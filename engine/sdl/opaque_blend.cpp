@@ -76,7 +76,7 @@ void opaqueRow(const Byte* __restrict from, int alpha, Byte* __restrict onto, st
     }
 }
 
-const Byte* rowOf(const OpaqueLayer& layer, int y) {
+const Byte* rowOf(const Layer& layer, int y) {
     return reinterpret_cast<const Byte*>(layer.pixels) + std::ptrdiff_t{layer.pitch} * y;
 }
 
@@ -197,30 +197,76 @@ void textRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict ont
     }
 }
 
-// A row of a picture with its own alpha, as `laidAs` says.
-void ownAlphaRow(LaidAs laidAs, const std::uint32_t* __restrict from,
+// A row of a text faded to `alpha` (1..254) as SDL blits it (its generic blitter for a picture
+// with an alpha channel, its alpha modulated): every pixel written, clear ones too, where the
+// spare byte becomes 0. Each x / 255 here is at most 65025, where it is (x + 1 + (x >> 8)) >> 8.
+void fadedTextRow(const std::uint32_t* __restrict from, int alpha, std::uint32_t* __restrict onto,
+                  std::size_t pixels) {
+    const auto m = static_cast<std::uint32_t>(alpha);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i whole = _mm_set1_epi16(255);
+    const __m128i faded = _mm_set1_epi16(static_cast<short>(m));
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const auto by255 = [&](__m128i x) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    const auto two = [&](__m128i s, __m128i d) {
+        const __m128i a = by255(
+            _mm_mullo_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                _MM_SHUFFLE(3, 3, 3, 3)),
+                            faded));
+        return _mm_and_si128(_mm_add_epi16(by255(_mm_mullo_epi16(s, a)),
+                                           by255(_mm_mullo_epi16(d, _mm_sub_epi16(whole, a)))),
+                             colourLanes);
+    };
+    for (; i + 4 <= pixels; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(onto + i),
+            _mm_packus_epi16(two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                             two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero))));
+    }
+#endif
+    for (; i < pixels; ++i) {
+        const std::uint32_t s = from[i], d = onto[i];
+        const std::uint32_t a = (s >> 24) * m / 255;
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            out |= ((s >> shift & 0xffu) * a / 255 + (255 - a) * (d >> shift & 0xffu) / 255)
+                   << shift;
+        }
+        onto[i] = out;
+    }
+}
+
+// A row of a picture with its own alpha, as `laidAs` says, shown at `alpha`.
+void ownAlphaRow(LaidAs laidAs, const std::uint32_t* __restrict from, int alpha,
                  std::uint32_t* __restrict onto, std::size_t pixels) {
-    if (laidAs == LaidAs::text) {
+    if (laidAs == LaidAs::translucent) {
+        translucentRow(from, onto, pixels);
+    } else if (alpha >= 255) {
         textRow(from, onto, pixels);
     } else {
-        translucentRow(from, onto, pixels);
+        fadedTextRow(from, alpha, onto, pixels);
     }
 }
 
 }  // namespace
 
-void blendOwnAlpha(LaidAs laidAs, const std::uint32_t* pixels, int pitch, std::uint32_t* onto,
-                   int ontoPitch, int width, int height) {
-    const auto* source = reinterpret_cast<const Byte*>(pixels);
+void blendOwnAlpha(LaidAs laidAs, const Layer& layer, std::uint32_t* onto, int ontoPitch, int width,
+                   int height) {
     auto* target = reinterpret_cast<Byte*>(onto);
-    for (int y = 0; y < height; ++y, source += pitch, target += ontoPitch) {
-        ownAlphaRow(laidAs, reinterpret_cast<const std::uint32_t*>(source),
+    for (int y = 0; y < height; ++y, target += ontoPitch) {
+        ownAlphaRow(laidAs, reinterpret_cast<const std::uint32_t*>(rowOf(layer, y)), layer.alpha,
                     reinterpret_cast<std::uint32_t*>(target), static_cast<std::size_t>(width));
     }
 }
 
-void blendOpaque(const OpaqueLayer& layer, std::uint32_t* onto, int ontoPitch, int width,
-                 int height) {
+void blendOpaque(const Layer& layer, std::uint32_t* onto, int ontoPitch, int width, int height) {
     const auto pixels = static_cast<std::size_t>(width);
     auto* target = reinterpret_cast<Byte*>(onto);
     for (int y = 0; y < height; ++y, target += ontoPitch) {
@@ -235,8 +281,8 @@ void fillBlack(std::uint32_t* onto, int ontoPitch, int width, int height) {
     }
 }
 
-void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::uint32_t* onto,
-                    int ontoPitch, int width, int height, std::span<const LaidAbove> above) {
+void blendOverBlack(const Layer& first, const Layer* second, std::uint32_t* onto, int ontoPitch,
+                    int width, int height, std::span<const LaidAbove> above) {
     const auto pixels = static_cast<std::size_t>(width);
     auto* target = reinterpret_cast<Byte*>(onto);
     for (int y = 0; y < height; ++y, target += ontoPitch) {
@@ -255,7 +301,7 @@ void blendOverBlack(const OpaqueLayer& first, const OpaqueLayer* second, std::ui
                 opaqueRow(from, picture.layer.alpha, row, count);
             } else {
                 ownAlphaRow(picture.laidAs, reinterpret_cast<const std::uint32_t*>(from),
-                            reinterpret_cast<std::uint32_t*>(row), count);
+                            picture.layer.alpha, reinterpret_cast<std::uint32_t*>(row), count);
             }
         }
     }

@@ -280,7 +280,7 @@ struct PlacedPicture {
     SDL_Texture* handle = nullptr;
     SDL_Rect rect{};
     int alpha = 0;  // 1..255
-    // A picture with an alpha channel of its own (at full alpha) is laid by it.
+    // A picture with an alpha channel of its own is laid by it.
     LaidAs laidAs = LaidAs::opaque;
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;
@@ -294,9 +294,10 @@ struct PlacedPicture {
     }
 
     // False, with nothing held, where the picture is not such a one (one drawn stretched to a
-    // size of its own among them); a picture with an alpha channel of its own (at full alpha,
-    // one of SDL_image's or SDL_ttf's) only where `translucentToo`. A texture is read through one
-    // lock at a time: the pixels of one of `held` with the same texture are read through its lock.
+    // size of its own among them); a picture with an alpha channel of its own (one of SDL_ttf's,
+    // or at full alpha one of SDL_image's) only where `translucentToo`. A texture is read through
+    // one lock at a time: the pixels of one of `held` with the same texture are read through its
+    // lock.
     bool place(const SdlTexture& texture, const Affine& m, Size drawn, double alphaShown,
                bool translucentToo, std::span<const PlacedPicture> held = {}) {
         handle = texture.handle();
@@ -312,16 +313,16 @@ struct PlacedPicture {
             return false;
         }
         if (!texture.isOpaque()) {
-            // SDL blits a picture of each of these formats with a rounding of its own; faded,
-            // it takes yet another blitter, left to SDL.
-            if (format == SDL_PIXELFORMAT_ABGR8888) {
+            // SDL blits a picture of each of these formats with a rounding of its own (a text
+            // faded too); a PNG's faded takes yet another blitter, left to SDL.
+            if (format == SDL_PIXELFORMAT_ABGR8888 && alpha == 255) {
                 laidAs = LaidAs::translucent;
             } else if (format == SDL_PIXELFORMAT_ARGB8888) {
                 laidAs = LaidAs::text;
             } else {
                 return false;
             }
-            if (!translucentToo || alpha != 255) return false;
+            if (!translucentToo) return false;
         }
         const double left = m.e - w / 2.0, top = m.f - h / 2.0;
         if (left != std::floor(left) || top != std::floor(top)) return false;
@@ -341,7 +342,7 @@ struct PlacedPicture {
     }
 
     // The layer from (x, y) of the output on.
-    OpaqueLayer from(int x, int y) const {
+    Layer from(int x, int y) const {
         return {reinterpret_cast<const std::uint32_t*>(
                     reinterpret_cast<const std::uint8_t*>(pixels) +
                     std::ptrdiff_t{y - rect.y} * pitch + std::ptrdiff_t{x - rect.x} * 4),
@@ -380,13 +381,13 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
     }
     if (count == 0 || bounds.w <= 0 || bounds.h <= 0) return 0;
     SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first
-    const OpaqueLayer first = layers[0].from(bounds.x, bounds.y);
+    const Layer first = layers[0].from(bounds.x, bounds.y);
     if (!fading) {
         // A picture shown whole is copied, with no black laid first for it to cover.
         blendOpaque(first, pixelAt(output, bounds.x, bounds.y), output.pitch, bounds.w, bounds.h);
         return 1;
     }
-    const OpaqueLayer second = count > 1 ? layers[1].from(bounds.x, bounds.y) : OpaqueLayer{};
+    const Layer second = count > 1 ? layers[1].from(bounds.x, bounds.y) : Layer{};
     // The pictures drawn next that the game blends itself (the briefcase, its boxes) are laid in
     // the same pass, each row while it is in the cache.
     std::array<PlacedPicture, kMostLaidAbove> placed;
@@ -424,13 +425,12 @@ bool SdlRenderer::blendOver(SDL_Surface& output, const SdlTexture& texture, cons
     SDL_Rect shown;
     if (SDL_IntersectRect(&picture.rect, &bounds, &shown) == SDL_TRUE) {
         SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first
-        const OpaqueLayer from = picture.from(shown.x, shown.y);
+        const Layer from = picture.from(shown.x, shown.y);
         std::uint32_t* onto = pixelAt(output, shown.x, shown.y);
         if (picture.laidAs == LaidAs::opaque) {
             blendOpaque(from, onto, output.pitch, shown.w, shown.h);
         } else {
-            blendOwnAlpha(picture.laidAs, from.pixels, from.pitch, onto, output.pitch, shown.w,
-                          shown.h);
+            blendOwnAlpha(picture.laidAs, from, onto, output.pitch, shown.w, shown.h);
         }
     }
     return true;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using engine::sdl::OpaqueLayer;
+using engine::sdl::Layer;
 using engine::sdl::SurfacePtr;
 
 constexpr int kSide = 64;
@@ -73,7 +73,7 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
         SDL_Texture* firstTexture = sdl.texture(first);
         SDL_Texture* secondTexture = sdl.texture(second);
         const auto layer = [](const std::vector<std::uint32_t>& pixels, int alpha) {
-            return OpaqueLayer{pixels.data(), kSide * 4, alpha};
+            return Layer{pixels.data(), kSide * 4, alpha};
         };
         for (int alpha = 1; alpha <= 255; ++alpha) {
             SCOPED_TRACE("alpha " + std::to_string(alpha));
@@ -93,25 +93,32 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
                 sdl.draw(firstTexture, alpha);
                 if (both) sdl.draw(secondTexture, other);
                 std::vector<std::uint32_t> own(kSide * kSide);
-                const OpaqueLayer top = layer(second, other);
+                const Layer top = layer(second, other);
                 engine::sdl::blendOverBlack(layer(first, alpha), both ? &top : nullptr, own.data(),
                                             kSide * 4, kSide, kSide);
                 ASSERT_EQ(bytesOf(own), sdl.pixels()) << (both ? "cross-fade" : "fade");
             }
         }
-        // Pictures with an alpha channel of their own, at full alpha: as SDL_image gives a PNG's,
-        // and as SDL_ttf gives a text (whose spare byte SDL sets too, so all four bytes count).
-        // Their alphas run through every value, 0, 1, 127, 128, 254 and 255 among them: in the
-        // top half in runs of eight pixels, below that a new one each pixel.
+        // Pictures with an alpha channel of their own: as SDL_image gives a PNG's, at full alpha,
+        // and as SDL_ttf gives a text, at full alpha and faded (SDL sets a text's spare byte too,
+        // so all four bytes count). Their alphas run through every value, 0, 1, 127, 128, 254 and
+        // 255 among them: in the top half in runs of eight pixels, below that a new one each pixel.
         struct OwnAlpha {
             engine::sdl::LaidAs laidAs;
             Uint32 format;
+            int alpha;  // shown at
             std::uint32_t shownBytes;
         };
+        constexpr auto kText = engine::sdl::LaidAs::text;
         for (const OwnAlpha& kind :
-             {OwnAlpha{engine::sdl::LaidAs::translucent, SDL_PIXELFORMAT_ABGR8888, 0xffffffu},
-              OwnAlpha{engine::sdl::LaidAs::text, SDL_PIXELFORMAT_ARGB8888, 0xffffffffu}}) {
-            SCOPED_TRACE(kind.laidAs == engine::sdl::LaidAs::text ? "text" : "picture");
+             {OwnAlpha{engine::sdl::LaidAs::translucent, SDL_PIXELFORMAT_ABGR8888, 255, 0xffffffu},
+              OwnAlpha{kText, SDL_PIXELFORMAT_ARGB8888, 255, 0xffffffffu},
+              OwnAlpha{kText, SDL_PIXELFORMAT_ARGB8888, 254, 0xffffffffu},
+              OwnAlpha{kText, SDL_PIXELFORMAT_ARGB8888, 128, 0xffffffffu},
+              OwnAlpha{kText, SDL_PIXELFORMAT_ARGB8888, 127, 0xffffffffu},
+              OwnAlpha{kText, SDL_PIXELFORMAT_ARGB8888, 1, 0xffffffffu}}) {
+            SCOPED_TRACE((kind.laidAs == kText ? "text at " : "picture at ") +
+                         std::to_string(kind.alpha));
             std::vector<std::uint32_t> translucent = noise(4);
             for (std::size_t i = 0; i < translucent.size(); ++i) {
                 const std::size_t step = i < translucent.size() / 2 ? i / 8 : i;
@@ -121,12 +128,14 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
             SDL_Texture* translucentTexture = sdl.texture(translucent, kind.format);
             sdl.draw(belowTexture, 255);
             SDL_SetTextureBlendMode(translucentTexture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(translucentTexture, static_cast<Uint8>(kind.alpha));
             SDL_RenderCopy(sdl.renderer, translucentTexture, nullptr, nullptr);
             const auto laid = [&](int strip) {
                 std::vector<std::uint32_t> own = below;
                 for (int x = 0; x < kSide; x += strip) {
                     const int w = std::min(strip, kSide - x);
-                    engine::sdl::blendOwnAlpha(kind.laidAs, translucent.data() + x, kSide * 4,
+                    engine::sdl::blendOwnAlpha(kind.laidAs,
+                                               Layer{translucent.data() + x, kSide * 4, kind.alpha},
                                                own.data() + x, kSide * 4, w, kSide);
                 }
                 return bytesOf(own, kind.shownBytes);
