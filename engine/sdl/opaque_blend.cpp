@@ -142,42 +142,56 @@ void translucentRow(const std::uint32_t* __restrict from, std::uint32_t* __restr
 }
 
 // A row of a text as SDL blits it (its MMX blitter for a 32-bit picture with an alpha channel
-// onto one of the same order): each product shifted down on its own, so the two halves' sum
-// rounds down twice; the weights a and 255 - a, the source's alpha byte weighted 255.
+// onto one of the same order): each byte (s * a >> 8) + (d * (255 - a) >> 8), the source's
+// alpha byte taken as 255; a copy where a is 255 and nothing where it is 0, which the same sum
+// gives with the weights a + 1 and 256 - a there.
 void textRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict onto,
              std::size_t pixels) {
     std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-    const __m128i whole = _mm_set1_epi16(255);
-    // Two pixels' bytes, each in the high half of a lane: (x << 8) * w >> 16 is x * w >> 8, one
-    // instruction. `a` holds each pixel's alpha in its four lanes.
-    const auto two = [&](__m128i s, __m128i d, __m128i a) {
-        return _mm_add_epi16(_mm_mulhi_epu16(s, _mm_or_si128(a, alphaLanes)),
-                             _mm_mulhi_epu16(d, _mm_xor_si128(a, whole)));
+    const __m128i whole = _mm_set1_epi32(255);
+    const auto load = [&](std::size_t at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
     };
-    for (; i + 4 <= pixels; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i alphas = _mm_and_si128(s, alphaBytes);
-        const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
-        const __m128i opaque = _mm_cmpeq_epi32(alphas, alphaBytes);
-        // Most of a text is wholly clear, in runs; what is not is mostly edges, blended with
-        // no branch (four wholly opaque pixels are too rare in a text to test for).
-        if (_mm_movemask_epi8(clear) == 0xffff) continue;
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + i));
+    // Each pixel's 32-bit weight in the four 16-bit lanes of its bytes: low two, high two.
+    const auto spread = [](__m128i weights, __m128i& low, __m128i& high) {
+        const __m128i pairs = _mm_or_si128(weights, _mm_slli_epi32(weights, 16));
+        low = _mm_unpacklo_epi32(pairs, pairs);
+        high = _mm_unpackhi_epi32(pairs, pairs);
+    };
+    // Four pixels from `at` on. Each byte is in the high half of its lane: (x << 8) * w >> 16
+    // is x * w >> 8, one instruction.
+    const auto four = [&](std::size_t at) {
+        const __m128i s = load(at);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBytes), zero)) == 0xffff) {
+            return;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(onto + at));
         const __m128i a = _mm_srli_epi32(s, 24);
-        const __m128i pairs = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        const __m128i mixed =
-            _mm_packus_epi16(two(_mm_unpacklo_epi8(zero, s), _mm_unpacklo_epi8(zero, d),
-                                 _mm_unpacklo_epi32(pairs, pairs)),
-                             two(_mm_unpackhi_epi8(zero, s), _mm_unpackhi_epi8(zero, d),
-                                 _mm_unpackhi_epi32(pairs, pairs)));
-        const __m128i kept = _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + i),
-                         _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mixed), kept));
+        __m128i above[2], below[2];
+        spread(_mm_sub_epi32(a, _mm_cmpeq_epi32(a, whole)), above[0], above[1]);
+        spread(_mm_sub_epi32(_mm_xor_si128(a, whole), _mm_cmpeq_epi32(a, zero)), below[0],
+               below[1]);
+        const __m128i shown = _mm_or_si128(s, alphaBytes);
+        const __m128i low = _mm_add_epi16(_mm_mulhi_epu16(_mm_unpacklo_epi8(zero, shown), above[0]),
+                                          _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, d), below[0]));
+        const __m128i high =
+            _mm_add_epi16(_mm_mulhi_epu16(_mm_unpackhi_epi8(zero, shown), above[1]),
+                          _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, d), below[1]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + at), _mm_packus_epi16(low, high));
+    };
+    // Most of a text is wholly clear, in runs: sixteen pixels are passed over at one test.
+    for (; i + 16 <= pixels; i += 16) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(load(i), load(i + 4)),
+                                         _mm_or_si128(load(i + 8), load(i + 12)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(any, alphaBytes), zero)) == 0xffff) {
+            continue;
+        }
+        for (std::size_t at = i; at < i + 16; at += 4) four(at);
     }
+    for (; i + 4 <= pixels; i += 4) four(i);
 #endif
     for (; i < pixels; ++i) {
         const std::uint32_t s = from[i], a = s >> 24;
