@@ -454,13 +454,24 @@ void SdlRenderer::present(const Stage& stage) {
         return;
     }
     draw(picture, sx, sy, area);
-    if (canvas_ == nullptr) SDL_RenderPresent(device_->renderer);
+    if (canvas_ == nullptr) show(area);
     shown_ = std::move(picture);
     shownWidth_ = w;
     shownHeight_ = h;
     shownTopRevision_ = topRevision;
     shownValid_ = true;
     ++framesDrawn_;
+}
+
+void SdlRenderer::show(const std::optional<PixelRect>& area) {
+    SDL_Renderer* renderer = device_->renderer;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (area && window != nullptr && ownPixels() != nullptr) {
+        SDL_RenderFlush(renderer);  // what SDL was asked to draw goes first
+        const SDL_Rect shown{area->x, area->y, area->w, area->h};
+        if (SDL_UpdateWindowSurfaceRects(window, &shown, 1) == 0) return;
+    }
+    SDL_RenderPresent(renderer);
 }
 
 void SdlRenderer::startScreenshot(const Stage& stage, const std::filesystem::path& file) {

@@ -183,6 +183,40 @@ TEST_F(WindowTest, TheWindowsFramesAreTheFramesSdlDraws) {
     EXPECT_EQ(differingPixels(), 0) << "black beneath a translucent picture";
 }
 
+// A frame that changes in part is put on the screen in part, stretched to the window: the screen
+// shows the whole frame drawn, what moved and what stayed.
+TEST_F(WindowTest, TheScreenShowsEveryFrameWhereOnlyAPartOfItIsPut) {
+    ASSERT_TRUE(resizeTo(800, 500));
+    ASSERT_TRUE(sdltest::runFfmpeg("-f lavfi -i testsrc=size=1024x600 -frames:v 1 " +
+                                   (dir / "below.jpg").string()));
+    e->newImage(e->stage().scenes(), "below.jpg", 0, 0);
+    engine::Image& moving = e->newImage(e->stage().overlay(), "red.png", 100, 100);
+    const auto screenDiffers = [&] {
+        platform->present(*e);
+        int width = 0;
+        const std::vector<std::uint32_t> screen = sdltest::windowOnScreen(window, width);
+        SDL_Surface* drawn = SDL_GetWindowSurface(window);
+        if (screen.empty() || drawn == nullptr || width != drawn->w ||
+            static_cast<int>(screen.size()) != drawn->w * drawn->h) {
+            return -1;
+        }
+        int differ = 0;
+        for (int y = 0; y < drawn->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(drawn->pixels) + std::ptrdiff_t{y} * drawn->pitch);
+            for (int x = 0; x < drawn->w; ++x) {
+                if ((row[x] & 0xffffffu) != screen[std::size_t(y) * std::size_t(width) + x])
+                    ++differ;
+            }
+        }
+        return differ;
+    };
+    EXPECT_EQ(screenDiffers(), 0) << "the first frame";
+    moving.x = 700;
+    moving.y = 300;
+    EXPECT_EQ(screenDiffers(), 0) << "the picture moved";
+}
+
 TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
     auto press = [&](SDL_Keycode key, Uint16 mod) {
         sdltest::pushKey(window, SDL_KEYDOWN, key, mod);
