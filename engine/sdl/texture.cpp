@@ -26,8 +26,18 @@ SdlTexture::~SdlTexture() {
     if (texture_ != nullptr && device_->renderer != nullptr) SDL_DestroyTexture(texture_);
 }
 
-SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool readable) {
+    SDL_Texture* texture = nullptr;
+    if (readable) {
+        texture = SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING,
+                                    surface->w, surface->h);
+        if (texture != nullptr &&
+            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
+    if (texture == nullptr) texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }

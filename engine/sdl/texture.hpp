@@ -43,7 +43,10 @@ class SdlTexture : public engine::Texture {
     mutable bool opaque_ = false;
 };
 
-// Makes a blended texture of the surface; null (with SDL's error set) when that fails.
-SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+// Makes a blended texture of the surface; null (with SDL's error set) when that fails. A
+// `readable` one hands out its pixels (SDL_LockTexture), in the surface's own format, where the
+// renderer takes that format.
+SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
+                                bool readable = false);
 
 }  // namespace engine::sdl
