@@ -63,7 +63,18 @@ Walk jpegSize(const unsigned char* bytes, std::size_t count) {
     return {};
 }
 
+Walk walkHeader(const unsigned char* bytes, std::size_t count) {
+    if (count == 0) return {};
+    if (bytes[0] == 0x89) return pngSize(bytes, count);
+    if (bytes[0] == 0xFF) return jpegSize(bytes, count);
+    return {};
+}
+
 }  // namespace
+
+std::optional<Size> imageSizeOf(const unsigned char* bytes, std::size_t count) {
+    return walkHeader(bytes, count).size;
+}
 
 std::optional<Size> readImageSize(const std::filesystem::path& file) {
     // The header of a picture of the game's is in its first few hundred bytes; segments of
@@ -73,10 +84,8 @@ std::optional<Size> readImageSize(const std::filesystem::path& file) {
         // Only a regular file is read: a FIFO would be waited on for ever.
         const std::optional<std::string> head = readCapped(file, cap, false);
         if (!head || head->empty()) return std::nullopt;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(head->data());
-        const Walk walk = bytes[0] == 0x89   ? pngSize(bytes, head->size())
-                          : bytes[0] == 0xFF ? jpegSize(bytes, head->size())
-                                             : Walk{};
+        const Walk walk =
+            walkHeader(reinterpret_cast<const unsigned char*>(head->data()), head->size());
         if (!walk.wantsMore || head->size() < cap) return walk.size;
     }
     return std::nullopt;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/image_info.hpp"
 #include "engine/sdl/png_decoder.hpp"
 
 namespace engine::sdl {
@@ -163,12 +164,23 @@ SDL_Texture* PictureLoader::jpegTexture(RenderDevice& device, std::string& error
         error);
 }
 
+std::optional<engine::Size> PictureLoader::readSize(const std::filesystem::path& file) {
+    held_.clear();
+    if (!readFile(file, bytes_)) return std::nullopt;
+    held_ = file;
+    return engine::imageSizeOf(bytes_.data(), bytes_.size());
+}
+
 SDL_Texture* PictureLoader::loadTexture(RenderDevice& device, const std::filesystem::path& file,
                                         bool readable, std::string& error) {
     SDL_Renderer* renderer = device.renderer;
-    if (!readFile(file, bytes_)) {
-        error = "cannot read the file";
-        return nullptr;
+    if (file != held_) {
+        held_.clear();
+        if (!readFile(file, bytes_)) {
+            error = "cannot read the file";
+            return nullptr;
+        }
+        held_ = file;
     }
     if (readable && isJpeg(bytes_)) return jpegTexture(device, error);
     const SurfacePtr surface = decode(error);

@@ -3,8 +3,11 @@
 
 #include <SDL.h>
 
+#include "engine/geometry.hpp"
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +31,17 @@ class PictureLoader {
     SDL_Texture* loadTexture(RenderDevice& device, const std::filesystem::path& file, bool readable,
                              std::string& error);
 
+    // The size the file's header gives, the whole file read: the picture decoded next from
+    // this file is decoded from these bytes, without reading it again.
+    std::optional<engine::Size> readSize(const std::filesystem::path& file);
+
   private:
     // The file read into bytes_ as a surface over pixels_, good until the next.
     SurfacePtr decode(std::string& error);
     SDL_Texture* jpegTexture(RenderDevice& device, std::string& error);
 
     std::vector<unsigned char> bytes_;
+    std::filesystem::path held_;  // the file whose bytes bytes_ holds, if any
     std::vector<unsigned char> pixels_;
     std::vector<unsigned char> row_;  // a JPEG's row as it is decoded
 };

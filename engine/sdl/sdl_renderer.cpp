@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/image_info.hpp"
 #include "engine/sdl/opaque_blend.hpp"
 #include "engine/sdl/png_decoder.hpp"
 #include "engine/stage.hpp"
@@ -161,10 +160,11 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
     return cache_.get(path, [&]() -> std::shared_ptr<const Texture> {
         // Reported once: a missing picture's placeholder stays, so the path is not tried again.
         if (auto kept = placeholders_.find(path); kept != placeholders_.end()) return kept->second;
-        // Only the header is read now; the picture is decoded when it is first drawn, so a
-        // headless run decodes just what its screenshots show and a hidden button costs nothing.
-        // A header claiming a picture beyond the bounds is decoded at once, to its error.
-        if (const auto size = readImageSize(assets_ / path);
+        // Only the header is parsed now; the picture is decoded when it is first drawn (from the
+        // bytes read now, when it is the last read), so a headless run decodes just what its
+        // screenshots show and a hidden button costs nothing. A header claiming a picture beyond
+        // the bounds is decoded at once, to its error.
+        if (const auto size = pictures_.readSize(assets_ / path);
             size && withinPictureBounds(static_cast<unsigned long long>(size->width),
                                         static_cast<unsigned long long>(size->height))) {
             return std::make_shared<SdlTexture>(device_, path, *size);
