@@ -290,6 +290,11 @@ void blendOpaque(const Layer& layer, std::uint32_t* onto, int ontoPitch, int wid
 
 void fillBlack(std::uint32_t* onto, int ontoPitch, int width, int height) {
     auto* target = reinterpret_cast<Byte*>(onto);
+    if (ontoPitch == width * 4 && height > 0) {  // rows without a gap: one call, not one a row
+        std::memset(target, 0,
+                    static_cast<std::size_t>(ontoPitch) * static_cast<std::size_t>(height));
+        return;
+    }
     for (int y = 0; y < height; ++y, target += ontoPitch) {
         std::memset(target, 0, static_cast<std::size_t>(width) * 4);
     }

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/image_info.hpp"
 #include "engine/sdl/opaque_blend.hpp"
+#include "engine/sdl/png_decoder.hpp"
 #include "engine/stage.hpp"
 
 namespace engine::sdl {
@@ -160,9 +160,13 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
     return cache_.get(path, [&]() -> std::shared_ptr<const Texture> {
         // Reported once: a missing picture's placeholder stays, so the path is not tried again.
         if (auto kept = placeholders_.find(path); kept != placeholders_.end()) return kept->second;
-        // Only the header is read now; the picture is decoded when it is first drawn, so a
-        // headless run decodes just what its screenshots show and a hidden button costs nothing.
-        if (const auto size = readImageSize(assets_ / path)) {
+        // Only the header is parsed now; the picture is decoded when it is first drawn (from the
+        // bytes read now, when it is the last read), so a headless run decodes just what its
+        // screenshots show and a hidden button costs nothing. A header claiming a picture beyond
+        // the bounds is decoded at once, to its error.
+        if (const auto size = pictures_.readSize(assets_ / path);
+            size && withinPictureBounds(static_cast<unsigned long long>(size->width),
+                                        static_cast<unsigned long long>(size->height))) {
             return std::make_shared<SdlTexture>(device_, path, *size);
         }
         return decodedPicture(path);
@@ -172,8 +176,7 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
 SDL_Texture* SdlRenderer::decodeFile(const std::string& path, Size& size) {
     std::string error;
     // Where the renderer draws in memory, the pictures it blends itself are read back.
-    SDL_Texture* texture =
-        pictures_.loadTexture(device_->renderer, assets_ / path, keepsPixels_, error);
+    SDL_Texture* texture = pictures_.loadTexture(*device_, assets_ / path, keepsPixels_, error);
     int w = 0, h = 0;
     if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
         console_.warn("missing picture: " + path + " (" + error + ")");
