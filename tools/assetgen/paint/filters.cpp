@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "tools/assetgen/paint/noise.hpp"
@@ -149,6 +153,28 @@ void kuwahara(Channels& image, int radius) {
     }
 }
 
+// How far each pixel of a w x h picture lies from its centre, as a share of the corner's
+// distance: the same for every picture of a size, so worked out once for each size a run meets.
+std::shared_ptr<const std::vector<double>> distancesFromCentre(int w, int h) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, std::shared_ptr<const std::vector<double>>> known;
+    const std::lock_guard lock(mutex);
+    auto& distances = known[{w, h}];
+    if (!distances) {
+        auto worked = std::make_shared<std::vector<double>>(static_cast<std::size_t>(w) * h);
+        const double cx = w / 2.0;
+        const double cy = h / 2.0;
+        const double reach = std::hypot(cx, cy);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                (*worked)[static_cast<std::size_t>(y) * w + x] = std::hypot(x - cx, y - cy) / reach;
+            }
+        }
+        distances = std::move(worked);
+    }
+    return distances;
+}
+
 double smoothstep(double a, double b, double t) {
     t = std::clamp((t - a) / (b - a), 0.0, 1.0);
     return t * t * (3 - 2 * t);
@@ -194,10 +220,12 @@ void finish(Canvas& canvas, const Look& look, std::uint32_t seed) {
     if (look.brush > 0) {
         kuwahara(image, look.brush);
     }
-    const double cx = image.w / 2.0;
-    const double cy = image.h / 2.0;
-    const double reach = std::hypot(cx, cy);
+    const auto distances = distancesFromCentre(image.w, image.h);
+    // The coarser grain is one value for each two pixels of a row.
+    std::vector<double> coarse(static_cast<std::size_t>(image.w + 1) / 2);
     for (int y = 0; y < image.h; ++y) {
+        for (int x = 0; x < image.w; x += 2) coarse[x / 2] = hashUnit(x / 2, y / 2, seed + 7);
+        const double* distance = &(*distances)[static_cast<std::size_t>(y) * image.w];
         for (int x = 0; x < image.w; ++x) {
             float* p = image.at(x, y);
             double b = p[0];
@@ -218,11 +246,10 @@ void finish(Canvas& canvas, const Look& look, std::uint32_t seed) {
             g *= look.shadowTint.g + (look.lightTint.g - look.shadowTint.g) * light;
             b *= look.shadowTint.b + (look.lightTint.b - look.shadowTint.b) * light;
             const auto curve = [&](double v) { return (v - 0.42) * look.contrast + 0.42; };
-            const double d = std::hypot(x - cx, y - cy) / reach;
+            const double d = distance[x];
             const double shade = 1 - look.vignette * d * d;
             // Grain at a slightly coarser scale than a pixel, like film.
-            const double speck =
-                (hashUnit(x, y, seed) + hashUnit(x / 2, y / 2, seed + 7) - 1.0) * look.grain;
+            const double speck = (hashUnit(x, y, seed) + coarse[x / 2] - 1.0) * look.grain;
             p[0] = static_cast<float>(curve(b) * shade + speck);
             p[1] = static_cast<float>(curve(g) * shade + speck);
             p[2] = static_cast<float>(curve(r) * shade + speck);
