@@ -32,10 +32,10 @@ Stereo demons() {
     Loop loop(kBpm, kBars * kBar);
     const auto ostinato = parseNotes(kOstinato);
     const auto choirChords = parseNotes(kChoir);
-    const Player strings = [](double pitch, double seconds) {
-        return bowedLow(pitch, seconds * 0.8, 0.9);
-    };
-    const Player voices = [](double pitch, double seconds) { return choir(pitch, seconds, 0.8); };
+    const Player strings = remembered(
+        [](double pitch, double seconds) { return bowedLow(pitch, seconds * 0.8, 0.9); });
+    const Player voices =
+        remembered([](double pitch, double seconds) { return choir(pitch, seconds, 0.8); });
 
     std::uint64_t seed = 500;
     for (int bar = 0; bar < kBars; ++bar) {

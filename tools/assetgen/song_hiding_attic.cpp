@@ -36,11 +36,11 @@ Stereo hidingAttic() {
     const auto tune = parseNotes(kTune);
     const auto answer = parseNotes(kAnswer);
     const auto chords = parseNotes(kChords);
-    const Player box = [](double pitch, double) { return musicBox(pitch, 0.8); };
-    const Player boxHigh = [](double pitch, double) { return musicBox(pitch + 12, 0.5); };
-    const Player strings = [](double pitch, double seconds) {
-        return pad(pitch, seconds, 0.5, 0.2);
-    };
+    const Player box = remembered([](double pitch, double) { return musicBox(pitch, 0.8); });
+    const Player boxHigh =
+        remembered([](double pitch, double) { return musicBox(pitch + 12, 0.5); });
+    const Player strings =
+        remembered([](double pitch, double seconds) { return pad(pitch, seconds, 0.5, 0.2); });
 
     loop.play(tune, 0, box, 0.9, -0.15);
     loop.play(tune, 8 * kBar, box, 0.9, -0.15);
