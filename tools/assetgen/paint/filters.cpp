@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/assetgen/paint/kuwahara.hpp"
 #include "tools/assetgen/paint/noise.hpp"
 
 namespace assetgen::paint {
@@ -89,70 +90,6 @@ void boxPass(std::vector<float>& v, int w, int h, int radius, bool horizontal) {
     }
 }
 
-// Kuwahara: each pixel takes the mean of whichever of its four corner squares varies least,
-// which flattens texture into strokes while keeping edges. Summed-area tables make it cheap.
-void kuwahara(Channels& image, int radius) {
-    const int w = image.w;
-    const int h = image.h;
-    const int sw = w + 1;
-    std::vector<double> sums(static_cast<std::size_t>(sw) * (h + 1) * 5, 0.0);
-    const auto cell = [&](int x, int y) {
-        return &sums[(static_cast<std::size_t>(y) * sw + x) * 5];
-    };
-    for (int y = 0; y < h; ++y) {
-        double row[5] = {0, 0, 0, 0, 0};
-        for (int x = 0; x < w; ++x) {
-            const float* p = image.at(x, y);
-            const double lum = 0.11 * p[0] + 0.59 * p[1] + 0.3 * p[2];
-            const double values[5] = {p[0], p[1], p[2], lum, lum * lum};
-            double* out = cell(x + 1, y + 1);
-            const double* above = cell(x + 1, y);
-            for (int c = 0; c < 5; ++c) {
-                row[c] += values[c];
-                out[c] = above[c] + row[c];
-            }
-        }
-    }
-    const auto boxSum = [&](int x0, int y0, int x1, int y1, int c) {
-        // inclusive pixel box, clamped to the picture
-        x0 = std::max(x0, 0);
-        y0 = std::max(y0, 0);
-        x1 = std::min(x1, w - 1);
-        y1 = std::min(y1, h - 1);
-        return cell(x1 + 1, y1 + 1)[c] - cell(x0, y1 + 1)[c] - cell(x1 + 1, y0)[c] +
-               cell(x0, y0)[c];
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            double best = 1e9;
-            double mean[3] = {0, 0, 0};
-            const int boxes[4][4] = {{x - radius, y - radius, x, y},
-                                     {x, y - radius, x + radius, y},
-                                     {x - radius, y, x, y + radius},
-                                     {x, y, x + radius, y + radius}};
-            for (const auto& b : boxes) {
-                const int bx0 = std::max(b[0], 0);
-                const int by0 = std::max(b[1], 0);
-                const int bx1 = std::min(b[2], w - 1);
-                const int by1 = std::min(b[3], h - 1);
-                const double n = static_cast<double>((bx1 - bx0 + 1) * (by1 - by0 + 1));
-                const double m = boxSum(b[0], b[1], b[2], b[3], 3) / n;
-                const double variance = boxSum(b[0], b[1], b[2], b[3], 4) / n - m * m;
-                if (variance < best) {
-                    best = variance;
-                    for (int c = 0; c < 3; ++c) {
-                        mean[c] = boxSum(b[0], b[1], b[2], b[3], c) / n;
-                    }
-                }
-            }
-            float* p = image.at(x, y);
-            for (int c = 0; c < 3; ++c) {
-                p[c] = static_cast<float>(mean[c]);
-            }
-        }
-    }
-}
-
 // How far each pixel of a w x h picture lies from its centre, as a share of the corner's
 // distance: the same for every picture of a size, so worked out once for each size a run meets.
 std::shared_ptr<const std::vector<double>> distancesFromCentre(int w, int h) {
@@ -218,7 +155,8 @@ void addMist(Canvas& canvas, const Mist& mist, std::uint32_t seed) {
 void finish(Canvas& canvas, const Look& look, std::uint32_t seed) {
     Channels image(canvas);
     if (look.brush > 0) {
-        kuwahara(image, look.brush);
+        static const Kuwahara kuwahara = fastestKuwahara();
+        kuwahara(image.v, image.w, image.h, look.brush);
     }
     const auto distances = distancesFromCentre(image.w, image.h);
     // The coarser grain is one value for each two pixels of a row.

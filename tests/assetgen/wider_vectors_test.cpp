@@ -1,5 +1,5 @@
-// The films' grade gives the same bytes whichever copy of it the processor runs, so that a film
-// made on one machine is the film made on another.
+// The films' grade and the stills' brushwork give the same bytes whichever copy of them the
+// processor runs, so that an asset made on one machine is the asset made on another.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "tools/assetgen/film/frame.hpp"
 #include "tools/assetgen/film/grade.hpp"
+#include "tools/assetgen/paint/kuwahara.hpp"
 
 namespace {
 
@@ -47,6 +48,29 @@ TEST(FilmGrade, TheFastestCopyGradesEveryPixelAsThePlainOne) {
                                           desaturate);
             fastest(fast.data(), shade.data(), grain.data(), curve, desaturate);
             ASSERT_EQ(plain, fast) << "desaturate " << desaturate << ", trial " << trial;
+        }
+    }
+}
+
+TEST(Kuwahara, TheFastestCopyFiltersEveryPixelAsThePlainOne) {
+    const assetgen::paint::Kuwahara fastest = assetgen::paint::fastestKuwahara();
+    if (fastest == assetgen::paint::plainKuwahara) GTEST_SKIP() << "no faster copy here";
+    Lcg random{777};
+    // A frame's size, widths that leave one to three pixels after the last four, and pictures
+    // all edge, smaller than the squares.
+    const int sizes[][2] = {{1024, 600}, {37, 21}, {38, 9}, {39, 8}, {5, 4}, {1, 1}};
+    for (const auto& [w, h] : sizes) {
+        for (int radius : {1, 2, 3}) {
+            std::vector<float> plain(static_cast<std::size_t>(w) * h * 4);
+            // Flat patches with noise over them, so that squares tie as well as differ.
+            for (std::size_t i = 0; i < plain.size(); ++i) {
+                plain[i] =
+                    (i / 64 % 3 == 0) ? 0.5F : static_cast<float>(random.next() >> 8) / 16777216.0F;
+            }
+            std::vector<float> fast = plain;
+            assetgen::paint::plainKuwahara(plain, w, h, radius);
+            fastest(fast, w, h, radius);
+            ASSERT_EQ(plain, fast) << w << " x " << h << ", radius " << radius;
         }
     }
 }
