@@ -57,36 +57,40 @@ struct Channels {
     }
 };
 
+// A box blur along `length` steps, `step` floats apart, of the `lanes` neighbouring floats at each
+// step: each lane takes the mean of the 2 * radius + 1 steps about it, the ends repeated. Every
+// lane keeps a running sum, worked from a copy of what it overwrites; many lanes at once, a row
+// of the picture at a time, is how a column is blurred without striding through memory.
+void boxLanes(float* data, int length, std::size_t step, std::size_t lanes, int radius,
+              std::vector<float>& copy, std::vector<float>& sum) {
+    copy.assign(data, data + static_cast<std::size_t>(length) * step);
+    sum.assign(lanes, 0.0f);
+    const auto sample = [&](int i) {
+        return &copy[static_cast<std::size_t>(std::clamp(i, 0, length - 1)) * step];
+    };
+    for (int i = -radius; i <= radius; ++i) {
+        const float* in = sample(i);
+        for (std::size_t k = 0; k < lanes; ++k) sum[k] += in[k];
+    }
+    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+    for (int i = 0; i < length; ++i) {
+        float* out = data + static_cast<std::size_t>(i) * step;
+        const float* ahead = sample(i + radius + 1);
+        const float* behind = sample(i - radius);
+        for (std::size_t k = 0; k < lanes; ++k) {
+            out[k] = sum[k] * scale;
+            sum[k] += ahead[k] - behind[k];
+        }
+    }
+}
+
 void boxPass(std::vector<float>& v, int w, int h, int radius, bool horizontal) {
-    const int length = horizontal ? w : h;
-    const int lines = horizontal ? h : w;
-    std::vector<float> line(static_cast<std::size_t>(length) * 4);
-    for (int l = 0; l < lines; ++l) {
-        const auto index = [&](int i) {
-            return horizontal ? (static_cast<std::size_t>(l) * w + i) * 4
-                              : (static_cast<std::size_t>(i) * w + l) * 4;
-        };
-        for (int i = 0; i < length; ++i) {
-            for (int c = 0; c < 4; ++c) {
-                line[i * 4 + c] = v[index(i) + c];
-            }
-        }
-        float sum[4] = {0, 0, 0, 0};
-        const auto sample = [&](int i, int c) {
-            return line[std::clamp(i, 0, length - 1) * 4 + c];
-        };
-        for (int i = -radius; i <= radius; ++i) {
-            for (int c = 0; c < 4; ++c) {
-                sum[c] += sample(i, c);
-            }
-        }
-        const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-        for (int i = 0; i < length; ++i) {
-            for (int c = 0; c < 4; ++c) {
-                v[index(i) + c] = sum[c] * scale;
-                sum[c] += sample(i + radius + 1, c) - sample(i - radius, c);
-            }
-        }
+    std::vector<float> copy, sum;
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    if (horizontal) {
+        for (int y = 0; y < h; ++y) boxLanes(&v[y * row], w, 4, 4, radius, copy, sum);
+    } else {
+        boxLanes(v.data(), h, row, row, radius, copy, sum);
     }
 }
 
