@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/assetgen/film/frame.hpp"
 #include "tools/assetgen/film/grade.hpp"
@@ -22,14 +23,17 @@ cairo_surface_t* makeMist(const paint::Mist& mist, std::uint32_t seed) {
     auto* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const double wide = 260.0 * mist.scale / kMistScale;
+    std::vector<double> across(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x) across[x] = x / wide;
+    std::vector<double> wisps(across.size());
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
         const double profile = std::clamp(
             (static_cast<double>(y) / h - mist.top) / (mist.bottom - mist.top), 0.0, 1.0);
+        paint::fbmRow(across.data(), w, y / (wide * 0.3), 4, seed, wisps.data());
         for (int x = 0; x < w; ++x) {
-            const double wisps = paint::fbm(x / wide, y / (wide * 0.3), 4, seed);
             const double d =
-                std::clamp(mist.density * profile * (0.25 + 1.5 * (wisps - 0.3)), 0.0, 0.95);
+                std::clamp(mist.density * profile * (0.25 + 1.5 * (wisps[x] - 0.3)), 0.0, 0.95);
             const auto a = static_cast<std::uint32_t>(std::lround(d * 255));
             const auto channel = [&](double c) {
                 return static_cast<std::uint32_t>(std::lround(c * d * 255));

@@ -138,12 +138,16 @@ void blur(Canvas& canvas, int radius) {
 void addMist(Canvas& canvas, const Mist& mist, std::uint32_t seed) {
     Channels image(canvas);
     const double wide = 260.0 * mist.scale;
+    std::vector<double> across(static_cast<std::size_t>(image.w));
+    for (int x = 0; x < image.w; ++x) across[x] = x / wide;
+    std::vector<double> row(across.size());
     for (int y = 0; y < image.h; ++y) {
         const double height = static_cast<double>(y) / image.h;
         const double profile = smoothstep(mist.top, mist.bottom, height);
+        // Wisps stretched sideways, as mist lies in a still night.
+        fbmRow(across.data(), image.w, y / (wide * 0.3), 5, seed, row.data());
         for (int x = 0; x < image.w; ++x) {
-            // Wisps stretched sideways, as mist lies in a still night.
-            const double wisps = fbm(x / wide, y / (wide * 0.3), 5, seed);
+            const double wisps = row[x];
             const double d =
                 std::clamp(mist.density * profile * (0.25 + 1.5 * (wisps - 0.3)), 0.0, 0.95);
             float* p = image.at(x, y);
