@@ -112,10 +112,14 @@ void writeFilm(const FilmFiles& files, double seconds, const DrawFrame& draw,
     std::string graph = "[0:v]format=yuv420p";
     if (outputs.size() > 1) graph += ",split=" + std::to_string(outputs.size());
     for (std::size_t i = 0; i < outputs.size(); ++i) graph += pictures(i);
+    // Raw pictures in the encoders' colours, tagged with the range ffmpeg's own scaler gives
+    // them: the WebM records it.
     std::vector<std::string> first = {"-f",
                                       "rawvideo",
                                       "-pix_fmt",
                                       "yuv420p",
+                                      "-color_range",
+                                      "tv",
                                       "-s",
                                       std::to_string(kWidth) + "x" + std::to_string(kHeight),
                                       "-framerate",
