@@ -185,19 +185,9 @@ SDL_Texture* PictureLoader::loadTexture(RenderDevice& device, const std::filesys
     if (readable && isJpeg(bytes_)) return jpegTexture(device, error);
     const SurfacePtr surface = decode(error);
     if (!surface) return nullptr;
-    const Uint32 format = surface->format->format;
-    if (readable && format == SDL_PIXELFORMAT_ABGR8888) {
-        // A picture with an alpha channel, in the format SDL would give its texture.
-        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING,
-                                                 surface->w, surface->h);
-        if (texture != nullptr &&
-            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            return texture;
-        }
-        if (texture != nullptr) SDL_DestroyTexture(texture);
-    }
-    SDL_Texture* texture = textureFromSurface(renderer, surface.get());
+    // A picture with an alpha channel is readable in the format SDL would give its texture.
+    SDL_Texture* texture = textureFromSurface(
+        renderer, surface.get(), readable && surface->format->format == SDL_PIXELFORMAT_ABGR8888);
     if (texture == nullptr) error = SDL_GetError();
     return texture;
 }
