@@ -104,7 +104,13 @@ std::optional<std::string> writeAtomically(const fs::path& file, const std::stri
     // One writer per process and file: the process id keeps two running games apart.
     const fs::path temp =
         folder / ("." + file.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made afresh, never opened through a link. Anything already there under this process's id
+    // is a leftover of an earlier one, or a link laid there: its name goes, never what it names.
+    const auto create = [&] {
+        return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    };
+    int fd = create();
+    if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0) fd = create();
     if (fd < 0) return lastError("cannot write " + temp.string());
 
     bool ok = (copyFirst == nullptr || copyInto(fd, *copyFirst)) &&

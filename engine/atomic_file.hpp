@@ -19,9 +19,10 @@ enum class Flush { ToDisk, No };
 
 // Replaces `file` with the bytes of `copyFirst` (when given; streamed, so a large old file need
 // not fit in memory) followed by `content`. A crash at any point leaves the old file or the new
-// one, never a torn or empty one: the new bytes go into a temporary file in the same folder,
-// are flushed to the disk (unless told not to), then renamed over the old file. The folder is
-// created when missing. On failure the old file is untouched and the reason is returned.
+// one, never a torn or empty one: the new bytes go into a temporary file in the same folder
+// (created afresh, never through a link), are flushed to the disk (unless told not to), then
+// renamed over the old file. The folder is created when missing. On failure the old file is
+// untouched and the reason is returned.
 std::optional<std::string> writeAtomically(const std::filesystem::path& file,
                                            const std::string& content,
                                            const std::filesystem::path* copyFirst = nullptr,

@@ -32,12 +32,13 @@ struct Button {
     Key key;
 };
 
-constexpr std::array<Button, 11> kButtons = {{
+constexpr std::array<Button, 12> kButtons = {{
     {PadButton::A, "a", Key::Enter},
     {PadButton::B, "b", Key::Escape},
     {PadButton::X, "x", Key::V},
     {PadButton::Y, "y", Key::H},
     {PadButton::Start, "start", Key::Space},
+    {PadButton::Back, "back", Key::T},
     {PadButton::Up, "up", Key::Up},
     {PadButton::Down, "down", Key::Down},
     {PadButton::Left, "left", Key::Left},

@@ -40,12 +40,26 @@ std::vector<std::string> keyNames();
 
 // A gamepad's buttons as the game hears them: each stands for a key, so that a pad plays as the
 // keyboard does (the stick stands for the D-pad).
-enum class PadButton { A, B, X, Y, Start, Up, Down, Left, Right, LeftShoulder, RightShoulder };
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Start,
+    Back,
+    Up,
+    Down,
+    Left,
+    Right,
+    LeftShoulder,
+    RightShoulder
+};
 
-// A Enter, B Escape, X V (the voice), Y H (the reveal, held), Start Space, the D-pad the arrows,
-// the shoulders Page Up and Page Down.
+// A Enter, B Escape, X V (the voice), Y H (the reveal, held), Start Space, Back (Select, View) T
+// (readable text), the D-pad the arrows, the shoulders Page Up and Page Down.
 Key keyOf(PadButton button);
-// "a", "b", "x", "y", "start", "up", "down", "left", "right", "leftshoulder", "rightshoulder".
+// "a", "b", "x", "y", "start", "back", "up", "down", "left", "right", "leftshoulder",
+// "rightshoulder".
 const char* buttonName(PadButton button);
 std::optional<PadButton> buttonNamed(const std::string& name);
 std::vector<std::string> buttonNames();

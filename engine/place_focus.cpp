@@ -103,14 +103,17 @@ std::optional<Place> PlaceFocus::current() const {
     if (!mark_) return std::nullopt;
     const Node* owner = mark_->owner.get();
     if (owner == nullptr) return std::nullopt;
-    std::optional<Place> sameArea;
+    std::optional<Place> sameName, sameArea;
     for (Place& place : places()) {
         if (place.owner != owner) continue;
-        // Areas that come and go before it renumber it; its name still finds it.
-        if (!mark_->name.empty() && place.name == mark_->name) return place;
+        const bool named = !mark_->name.empty() && place.name == mark_->name;
+        if (named && place.area == mark_->area) return place;
+        // Areas that come and go before it renumber it; its name still finds it. Two areas of
+        // one name are told apart by their number while it holds, so Tab never turns back.
+        if (named && !sameName) sameName = place;
         if (place.area == mark_->area && !sameArea) sameArea = place;
     }
-    return sameArea;
+    return sameName ? sameName : sameArea;
 }
 
 bool PlaceFocus::move(int step) {

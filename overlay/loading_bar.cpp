@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "overlay/layout.hpp"
+
 namespace overlay {
 
 namespace {
@@ -10,7 +12,8 @@ namespace {
 constexpr engine::Vec2 kGroove{306, 548};
 constexpr engine::Vec2 kFill{kGroove.x + 4, kGroove.y + 4};
 constexpr double kFillWidth = 404;
-constexpr engine::Vec2 kWord{kGroove.x, kGroove.y - 34};
+// The words end this far above the groove.
+constexpr double kWordGap = 6;
 
 }  // namespace
 
@@ -37,7 +40,11 @@ void LoadingBar::show(double fraction, bool failed, std::function<void()> retry)
     fill.x = kFill.x + kFillWidth * part / 2;
     fill.alpha = part > 0 ? 1 : 0;
     retry_ = std::move(retry);
-    if (failed == failed_) return;
+    if (failed == failed_) {
+        // The look changed while the bar waits (T): the same words again, in the new one.
+        if (wordReadable_ != text_.isReadable()) say(failed_ ? kLostWord : kLoadingWord);
+        return;
+    }
     failed_ = failed;
     say(failed ? kLostWord : kLoadingWord);
     if (!failed) {
@@ -69,7 +76,14 @@ void LoadingBar::hide() {
 
 void LoadingBar::say(const char* words) {
     if (word_) word_->remove();
-    word_ = std::make_unique<TextPair>(engine_, words, kWord);
+    wordReadable_ = text_.isReadable();
+    const PairLook look = wordReadable_ ? PairLook{.size = places::kReadableTextSize,
+                                                   .groundMargin = places::kReadableMargin}
+                                        : PairLook{};
+    const engine::Size size = engine_.renderer().renderText({.size = look.size}, words)->size;
+    const engine::Vec2 place{groove_.get()->x - size.width / 2, kGroove.y - kWordGap - size.height};
+    word_ = std::make_unique<TextPair>(engine_, words, place,
+                                       wordReadable_ ? layout::kReadableBandImage : "", look);
     word_->fade(1, 0, 0);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "overlay/text_overlay.hpp"
 #include "overlay/text_pair.hpp"
 
 namespace overlay {
@@ -24,7 +25,8 @@ std::vector<std::string> loadingBarPictures();
 
 class LoadingBar {
   public:
-    explicit LoadingBar(engine::Engine& engine) : engine_(engine) {}
+    // The word takes the look the player chose for the captions (`text`'s).
+    LoadingBar(engine::Engine& engine, const TextOverlay& text) : engine_(engine), text_(text) {}
     ~LoadingBar();
     LoadingBar(const LoadingBar&) = delete;
     LoadingBar& operator=(const LoadingBar&) = delete;
@@ -36,13 +38,16 @@ class LoadingBar {
     bool isShown() const { return groove_.get() != nullptr; }
 
   private:
+    // Says `words` centred over the groove, in the captions' look.
     void say(const char* words);
 
     engine::Engine& engine_;
+    const TextOverlay& text_;
     engine::Watched<engine::Node> groove_;
     engine::Watched<engine::Node> fill_;
     engine::Watched<engine::Node> veil_;  // takes the touch that retries
     std::unique_ptr<TextPair> word_;
+    bool wordReadable_ = false;  // the look the word is in
     bool failed_ = false;
     std::function<void()> retry_;
 };

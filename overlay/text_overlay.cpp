@@ -1,5 +1,7 @@
 #include "overlay/text_overlay.hpp"
 
+#include <algorithm>
+
 #include "overlay/layout.hpp"
 #include "overlay/readable_layout.hpp"
 
@@ -29,12 +31,14 @@ void TextOverlay::makePair(const Shown& shown, double fadeInMs, double delay) {
         pair_ = std::make_unique<TextPair>(engine_, shown.text, shown.topLeft, shown.ground);
     } else {
         const engine::TextStyle style{.size = places::kReadableTextSize};
-        const ReadableLayout laid = layReadable(
-            shown.text, shown.topLeft,
-            [this, &style](const std::string& words) {
-                return engine_.renderer().renderText(style, words)->size;
-            },
-            lowestFoot(shown.topLeft.y));
+        const MeasureText measure = [this, &style](const std::string& words) {
+            return engine_.renderer().renderText(style, words)->size;
+        };
+        // The lines break the same at any height: where they reach across says how low they
+        // may go.
+        const double width = measure(layReadable(shown.text, shown.topLeft, measure).lines).width;
+        const ReadableLayout laid =
+            layReadable(shown.text, shown.topLeft, measure, lowestFoot(shown.topLeft, width));
         // A place that has a ground of its own keeps it whole; it is as dark as the band, laid
         // line by line.
         pair_ = std::make_unique<TextPair>(
@@ -56,15 +60,29 @@ void TextOverlay::show(Shown shown) {
     if (wordsShown_) wordsShown_(shown_.text);
 }
 
-void TextOverlay::keepCaptionsAbove(double y) {
-    keptAbove_ = KeptAbove{engine_.director().currentName(), y};
+void TextOverlay::keepCaptionsAbove(double y, double left, double right) {
+    const std::string scene = engine_.director().currentName();
+    if (scene != keptScene_) keptAbove_.clear();
+    keptScene_ = scene;
+    // The scene made afresh on its own screen keeps the same things again, not more.
+    const KeptAbove kept{y, left, right};
+    if (std::find(keptAbove_.begin(), keptAbove_.end(), kept) == keptAbove_.end()) {
+        keptAbove_.push_back(kept);
+    }
 }
 
-double TextOverlay::lowestFoot(double placeY) {
-    const bool kept = keptAbove_ && keptAbove_->scene == engine_.director().currentName() &&
-                      placeY < keptAbove_->y;
-    // The band reaches its margin below the words, and their shadow one point more.
-    return kept ? keptAbove_->y - 2 * places::kReadableMargin - 1 : engine::kStageHeight;
+double TextOverlay::lowestFoot(engine::Vec2 place, double width) const {
+    double foot = engine::kStageHeight;
+    if (keptScene_ != engine_.director().currentName()) return foot;
+    // The band reaches its margin beyond the words, and their shadow one point more.
+    const double margin = places::kReadableMargin;
+    const double left = place.x - margin, right = place.x + width + 1 + margin;
+    for (const KeptAbove& kept : keptAbove_) {
+        if (place.y < kept.y && left < kept.right && kept.left < right) {
+            foot = std::min(foot, kept.y - 2 * margin - 1);
+        }
+    }
+    return foot;
 }
 
 void TextOverlay::setReadable(bool readable) {
@@ -110,6 +128,10 @@ void TextOverlay::displayTextFadeOnRight(const std::string& text) {
     show({.text = text,
           .topLeft = {places::kFadeOnRight.x, places::kFadeOnRight.y},
           .fadeInMs = 500});
+}
+
+void TextOverlay::displayTextFadeOnTop(const std::string& text) {
+    show({.text = text, .topLeft = {places::kFadeOnTop.x, places::kFadeOnTop.y}, .fadeInMs = 500});
 }
 
 void TextOverlay::displayTextFadeTextMiddle(const std::string& text) {

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "overlay/text_pair.hpp"
@@ -32,6 +32,7 @@ class TextOverlay {
     void displayTextFadeOn(const std::string& text, const std::string& ground);
     void displayTextFadeOnR(const std::string& text);
     void displayTextFadeOnRight(const std::string& text);
+    void displayTextFadeOnTop(const std::string& text);
     void displayTextFadeTextMiddle(const std::string& text);
     // The same, seen only `afterMs` from now (on screen until then, but at alpha 0): for words
     // that something still moving would cross.
@@ -43,10 +44,11 @@ class TextOverlay {
     // now is drawn again in it at once.
     void setReadable(bool readable);
     bool isReadable() const { return readable_; }
-    // The scene on screen places things from `y` down, just below where its usual captions end
-    // (a card, an arrow): in the readable look a caption placed above `y` ends a margin short of
-    // it, lifted as it must be. Forgotten when another scene comes.
-    void keepCaptionsAbove(double y);
+    // The scene on screen places a thing from `y` down, just below where its usual captions end
+    // (a row of cards, an arrow), across the stage or from `left` to `right`: in the readable look
+    // a caption placed above `y` that would reach over it ends a margin short of it, lifted as it
+    // must be. A scene may keep several; all are forgotten when another scene comes.
+    void keepCaptionsAbove(double y, double left = 0, double right = engine::kStageWidth);
 
     bool isShown() const;
     // The text shown since the last display call, or "" when none is shown.
@@ -76,18 +78,20 @@ class TextOverlay {
     void showTalking(const std::string& text, double fadeInMs);
     // The pair for `shown` in the look chosen now, faded in over `fadeInMs` after `delay`.
     void makePair(const Shown& shown, double fadeInMs, double delay);
-    // How low the words of a caption placed at `placeY` may reach in the readable look.
-    double lowestFoot(double placeY);
+    // How low the words of a caption placed at `place`, `width` wide, may reach in the readable
+    // look.
+    double lowestFoot(engine::Vec2 place, double width) const;
 
     engine::Engine& engine_;
     std::unique_ptr<TextPair> pair_;  // the current pair; null when none is shown
     Shown shown_;                     // what the current pair shows
     bool readable_ = false;
     struct KeptAbove {
-        std::string scene;
-        double y;
+        double y, left, right;
+        bool operator==(const KeptAbove&) const = default;
     };
-    std::optional<KeptAbove> keptAbove_;
+    std::string keptScene_;  // the scene the kept things are of
+    std::vector<KeptAbove> keptAbove_;
     std::function<void(const std::string&)> wordsShown_;
 };
 

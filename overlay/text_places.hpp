@@ -27,6 +27,9 @@ inline constexpr Place kFadeOn{50, 140};
 inline constexpr Place kFadeOnR{550, 150};
 inline constexpr Place kFadeOnRight{450, 150};
 inline constexpr Place kMiddle{20, 10};
+// Above a room's things, for words that beside them would cross them (the planks' plaques stand
+// on posts across the whole height of a caption there).
+inline constexpr Place kFadeOnTop{50, 12};
 
 // No words come nearer an edge of the stage than this: words too long for their place move in.
 inline constexpr double kStageMargin = 8;

@@ -1,7 +1,5 @@
 #include "pit/choice_room.hpp"
 
-#include <algorithm>
-
 #include "pit/pictures.hpp"
 #include "shell/core/music_player.hpp"
 
@@ -31,8 +29,10 @@ void ChoiceRoom::create(const engine::Params& params) {
     }
     Room::create(params);
     // The plaques' words come above the arrows, which grow in as a plaque is read.
-    services.text.keepCaptionsAbove(
-        std::min(choice_.ways[0].arrow.topLeft.y, choice_.ways[1].arrow.topLeft.y));
+    for (const Way& way : choice_.ways) {
+        const Corner corner = way.arrow.topLeft;
+        services.text.keepCaptionsAbove(corner.y, corner.x, corner.x + kArrowSize);
+    }
     if (choice_.outOfTheDark) {
         picture().y = kSlideFrom;
         picture().alpha = 0;

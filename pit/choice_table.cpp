@@ -54,19 +54,21 @@ const std::vector<ChoiceRow>& choiceRooms() {
              {Op::DisplayTextFadeOnR,
               "The plaque says:\n \"Your father cheated on your mother.\""}},
             {"the way up the blue ladder", kBlueLadderArrow, -360, -270, "PitBCBad"}}}}},
+        // The planks' plaques stand on posts as tall as a caption beside them: their words go
+        // above them.
         {room("PitD", "Pit/PitD.jpg"),
          {{{{"the left plank's plaque",
              kLeftPlankPlaque,
              kLeftMs,
-             {Op::DisplayTextFadeOn,
-              "The plaque says:\n \"Your father bribed your way into the elite universities "
+             {Op::DisplayTextFadeOnTop,
+              "The plaque says:\n \"Your father bribed your way into the elite\n  universities "
               "you attended.\""}},
             {"the way along the left plank", kLeftPlankArrow, 360, 270, "PitDBGood"}},
            {{"the right plank's plaque",
              kRightPlankPlaque,
              kRightMs,
-             {Op::DisplayTextFadeOn,
-              "The plaque says:\n \"Your hard work and test scores got you where you are "
+             {Op::DisplayTextFadeOnTop,
+              "The plaque says:\n \"Your hard work and test scores got you\n  where you are "
               "today.\""}},
             {"the way along the right plank", kRightPlankArrow, -360, -270, "PitDCBad"}}}},
          true},

@@ -36,6 +36,12 @@ bool isThere(const fs::path& path) {
     return type != fs::file_type::not_found && type != fs::file_type::none;
 }
 
+// Of the type a change stages, itself and not through a link.
+bool isOwn(const fs::path& path, fs::file_type type) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == type;
+}
+
 std::string failure(const std::string& what, const fs::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
 }
@@ -184,20 +190,29 @@ std::optional<std::string> finishInterruptedChange(const fs::path& folder,
                                                    std::span<const char* const> names) {
     const fs::path committed = folder / kCommitted;
     if (!isThere(committed)) return std::nullopt;
+    // A change stages only folders and files of its own: a link, or anything else in their
+    // place, is damaged and never followed. What it would have put in place is left out, and
+    // the saved game keeps what it has there.
+    std::error_code ec;
+    if (!isOwn(committed, fs::file_type::directory)) {
+        fs::remove(committed, ec);
+        return std::nullopt;
+    }
     // Each step is a rename of something still waiting in the committed folder, so a start
     // after a cut picks up where it stopped. The resume point goes first.
+    const bool gameStaged = isOwn(committed / kNewGame, fs::file_type::directory);
     for (const char* name : names) {
         const fs::path staged = committed / kNewGame / name;
-        if (isThere(staged) && std::rename(staged.c_str(), (folder / name).c_str()) != 0) {
+        if (gameStaged && isOwn(staged, fs::file_type::regular) &&
+            std::rename(staged.c_str(), (folder / name).c_str()) != 0) {
             return failure("cannot put back", folder / name);
         }
     }
     const fs::path newPrevious = committed / kNewPrevious;
-    if (isThere(newPrevious)) {
+    if (isOwn(newPrevious, fs::file_type::directory)) {
         const fs::path previous = folder / kPreviousFolder;
         const fs::path oldPrevious = committed / kOldPrevious;
         if (isThere(previous)) {
-            std::error_code ec;
             fs::remove_all(oldPrevious, ec);
             if (std::rename(previous.c_str(), oldPrevious.c_str()) != 0) {
                 return failure("cannot replace", previous);
@@ -208,7 +223,6 @@ std::optional<std::string> finishInterruptedChange(const fs::path& folder,
         }
     }
     engine::syncFolder(folder);
-    std::error_code ec;
     fs::remove_all(committed, ec);
     return std::nullopt;
 }

@@ -25,6 +25,8 @@ std::optional<engine::PadButton> padButton(Uint8 button) {
             return engine::PadButton::Y;
         case SDL_CONTROLLER_BUTTON_START:
             return engine::PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return engine::PadButton::Back;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return engine::PadButton::Up;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:

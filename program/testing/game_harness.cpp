@@ -112,7 +112,7 @@ ScriptResult GameHarness::run(const std::string& commands) {
         impl_->runner.emplace(ScriptContext{.engine = engine(),
                                             .services = services(),
                                             .effectsPlayed = impl_->harness.audio().effectsPlayed(),
-                                            .spoken = &impl_->tap.said()});
+                                            .spoken = &impl_->tap});
     }
     std::istringstream script(commands);
     return impl_->runner->run(script);

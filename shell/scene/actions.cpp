@@ -18,6 +18,8 @@ const char* opName(Op op) {
             return "displayTextFadeOnR";
         case Op::DisplayTextFadeOnRight:
             return "displayTextFadeOnRight";
+        case Op::DisplayTextFadeOnTop:
+            return "displayTextFadeOnTop";
         case Op::DisplayTextFadeTextMiddle:
             return "displayTextFadeTextMiddle";
         case Op::DisplayTalkingText:
@@ -74,6 +76,9 @@ void perform(const Act& act, Services& services) {
             break;
         case Op::DisplayTextFadeOnRight:
             text.displayTextFadeOnRight(act.arg);
+            break;
+        case Op::DisplayTextFadeOnTop:
+            text.displayTextFadeOnTop(act.arg);
             break;
         case Op::DisplayTextFadeTextMiddle:
             text.displayTextFadeTextMiddle(act.arg);

@@ -17,6 +17,7 @@ enum class Op {
     DisplayTextFadeOn,
     DisplayTextFadeOnR,
     DisplayTextFadeOnRight,
+    DisplayTextFadeOnTop,
     DisplayTextFadeTextMiddle,
     DisplayTalkingText,
     DisplayTalkingTextSlow,

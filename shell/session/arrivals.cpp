@@ -4,8 +4,9 @@
 
 namespace shell {
 
-Arrivals::Arrivals(engine::Engine& engine, const SceneRegistry& registry, engine::FileStream& files)
-    : engine_(engine), registry_(registry), files_(files), bar_(engine) {
+Arrivals::Arrivals(engine::Engine& engine, const SceneRegistry& registry, engine::FileStream& files,
+                   const overlay::TextOverlay& text)
+    : engine_(engine), registry_(registry), files_(files), bar_(engine, text) {
     engine_.director().setArrivalCheck([this](const std::string& scene) { return ready(scene); });
 }
 

@@ -19,7 +19,9 @@ class Arrivals {
     // A wait shorter than this shows no bar: the files were only being put in place.
     static constexpr double kUnseenWaitMs = 250;
 
-    Arrivals(engine::Engine& engine, const SceneRegistry& registry, engine::FileStream& files);
+    // The bar's words take `text`'s look.
+    Arrivals(engine::Engine& engine, const SceneRegistry& registry, engine::FileStream& files,
+             const overlay::TextOverlay& text);
     ~Arrivals();
     Arrivals(const Arrivals&) = delete;
     Arrivals& operator=(const Arrivals&) = delete;

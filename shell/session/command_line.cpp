@@ -151,7 +151,7 @@ const std::vector<PlayerKey>& playerKeys() {
          "read the words on screen aloud, and the name of each place the focus moves to, or "
          "stop; off at first, and remembered. The game says, and shows for a moment in the top "
          "right corner, \"Voice on\" or \"Voice off\""},
-        {"T", "",
+        {"T", "Back (Select, View)",
          "readable text: the captions larger, on a darker band; off at first, and remembered. "
          "The game says, and shows for a moment in the top right corner, \"Readable text on\" "
          "or \"Readable text off\""},

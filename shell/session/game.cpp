@@ -57,7 +57,7 @@ Game::Game(engine::Engine& engine, std::filesystem::path documents,
     // A piece, a ring or a card moved by keys says where it goes, as a focus move says a name.
     engine_.setKeyDragListener([this](const std::string& words) { voice_.focused(words); });
     registerScenes(registry_, services_);
-    if (files != nullptr) arrivals_ = std::make_unique<Arrivals>(engine_, registry_, *files);
+    if (files != nullptr) arrivals_ = std::make_unique<Arrivals>(engine_, registry_, *files, text_);
 }
 
 Game::~Game() {

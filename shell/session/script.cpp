@@ -288,8 +288,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"keydown", "NAME", "a key pressed", &ScriptRunner::keyCommand},
         {"keyup", "NAME", "a key let go", &ScriptRunner::keyCommand},
         {"pad", "NAME [until PLACE]",
-         "a gamepad button pressed and let go: a, b, x, y, start, up, down, left, right "
-         "(the D-pad), leftshoulder, rightshoulder; until as for key",
+         "a gamepad button pressed and let go: a, b, x, y, start, back, up, down, left, "
+         "right (the D-pad), leftshoulder, rightshoulder; until as for key",
          &ScriptRunner::padCommand},
         {"point", "X Y", "the mouse moved there with no button down (it hides the focus)",
          &ScriptRunner::pointCommand},
@@ -681,14 +681,13 @@ std::optional<std::string> ScriptRunner::expectFocus(const std::string& what, Li
 std::optional<std::string> ScriptRunner::expectSpoken(const std::string&, Line& line, int) {
     const auto expected = line.quoted();
     if (!expected || !line.atEnd()) return "expect spoken needs \"TEXT\"";
-    static const std::vector<std::string> nothing;
-    const std::vector<std::string>& said = context_.spoken != nullptr ? *context_.spoken : nothing;
-    const auto since =
-        said.begin() + static_cast<std::ptrdiff_t>(std::min(spokenSeen_, said.size()));
-    const bool heard = std::find(since, said.end(), *expected) != said.end();
+    const std::vector<std::string> said = context_.spoken != nullptr
+                                              ? context_.spoken->since(spokenSeen_)
+                                              : std::vector<std::string>{};
+    const bool heard = std::find(said.begin(), said.end(), *expected) != said.end();
     std::string found;
-    for (auto it = since; it != said.end(); ++it) found += (found.empty() ? "" : ", ") + shown(*it);
-    spokenSeen_ = said.size();
+    for (const std::string& words : said) found += (found.empty() ? "" : ", ") + shown(words);
+    spokenSeen_ = context_.spoken != nullptr ? context_.spoken->count() : 0;
     if (heard) return std::nullopt;
     return "expected spoken " + shown(*expected) + ", found " + orNone(found);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/engine.hpp"
 #include "shell/scene/services.hpp"
+#include "shell/session/speech_tap.hpp"
 
 namespace shell {
 
@@ -63,7 +64,7 @@ struct ScriptContext {
     // Where `include` finds its files; empty: the working folder.
     std::filesystem::path folder{};
     // What the voice has said since start-up (Session::spoken); none: nothing is heard.
-    const std::vector<std::string>* spoken = nullptr;
+    const SpeechTap* spoken = nullptr;
 };
 
 class ScriptRunner {

@@ -42,8 +42,8 @@ class Session {
     // Quits the game, then builds it afresh and boots it on the start menu.
     void restart();
     int restarts() const { return restarts_; }
-    // Everything the voice said in this run, restarts and all.
-    const std::vector<std::string>& spoken() const { return speech_.said(); }
+    // What the voice said in this run, restarts and all.
+    const SpeechTap& spoken() const { return speech_; }
 
   private:
     void build();

@@ -317,6 +317,18 @@ TEST_F(DesktopPadTest, PageUpTheWheelAndAPadsShoulderOpenTheTextHistory) {
     EXPECT_FALSE(open());
 }
 
+// Back (Select, View), which nothing else takes, is T: readable text on, and off again.
+TEST_F(DesktopPadTest, APadsBackButtonTurnsReadableTextOnAndOff) {
+    play(3000);
+    ASSERT_TRUE(plugIn()) << SDL_GetError();
+    const overlay::TextOverlay& text = game->services().text;
+    ASSERT_FALSE(text.isReadable());
+    press(SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_TRUE(text.isReadable());
+    press(SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_FALSE(text.isReadable());
+}
+
 TEST_F(DesktopTest, TheFirstMoveOfTheMouseHidesTheFocusAndTheMouseWorksOn) {
     play(3000);
     key(SDL_KEYDOWN, SDLK_TAB);

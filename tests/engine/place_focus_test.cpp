@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,35 @@ TEST_F(PlaceFocusTest, ItLeavesWithItsPlaceAndNothingIsAPlaceInAVideo) {
     EXPECT_TRUE(h.engine().placeFocus().places().empty());
     press(Key::Tab);
     EXPECT_EQ(focused(), "none");
+}
+
+// One object whose two areas share a name (two shelves, both "a shelf"), and a third area.
+class Shelves : public Scene {
+  public:
+    void create(const Params&) override {
+        Image& shelves = engine().newImageRect(layer(), "shelves", 0, 300, {1024, 100});
+        const std::vector<Area> areas = {{{100, 300, 100, 100}, "a shelf"},
+                                         {{400, 300, 100, 100}, "a shelf"},
+                                         {{700, 300, 100, 100}, "the cupboard"}};
+        shelves.setHitShape(
+            {.takes = [](Vec2) { return true; }, .areas = [areas] { return areas; }});
+        bind(shelves, [](const TouchEvent&) { return true; });
+    }
+};
+
+// Tab goes through each of the two once and on to the next place, never back and forth
+// between them.
+TEST_F(EngineTest, TwoAreasOfOneNameAreEachFocusedOnceARound) {
+    Shelves* shelves = nullptr;
+    showScene<Shelves>(shelves, [] { return std::make_unique<Shelves>(); });
+    std::vector<std::size_t> visited;
+    for (int i = 0; i < 4; ++i) {
+        press(Key::Tab);
+        const std::optional<Place> place = h.engine().placeFocus().current();
+        ASSERT_TRUE(place);
+        visited.push_back(place->area);
+    }
+    EXPECT_EQ(visited, (std::vector<std::size_t>{0, 1, 2, 0}));
 }
 
 }  // namespace

@@ -56,10 +56,12 @@ TEST_F(ReadableTest, TDrawsTheCaptionOnScreenAgainLargerOnABandAndBack) {
 }
 
 // A scene that places things just below its captions (the quiz's cards, the pit's arrows) keeps
-// the readable band above them; a caption placed below that line keeps its place.
+// the readable band above them; a caption placed below that line, or one that does not reach
+// across to the thing, keeps its place.
 TEST_F(ReadableTest, TheBandEndsAMarginAboveWhatTheSceneKeepsClear) {
     const double clear = 200;
     text().keepCaptionsAbove(clear);
+    text().keepCaptionsAbove(150, 900, 1000);  // higher, but right of the words
     pressT();
     text().displayTextFadeOn("Picking stocks is mostly chance:\nmost do no better than a coin.");
     advance(1000);

@@ -49,6 +49,7 @@ TEST_F(TextOverlayTest, EachCallPlacesItsPairAndFadesItInAfter350Ms) {
         {"fade on", &T::displayTextFadeOn, 20, 50, 140, 500},
         {"fade on R", &T::displayTextFadeOnR, 20, 550, 150, 500},
         {"fade on right", &T::displayTextFadeOnRight, 20, 450, 150, 500},
+        {"fade on top", &T::displayTextFadeOnTop, 20, 50, 12, 500},
         {"middle", &T::displayTextFadeTextMiddle, 20, 20, 10, 1000},
     };
     int serial = 0;

@@ -1,6 +1,10 @@
 // The ladders, the planks and the pools: the plaques bring their arrows up, a shown arrow leads
 // its way at once, a hidden one is inert.
 
+#include <sstream>
+#include <utility>
+
+#include "overlay/layout.hpp"
 #include "overlay/text_places.hpp"
 #include "pit/choice_room.hpp"
 #include "shell/core/music_player.hpp"
@@ -105,8 +109,9 @@ TEST_F(ChoiceRooms, TheWaysThemselvesOnlyTalk) {
 }
 
 // A plaque's words read as its own only beside it: on the left half for the left plaque, on the
-// right half for the right one. The planks' claims are single lines as wide as the stage, so
-// they keep one place. Every plaque's words, shadow included, end clear of the stage's edges.
+// right half for the right one. The planks' claims are too wide for either half and go above
+// both plaques, in one place. Every plaque's words, shadow included, end clear of the stage's
+// edges.
 TEST_F(ChoiceRooms, APlaquesWordsShowOnItsOwnSideWhollyOnTheStage) {
     for (const ChoiceRow& row : pit::choiceRooms()) {
         for (std::size_t way = 0; way < 2; ++way) {
@@ -127,6 +132,77 @@ TEST_F(ChoiceRooms, APlaquesWordsShowOnItsOwnSideWhollyOnTheStage) {
     }
 }
 
+// A first-time player reads a plaque's words without losing the plaques or the arrows under
+// them: each line of the words (each piece of its band in the readable look) lies clear of both
+// plaques, posts and all, and of both arrows, at either size of the text.
+TEST_F(ChoiceRooms, APlaquesWordsCoverNoPlaqueAndNoArrowAtEitherSize) {
+    struct Box {
+        double left, top, right, bottom;
+    };
+    const auto boxOf = [](const engine::Node& node) {
+        const engine::Size size = node.size();
+        return Box{node.x - size.width / 2, node.y - size.height / 2, node.x + size.width / 2,
+                   node.y + size.height / 2};
+    };
+    // The lines of the words shown, as TextPair lays its band: equal steps down the text.
+    const auto linesOf = [&](const engine::Node& words, const std::string& content) {
+        std::vector<std::string> lines;
+        std::istringstream in(content);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        const Box all = boxOf(words);
+        const double step = (all.bottom - all.top) / static_cast<double>(lines.size());
+        const engine::TextStyle style = static_cast<const engine::Text&>(words).style();
+        std::vector<Box> boxes;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const double width = game.engine().renderer().renderText(style, lines[i])->size.width;
+            boxes.push_back({all.left, all.top + step * static_cast<double>(i), all.left + width,
+                             all.top + step * static_cast<double>(i + 1)});
+        }
+        return boxes;
+    };
+    for (const bool readable : {false, true}) {
+        game.services().text.setReadable(readable);
+        for (const ChoiceRow& row : pit::choiceRooms()) {
+            std::vector<std::pair<std::string, Box>> kept;
+            for (const pit::Way& way : row.ways) {
+                // The art paints each plaque 4 points inside the region a touch finds it in.
+                const pit::Region& r = way.plaque.region;
+                kept.push_back(
+                    {way.plaque.name, {r.left + 4, r.top + 4, r.right - 4, r.bottom - 4}});
+                const pit::Corner a = way.arrow.topLeft;
+                kept.push_back(
+                    {way.arrow.name, {a.x, a.y, a.x + pit::kArrowSize, a.y + pit::kArrowSize}});
+            }
+            for (std::size_t way = 0; way < 2; ++way) {
+                SCOPED_TRACE(row.room.scene + " " + arrowName(way) + (readable ? " readable" : ""));
+                enter(row.room.scene);
+                tapIn(row.ways[way].plaque.region);
+                game.advance(1000);
+                std::vector<Box> lines;
+                if (readable) {
+                    for (const engine::Node* band :
+                         game.harness().findAll(overlay::layout::kReadableBandImage)) {
+                        lines.push_back(boxOf(*band));
+                    }
+                } else {
+                    const std::vector<engine::Node*> shown = game.harness().findAll(text());
+                    ASSERT_FALSE(shown.empty());
+                    lines = linesOf(*shown.back(), text());
+                }
+                ASSERT_FALSE(lines.empty());
+                for (const Box& line : lines) {
+                    for (const auto& [name, thing] : kept) {
+                        EXPECT_FALSE(line.left < thing.right && thing.left < line.right &&
+                                     line.top < thing.bottom && thing.top < line.bottom)
+                            << "a line from " << line.left << "," << line.top << " to "
+                            << line.right << "," << line.bottom << " covers " << name;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ChoiceRooms, TheLeftPoolsPlaqueQuotesItsClaim) {
     enter("PitE");
     tapIn(pit::kLeftPoolPlaque);
@@ -143,8 +219,8 @@ TEST_F(ChoiceRooms, ThePlanksSlideDownOutOfTheDark) {
     game.advance(400);
     tapIn(pit::kLeftPlankPlaque);
     EXPECT_EQ(text(),
-              "The plaque says:\n \"Your father bribed your way into the elite universities you "
-              "attended.\"");
+              "The plaque says:\n \"Your father bribed your way into the elite\n  universities "
+              "you attended.\"");
     game.advance(1000);
     EXPECT_EQ(planks.y, pit::kPlanksHeight / 2);
     EXPECT_EQ(planks.alpha, 1);

@@ -84,6 +84,23 @@ TEST(Arrivals, AGoToWaitsUnderTheBarForItsScenesFilesAndNeverWaitsForFilesThatAr
     EXPECT_FALSE(barShown(game));
 }
 
+// The line that says so is centred over the groove and wholly on the stage, in the look the
+// player chose for the captions, even when it is chosen while the bar waits.
+void expectLostLineCentredOnTheStage(GameHarness& game, int size) {
+    const engine::Node* groove = game.harness().find(overlay::kLoadingGrooveImage);
+    ASSERT_NE(groove, nullptr);
+    for (const engine::Node* words : game.harness().findAll(overlay::kLostWord)) {
+        const auto& text = static_cast<const engine::Text&>(*words);
+        EXPECT_EQ(text.style().size, size);
+        EXPECT_NEAR(words->x, groove->x, 1) << "centred over the groove";
+        const double half = words->size().width / 2;
+        EXPECT_GE(words->x - half, overlay::places::kStageMargin);
+        EXPECT_LE(words->x + half + 1, engine::kStageWidth - overlay::places::kStageMargin);
+        EXPECT_LT(words->y + words->size().height / 2, groove->y - groove->size().height / 2)
+            << "above the groove";
+    }
+}
+
 TEST(Arrivals, ALostNetworkIsSaidAtOnceAndATouchAnywhereRetries) {
     HeldFiles files;
     files.lost = true;
@@ -91,6 +108,10 @@ TEST(Arrivals, ALostNetworkIsSaidAtOnceAndATouchAnywhereRetries) {
     game.advance(17);
     EXPECT_TRUE(barShown(game));
     EXPECT_TRUE(saysLost(game));
+    expectLostLineCentredOnTheStage(game, overlay::places::kTextSize);
+    game.services().text.setReadable(true);
+    game.advance(17);
+    expectLostLineCentredOnTheStage(game, overlay::places::kReadableTextSize);
     game.tap(100, 100);
     EXPECT_EQ(files.retries, 1);
     game.advance(17);

@@ -347,6 +347,23 @@ TEST_F(ScriptTest, NamesInAScriptReachNothingOutsideItsFolders) {
     EXPECT_FALSE(services().inventory.checkForObject("../../../tmp/picture"));
 }
 
+// A long game with the voice on says thousands of lines: the tap keeps the latest, and a reader
+// still finds every line said since it last looked, as far back as they are kept.
+TEST(SpeechTap, KeepsOnlyTheLatestLinesAndCountsThemAll) {
+    engine::Silence silence;
+    SpeechTap tap(silence);
+    const std::size_t said = SpeechTap::kKeptLines + 5;
+    for (std::size_t i = 0; i < said; ++i) tap.say(std::to_string(i));
+    EXPECT_EQ(tap.count(), said);
+    const std::vector<std::string> kept = tap.since(0);
+    ASSERT_EQ(kept.size(), SpeechTap::kKeptLines);
+    EXPECT_EQ(kept.front(), "5");
+    EXPECT_EQ(kept.back(), std::to_string(said - 1));
+    EXPECT_EQ(tap.since(said - 2),
+              (std::vector<std::string>{std::to_string(said - 2), std::to_string(said - 1)}));
+    EXPECT_TRUE(tap.since(said).empty());
+}
+
 TEST(ScriptFailure, NamesTheFileAndLineWithItsControlCharactersEscaped) {
     EXPECT_EQ(describeFailure("menu.script", {false, 7, "expected scene A, found B"}),
               "menu.script:7: expected scene A, found B");

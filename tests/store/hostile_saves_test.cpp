@@ -75,6 +75,11 @@ void saveAGame(const fs::path& folder) {
     writeFile(folder / kPreviousFolder / kVariablesFile, "MazeB\n");
 }
 
+bool isThereAtAll(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
 void lock(const fs::path& file) {
     ::chmod(file.c_str(), 0);
 }
@@ -163,6 +168,57 @@ std::string resetIsRefused(Store& store) {
 std::string restoreIsRefused(Store& store) {
     const auto error = store.restorePrevious();
     return expect(error.has_value(), "the restore reports success");
+}
+
+// Links laid in the save folder where the game writes its temporary files and stages a change,
+// to files and folders outside it: a save never writes through one, and the start's mending
+// never follows one. The saved game reads as it was, and nothing outside is touched.
+TEST(HostileSaves, ALinkWhereTheGameWritesOrMendsIsNeverFollowed) {
+    testing::TempFolder outside;
+    const fs::path kept = outside.path() / "kept";
+    const fs::path change = outside.path() / "change";
+    struct LinkCase {
+        const char* what;
+        std::function<void(const fs::path&)> lay;
+        bool whilePlaying;  // laid after the start's mending, which clears leftovers
+    };
+    const std::string temporary =
+        std::string(".") + kLocationFile + "." + std::to_string(::getpid()) + ".tmp";
+    const LinkCase cases[] = {
+        {"a save's temporary file",
+         [&](const fs::path& f) { fs::create_symlink(kept, f / temporary); }, true},
+        {"a committed change",
+         [&](const fs::path& f) { fs::create_symlink(change, f / ".committed-change"); }, false},
+        {"a file of a committed change",
+         [&](const fs::path& f) {
+             fs::create_directories(f / ".committed-change" / "game");
+             fs::create_symlink(kept, f / ".committed-change" / "game" / kLocationFile);
+         },
+         false},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(kept, "MazeA\n");
+        fs::create_directories(change / "game");
+        writeFile(change / "game" / kLocationFile, "MazeA\n");
+        testing::TempFolder folder;
+        saveAGame(folder.path());
+        if (!c.whilePlaying) c.lay(folder.path());
+        {
+            engine::Console console;
+            Store store(folder.path(), console);
+            store.recover();
+            if (c.whilePlaying) c.lay(folder.path());
+            EXPECT_EQ(store.getCurrentLocation(), "PathC");
+            store.saveCurrentLocation("PathD");
+            store.flush();
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / kLocationFile)));
+        EXPECT_EQ(readFile(folder.path() / kLocationFile), "PathD\n");
+        EXPECT_FALSE(isThereAtAll(folder.path() / ".committed-change"));
+        EXPECT_EQ(readFile(kept), "MazeA\n");
+        EXPECT_EQ(readFile(change / "game" / kLocationFile), "MazeA\n");
+    }
 }
 
 TEST(HostileSaves, NothingUnreadableIsReplacedAndNoChangeHalfHappens) {

@@ -4,10 +4,10 @@
 // one line, retried by a touch, the saved game left alone, and a fetch that stalls tried again.
 // The bar's pictures are left in build-web/browser-shots/ to look at.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { test } from 'node:test';
 import {
-  firstMenuFrame, loudness, onPage, playScript, throttle, waitForScene,
+  decodePng, firstMenuFrame, loudness, onPage, playScript, throttle, waitForScene,
 } from './browser.mjs';
 import { chromiumForTheseTests, shots } from './suite.mjs';
 
@@ -35,15 +35,49 @@ test('the start menu comes after at most 6 MB, the rest after it; a warm visit s
     await context.close();
   });
 
+// The game's own bar on the screen: the page's is hidden, and the groove's rim is drawn over the
+// black of a stage that has no scene yet.
+async function shotOfTheGamesBar(page, path) {
+  const [left, top] = onPage(page, 306, 548);
+  const [right, bottom] = onPage(page, 718, 564);
+  for (const until = Date.now() + 30000; Date.now() < until;) {
+    const png = await page.screenshot();
+    const pageBar = await page.evaluate(() => !document.getElementById('loading').hidden);
+    const { width, rgb } = decodePng(png);
+    let drawn = 0;
+    for (let y = Math.round(top); y < bottom; ++y) {
+      for (let x = Math.round(left); x < right; ++x) {
+        const i = (y * width + x) * 3;
+        if (Math.min(rgb[i], rgb[i + 1], rgb[i + 2]) > 60) ++drawn;
+      }
+    }
+    if (!pageBar && drawn > (right - left)) {
+      writeFileSync(path, png);
+      return;
+    }
+    await page.waitForTimeout(50);
+  }
+  assert.fail('the game\'s loading bar never came on the screen');
+}
+
 test('on a slow connection the game\'s loading bar shows before the start menu, then goes',
   async () => {
     const context = await chromium.browser.newContext({ viewport: { width: 1024, height: 600 } });
+    // The start menu's package is held back until the bar has been seen: on this link it would
+    // otherwise often come within the moment a screenshot takes.
+    let release;
+    const seen = new Promise((resolve) => { release = resolve; });
+    await context.route('**/packages/start.*.pack', async (route) => {
+      await seen;
+      return route.continue();
+    });
     const page = await context.newPage();
     await throttle(page, 4);
     await page.goto(`${chromium.base}index.html`);
     await page.waitForFunction(() => window.Module && Module.quarnStream.waiting, null,
       { timeout: 120000 });
-    await page.screenshot({ path: `${shots}loading-bar.png` });
+    await shotOfTheGamesBar(page, `${shots}loading-bar.png`);
+    release();
     const { ms } = await firstMenuFrame(page);
     await page.waitForTimeout(3500);  // the logo slides in
     await page.screenshot({ path: `${shots}loading-then-menu.png` });
@@ -111,6 +145,10 @@ test('a fetch that keeps failing is said in one line; a touch retries, the save 
     }));
     assert.equal(state.scene, '', 'no scene came on without its files');
     assert.deepEqual(state.saved, [], 'nothing written to the saved game');
+    // T meanwhile: the line again, in the readable look.
+    await page.keyboard.press('t');
+    await page.waitForTimeout(500);
+    await page.screenshot({ path: `${shots}loading-lost-readable.png` });
 
     refusing = false;
     await page.mouse.click(...onPage(page, 512, 300));

@@ -556,7 +556,7 @@ std::vector<PitPicture> pitRows() {
         {"Pit/PitB.jpg", Setting::PitWalls, Light::Plain, laddersRecipe, ladders, "ladders", 600,
          plaqueCaptions()},
         {"Pit/PitD.jpg", Setting::PitWalls, Light::Plain, planksRecipe, planks, "planks",
-         pit::kPlanksHeight, linesAt(places::kFadeOn, {17, 73})},
+         pit::kPlanksHeight, linesAt(places::kFadeOnTop, {17, 45, 30})},
         {"Pit/PitE.jpg", Setting::PitWalls, Light::Plain, poolsRecipe, pools, "pools", 600,
          plaqueCaptions()},
         revelation("Pit/PitACAOff.jpg", Setting::Hallway, Light::Dark, "hallway",
