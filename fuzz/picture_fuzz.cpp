@@ -18,12 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(!error.empty(), "a picture that does not decode says why");
         return 0;
     }
-    fuzz::check(
-        picture->w > 0 && picture->h > 0 &&
-            static_cast<unsigned>(picture->w) <= engine::sdl::kLargestPngSide &&
-            static_cast<unsigned>(picture->h) <= engine::sdl::kLargestPngSide &&
-            static_cast<unsigned long long>(picture->w) * picture->h <= engine::sdl::kMostPngPixels,
-        "a decoded picture is within the limits");
+    fuzz::check(picture->w > 0 && picture->h > 0 &&
+                    engine::sdl::withinPictureBounds(static_cast<unsigned>(picture->w),
+                                                     static_cast<unsigned>(picture->h)),
+                "a decoded picture is within the limits");
     fuzz::check(picture->pitch == picture->w * 4, "a decoded picture has 32-bit pixels");
     return 0;
 }

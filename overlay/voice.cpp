@@ -1,17 +1,26 @@
 #include "overlay/voice.hpp"
 
-#include <algorithm>
-
 #include "overlay/setting_word.hpp"
 
 namespace overlay {
 
 namespace {
 
-// The overlays break lines by hand; read aloud, a break is only a space.
-std::string spoken(std::string words) {
-    std::replace(words.begin(), words.end(), '\n', ' ');
-    return words;
+// The overlays break and indent lines by hand; read aloud, a break and the spaces around it
+// are one space.
+std::string spoken(const std::string& words) {
+    std::string out;
+    out.reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] != '\n') {
+            out += words[i];
+            continue;
+        }
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        out += ' ';
+        while (i + 1 < words.size() && words[i + 1] == ' ') ++i;
+    }
+    return out;
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ struct Platform::Impl : engine::FrameWaits {
         video.reset();
         renderer.reset();
         audio.reset();
-        if (device && device->renderer != nullptr) SDL_DestroyRenderer(device->renderer);
-        if (device) device->renderer = nullptr;
+        if (device) device->destroy();
         if (window != nullptr) SDL_DestroyWindow(window);
         canvas.reset();
         gamepads.reset();
@@ -203,8 +202,7 @@ bool Platform::Impl::openWindow(std::string& error) {
                                     : std::string();
         !cpu.empty()) {
         console.diagnostic("the accelerated renderer is " + cpu + ", drawing with SDL's own");
-        SDL_DestroyRenderer(device->renderer);
-        device->renderer = nullptr;
+        device->destroy();
     }
     if (device->renderer == nullptr) {
         // Else SDL puts the software renderer's frame on the screen through OpenGL, drawn on

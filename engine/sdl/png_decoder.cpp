@@ -75,13 +75,13 @@ SDL_Surface* decodePng(const std::vector<unsigned char>& bytes, std::vector<unsi
         return nullptr;
     }
     png_set_read_fn(png, &reader, readPngBytes);
-    png_set_user_limits(png, kLargestPngSide, kLargestPngSide);
+    png_set_user_limits(png, kLargestPictureSide, kLargestPictureSide);
     png_set_chunk_malloc_max(png, kLargestChunk);
     png_set_chunk_cache_max(png, kMostChunks);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (static_cast<unsigned long long>(width) * height > kMostPngPixels) {
+    if (static_cast<unsigned long long>(width) * height > kMostPicturePixels) {
         png_error(png, "too many pixels");
     }
     const bool hasAlpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 ||

@@ -1,7 +1,7 @@
 #pragma once
 // PNG files decoded with libpng under our own error handling and limits, so that a damaged file
 // ends in an error, soon, whatever its bytes say: every read is bounded by the file in memory,
-// and the picture by kLargestPngSide and kMostPngPixels.
+// and the picture by kLargestPictureSide and kMostPicturePixels (a JPEG's too).
 
 #include <SDL.h>
 
@@ -12,8 +12,13 @@ namespace engine::sdl {
 
 // Far beyond any picture of the game's (the stage is 1024 x 600), well within any renderer's
 // textures and a few hundred megabytes of memory.
-inline constexpr unsigned kLargestPngSide = 16384;
-inline constexpr unsigned long long kMostPngPixels = 64ull * 1024 * 1024;
+inline constexpr unsigned kLargestPictureSide = 16384;
+inline constexpr unsigned long long kMostPicturePixels = 64ull * 1024 * 1024;
+
+inline bool withinPictureBounds(unsigned long long width, unsigned long long height) {
+    return width <= kLargestPictureSide && height <= kLargestPictureSide &&
+           width * height <= kMostPicturePixels;
+}
 
 bool isPng(const std::vector<unsigned char>& bytes);
 

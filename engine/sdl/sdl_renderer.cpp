@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/image_info.hpp"
 #include "engine/sdl/opaque_blend.hpp"
+#include "engine/sdl/png_decoder.hpp"
 #include "engine/stage.hpp"
 
 namespace engine::sdl {
@@ -160,9 +160,13 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
     return cache_.get(path, [&]() -> std::shared_ptr<const Texture> {
         // Reported once: a missing picture's placeholder stays, so the path is not tried again.
         if (auto kept = placeholders_.find(path); kept != placeholders_.end()) return kept->second;
-        // Only the header is read now; the picture is decoded when it is first drawn, so a
-        // headless run decodes just what its screenshots show and a hidden button costs nothing.
-        if (const auto size = readImageSize(assets_ / path)) {
+        // Only the header is parsed now; the picture is decoded when it is first drawn (from the
+        // bytes read now, when it is the last read), so a headless run decodes just what its
+        // screenshots show and a hidden button costs nothing. A header claiming a picture beyond
+        // the bounds is decoded at once, to its error.
+        if (const auto size = pictures_.readSize(assets_ / path);
+            size && withinPictureBounds(static_cast<unsigned long long>(size->width),
+                                        static_cast<unsigned long long>(size->height))) {
             return std::make_shared<SdlTexture>(device_, path, *size);
         }
         return decodedPicture(path);
@@ -172,8 +176,7 @@ std::shared_ptr<const Texture> SdlRenderer::loadImage(const std::string& path) {
 SDL_Texture* SdlRenderer::decodeFile(const std::string& path, Size& size) {
     std::string error;
     // Where the renderer draws in memory, the pictures it blends itself are read back.
-    SDL_Texture* texture =
-        pictures_.loadTexture(device_->renderer, assets_ / path, keepsPixels_, error);
+    SDL_Texture* texture = pictures_.loadTexture(*device_, assets_ / path, keepsPixels_, error);
     int w = 0, h = 0;
     if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
         console_.warn("missing picture: " + path + " (" + error + ")");
@@ -208,8 +211,10 @@ void SdlRenderer::decode(const SdlTexture& texture) {
 std::shared_ptr<const Texture> SdlRenderer::renderText(const TextStyle& style,
                                                        const std::string& content) {
     TextRenderer::Rendered text = text_.render(style, content);
+    // Where the renderer draws in memory, the texts it blends itself are read back.
     SDL_Texture* texture =
-        text.surface ? textureFromSurface(device_->renderer, text.surface.get()) : nullptr;
+        text.surface ? textureFromSurface(device_->renderer, text.surface.get(), keepsPixels_)
+                     : nullptr;
     return std::make_shared<SdlTexture>(device_, texture, text.size);
 }
 
@@ -277,8 +282,9 @@ namespace {
 struct PlacedPicture {
     SDL_Texture* handle = nullptr;
     SDL_Rect rect{};
-    int alpha = 0;             // 1..255
-    bool translucent = false;  // with an alpha channel of its own (ABGR8888), at full alpha
+    int alpha = 0;  // 1..255
+    // A picture with an alpha channel of its own is laid by it.
+    LaidAs laidAs = LaidAs::opaque;
     const std::uint32_t* pixels = nullptr;
     int pitch = 0;
     bool locked = false;
@@ -291,9 +297,10 @@ struct PlacedPicture {
     }
 
     // False, with nothing held, where the picture is not such a one (one drawn stretched to a
-    // size of its own among them); a picture with an alpha channel of its own (at full alpha)
-    // only where `translucentToo`. A texture is read through one lock at a time: the pixels of
-    // one of `held` with the same texture are read through its lock.
+    // size of its own among them); a picture with an alpha channel of its own (one of SDL_ttf's,
+    // or at full alpha one of SDL_image's) only where `translucentToo`. A texture is read through
+    // one lock at a time: the pixels of one of `held` with the same texture are read through its
+    // lock.
     bool place(const SdlTexture& texture, const Affine& m, Size drawn, double alphaShown,
                bool translucentToo, std::span<const PlacedPicture> held = {}) {
         handle = texture.handle();
@@ -309,9 +316,16 @@ struct PlacedPicture {
             return false;
         }
         if (!texture.isOpaque()) {
-            // SDL lays an ARGB8888 picture (a text) rounding otherwise: left to it.
-            translucent = true;
-            if (!translucentToo || alpha != 255 || format != SDL_PIXELFORMAT_ABGR8888) return false;
+            // SDL blits a picture of each of these formats with a rounding of its own (a text
+            // faded too); a PNG's faded takes yet another blitter, left to SDL.
+            if (format == SDL_PIXELFORMAT_ABGR8888 && alpha == 255) {
+                laidAs = LaidAs::translucent;
+            } else if (format == SDL_PIXELFORMAT_ARGB8888) {
+                laidAs = LaidAs::text;
+            } else {
+                return false;
+            }
+            if (!translucentToo) return false;
         }
         const double left = m.e - w / 2.0, top = m.f - h / 2.0;
         if (left != std::floor(left) || top != std::floor(top)) return false;
@@ -331,7 +345,7 @@ struct PlacedPicture {
     }
 
     // The layer from (x, y) of the output on.
-    OpaqueLayer from(int x, int y) const {
+    Layer from(int x, int y) const {
         return {reinterpret_cast<const std::uint32_t*>(
                     reinterpret_cast<const std::uint8_t*>(pixels) +
                     std::ptrdiff_t{y - rect.y} * pitch + std::ptrdiff_t{x - rect.x} * 4),
@@ -340,7 +354,7 @@ struct PlacedPicture {
 };
 
 // Pictures laid in the pass of those that fade beneath them, at most.
-constexpr std::size_t kMostLaidAbove = 8;
+constexpr std::size_t kMostLaidAbove = 16;
 
 bool covers(const SDL_Rect& outer, const SDL_Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
@@ -370,13 +384,13 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
     }
     if (count == 0 || bounds.w <= 0 || bounds.h <= 0) return 0;
     SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first
-    const OpaqueLayer first = layers[0].from(bounds.x, bounds.y);
+    const Layer first = layers[0].from(bounds.x, bounds.y);
     if (!fading) {
         // A picture shown whole is copied, with no black laid first for it to cover.
         blendOpaque(first, pixelAt(output, bounds.x, bounds.y), output.pitch, bounds.w, bounds.h);
         return 1;
     }
-    const OpaqueLayer second = count > 1 ? layers[1].from(bounds.x, bounds.y) : OpaqueLayer{};
+    const Layer second = count > 1 ? layers[1].from(bounds.x, bounds.y) : Layer{};
     // The pictures drawn next that the game blends itself (the briefcase, its boxes) are laid in
     // the same pass, each row while it is in the cache.
     std::array<PlacedPicture, kMostLaidAbove> placed;
@@ -398,9 +412,8 @@ std::size_t SdlRenderer::layOverBlack(const FramePicture& picture, const Affine&
         }
         ++placedCount;
         if (SDL_Rect shown; SDL_IntersectRect(&laid.rect, &bounds, &shown) == SDL_TRUE) {
-            above[aboveCount++] = {
-                laid.from(shown.x, shown.y), laid.translucent, shown.x - bounds.x,
-                shown.y - bounds.y,          shown.w,          shown.h};
+            above[aboveCount++] = {laid.from(shown.x, shown.y), laid.laidAs, shown.x - bounds.x,
+                                   shown.y - bounds.y,          shown.w,     shown.h};
         }
     }
     blendOverBlack(first, count > 1 ? &second : nullptr, pixelAt(output, bounds.x, bounds.y),
@@ -415,12 +428,12 @@ bool SdlRenderer::blendOver(SDL_Surface& output, const SdlTexture& texture, cons
     SDL_Rect shown;
     if (SDL_IntersectRect(&picture.rect, &bounds, &shown) == SDL_TRUE) {
         SDL_RenderFlush(device_->renderer);  // what SDL was asked to draw before goes first
-        const OpaqueLayer from = picture.from(shown.x, shown.y);
+        const Layer from = picture.from(shown.x, shown.y);
         std::uint32_t* onto = pixelAt(output, shown.x, shown.y);
-        if (picture.translucent) {
-            blendTranslucent(from.pixels, from.pitch, onto, output.pitch, shown.w, shown.h);
-        } else {
+        if (picture.laidAs == LaidAs::opaque) {
             blendOpaque(from, onto, output.pitch, shown.w, shown.h);
+        } else {
+            blendOwnAlpha(picture.laidAs, from, onto, output.pitch, shown.w, shown.h);
         }
     }
     return true;
@@ -444,13 +457,24 @@ void SdlRenderer::present(const Stage& stage) {
         return;
     }
     draw(picture, sx, sy, area);
-    if (canvas_ == nullptr) SDL_RenderPresent(device_->renderer);
+    if (canvas_ == nullptr) show(area);
     shown_ = std::move(picture);
     shownWidth_ = w;
     shownHeight_ = h;
     shownTopRevision_ = topRevision;
     shownValid_ = true;
     ++framesDrawn_;
+}
+
+void SdlRenderer::show(const std::optional<PixelRect>& area) {
+    SDL_Renderer* renderer = device_->renderer;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (area && window != nullptr && ownPixels() != nullptr) {
+        SDL_RenderFlush(renderer);  // what SDL was asked to draw goes first
+        const SDL_Rect shown{area->x, area->y, area->w, area->h};
+        if (SDL_UpdateWindowSurfaceRects(window, &shown, 1) == 0) return;
+    }
+    SDL_RenderPresent(renderer);
 }
 
 void SdlRenderer::startScreenshot(const Stage& stage, const std::filesystem::path& file) {

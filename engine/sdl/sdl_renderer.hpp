@@ -80,6 +80,9 @@ class SdlRenderer : public engine::Renderer {
     void decode(const SdlTexture& texture);
     // The file's pixels and their size, or null (reported) when it does not decode.
     SDL_Texture* decodeFile(const std::string& path, Size& size);
+    // Puts the frame drawn on the screen: where the window shows the renderer's own pixels, only
+    // `area` of it (when one is given), so that the display copies no more than changed.
+    void show(const std::optional<PixelRect>& area);
     // The software renderer's output, when it is pixels in memory the renderer may write itself
     // (the headless canvas, a window's own); null otherwise.
     SDL_Surface* ownPixels() const;

@@ -15,6 +15,18 @@ namespace engine::sdl {
 
 struct RenderDevice {
     SDL_Renderer* renderer = nullptr;  // null once destroyed
+    // The streaming texture of the last picture let go whose pixels were decoded into it (a
+    // JPEG), kept for the next of its size: decoding into it saves a fresh allocation, SDL's
+    // clearing of it and the cache misses of both. Destroyed with the renderer.
+    SDL_Texture* spare = nullptr;
+
+    // A texture for a JPEG of `width` x `height`, the spare when it has that size, else a new
+    // one; null (with SDL's error set) when it cannot be made.
+    SDL_Texture* decodingTexture(int width, int height);
+    // Keeps `texture` as the spare where a JPEG could be decoded into it, else destroys it.
+    void letGo(SDL_Texture* texture);
+    // Destroys the renderer, and the textures made on it.
+    void destroy();
 };
 
 class SdlTexture : public engine::Texture {
@@ -43,7 +55,10 @@ class SdlTexture : public engine::Texture {
     mutable bool opaque_ = false;
 };
 
-// Makes a blended texture of the surface; null (with SDL's error set) when that fails.
-SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+// Makes a blended texture of the surface; null (with SDL's error set) when that fails. A
+// `readable` one hands out its pixels (SDL_LockTexture), in the surface's own format, where the
+// renderer takes that format.
+SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
+                                bool readable = false);
 
 }  // namespace engine::sdl

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
+
+#include <limits>
 
 #include "engine/doubles/no_video.hpp"
 #include "engine/sdl/cursor.hpp"
@@ -32,6 +35,8 @@ constexpr int kMostFramesACallback = 4;
 struct Platform::Impl {
     Impl(const PlatformOptions& o, engine::Console& c) : options(o), console(c) {}
     ~Impl() {
+        if (engine != nullptr) SDL_DelEventWatch(heard, this);
+        if (wakeTimeout != 0) emscripten_clear_timeout(wakeTimeout);
         video.reset();
         speech.reset();  // before the sound it speaks into
         renderer.reset();
@@ -50,6 +55,10 @@ struct Platform::Impl {
     bool start(std::string& error);
     void pump();
     void frame();
+    void runRestingFrames(double now);
+    void scheduleNextFrame();
+    void askForFrame();
+    static int heard(void* impl, SDL_Event* event);
     void noteScene();
 
     PlatformOptions options;
@@ -69,6 +78,12 @@ struct Platform::Impl {
     engine::Engine* engine = nullptr;  // while the browser runs the game
     double nextFrameMs = 0;            // when the frame after the engine's current one is due
     std::string sceneShown;
+    // Between frame callbacks: one asked of the browser, or the loop resting until `dueFrame`
+    // (none: until input comes), with a timeout set to wake it for that frame.
+    bool frameAsked = false;
+    bool resting = false;
+    std::optional<std::int64_t> dueFrame;
+    long wakeTimeout = 0;
 };
 
 bool Platform::Impl::start(std::string& error) {
@@ -154,9 +169,12 @@ void Platform::Impl::noteScene() {
 }
 
 void Platform::Impl::frame() {
+    frameAsked = false;
     const double now = emscripten_get_now();
-    if (nextFrameMs == 0 || now > nextFrameMs + kMostFramesACallback * kFrameMs) {
-        nextFrameMs = now;  // the first frame, or back from a hidden tab: no rush to catch up
+    if (nextFrameMs == 0) nextFrameMs = now;  // the first frame
+    if (resting) runRestingFrames(now);
+    if (now > nextFrameMs + kMostFramesACallback * kFrameMs) {
+        nextFrameMs = now;  // back from a hidden tab: no rush to catch up
     }
     pump();
     for (int frames = 0; now >= nextFrameMs && frames < kMostFramesACallback; ++frames) {
@@ -168,6 +186,66 @@ void Platform::Impl::frame() {
     renderer->present(engine->stage());
     tellPageFrame(engine->frameCount(), renderer->framesDrawn() != drawnBefore,
                   emscripten_get_now() - now, engine->director().isWaiting());
+    scheduleNextFrame();
+}
+
+// The frames the loop rested through change nothing on the stage: each is run in its turn, none
+// drawn, before the input that woke the loop, so that a timer fires in the frame it always does.
+void Platform::Impl::runRestingFrames(double now) {
+    resting = false;
+    if (wakeTimeout != 0) emscripten_clear_timeout(wakeTimeout);
+    wakeTimeout = 0;
+    const std::int64_t due = dueFrame.value_or(std::numeric_limits<std::int64_t>::max());
+    while (engine->frameCount() + 1 < due && now >= nextFrameMs) {
+        engine->advanceFrame();
+        nextFrameMs += kFrameMs;
+    }
+}
+
+// As the desktop's window does, the loop asks for no frame callback while nothing is due: the
+// browser then neither wakes the page nor composes its frames.
+void Platform::Impl::scheduleNextFrame() {
+    const std::int64_t next = engine->frameCount() + 1;
+    // A gamepad's buttons come only by asking for them, frame by frame.
+    const std::optional<std::int64_t> due = gamepads->count() > 0 ? next : engine->nextDueFrame();
+    if (due == next) {
+        askForFrame();
+        return;
+    }
+    resting = true;
+    dueFrame = due;
+    const double restsThrough =
+        due ? static_cast<double>(*due - 1) : std::numeric_limits<double>::infinity();
+    tellPageResting(restsThrough, nextFrameMs);
+    if (!due) return;
+    // A frame early, so that the browser's frame callback after it comes in the due frame's time.
+    const double wakeMs = nextFrameMs + static_cast<double>(*due - next - 1) * kFrameMs;
+    wakeTimeout = emscripten_set_timeout(
+        [](void* impl) {
+            auto& self = *static_cast<Impl*>(impl);
+            self.wakeTimeout = 0;
+            self.askForFrame();
+        },
+        std::max(0.0, wakeMs - emscripten_get_now()), this);
+}
+
+void Platform::Impl::askForFrame() {
+    if (frameAsked) return;
+    frameAsked = true;
+    emscripten_request_animation_frame(
+        [](double, void* impl) {
+            static_cast<Impl*>(impl)->frame();
+            return EM_FALSE;
+        },
+        this);
+}
+
+// Input comes to SDL from the page's own event handlers, between frame callbacks: it wakes a
+// resting loop.
+int Platform::Impl::heard(void* impl, SDL_Event*) {
+    auto& self = *static_cast<Impl*>(impl);
+    if (self.resting) self.askForFrame();
+    return 0;
 }
 
 Platform::Platform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -192,8 +270,8 @@ void Platform::play(engine::Engine& engine) {
     impl_->engine = &engine;
     impl_->sceneShown = engine.director().currentName();
     tellPageScene(impl_->sceneShown);
-    emscripten_set_main_loop_arg([](void* impl) { static_cast<Impl*>(impl)->frame(); }, impl_.get(),
-                                 0, false);
+    SDL_AddEventWatch(Impl::heard, impl_.get());
+    impl_->askForFrame();
 }
 
 }  // namespace engine::web

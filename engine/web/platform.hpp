@@ -43,8 +43,9 @@ class Platform {
     void present(engine::Engine& engine);
     // From now on the browser's frame callback runs the game: each callback hands the input
     // that came to the engine, runs the frames whose time has come (60 a second of real time,
-    // whatever the display's rate) and draws the last. Returns at once; the platform and the
-    // engine live on with the page.
+    // whatever the display's rate) and draws the last. While nothing is due (Engine::
+    // nextDueFrame) no callback is asked for: input, or the time of the next timer, wakes the
+    // game. Returns at once; the platform and the engine live on with the page.
     void play(engine::Engine& engine);
 
     struct Impl;

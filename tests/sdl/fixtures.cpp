@@ -146,4 +146,33 @@ void windowSizeOnScreen(SDL_Window* window, int& width, int& height) {
 #endif
 }
 
+std::vector<std::uint32_t> windowOnScreen(SDL_Window* window, int& width) {
+    std::vector<std::uint32_t> shown;
+    width = 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return shown;
+    }
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) {
+        return shown;
+    }
+    XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0,
+                              static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return shown;
+    width = attributes.width;
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            shown.push_back(static_cast<std::uint32_t>(image->f.get_pixel(image, x, y)) &
+                            0xffffffu);
+        }
+    }
+    image->f.destroy_image(image);
+#endif
+    return shown;
+}
+
 }  // namespace sdltest

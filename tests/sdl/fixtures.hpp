@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/testing/temp_folder.hpp"
 
@@ -56,5 +57,8 @@ void pushKey(SDL_Window* window, std::uint32_t type, std::int32_t key, std::uint
 // The window's size as the X server has it, which SDL may believe otherwise (SDL's own idea
 // elsewhere than under X).
 void windowSizeOnScreen(SDL_Window* window, int& width, int& height);
+// What the display shows of the window, 0xRRGGBB a pixel row by row (`width` a row); empty
+// where it cannot be read (not X11).
+std::vector<std::uint32_t> windowOnScreen(SDL_Window* window, int& width);
 
 }  // namespace sdltest

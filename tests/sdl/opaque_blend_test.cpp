@@ -1,10 +1,11 @@
 // The renderer's own blends against SDL's software renderer drawing the same pixels: opaque
-// pictures at every alpha, and pictures with an alpha channel of their own, equal in every colour
-// byte.
+// pictures at every alpha, and pictures and texts with an alpha channel of their own, equal in
+// every colour byte.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -14,7 +15,7 @@
 
 namespace {
 
-using engine::sdl::OpaqueLayer;
+using engine::sdl::Layer;
 using engine::sdl::SurfacePtr;
 
 constexpr int kSide = 64;
@@ -37,11 +38,12 @@ struct SdlCanvas {
         SDL_SetTextureAlphaMod(t, static_cast<Uint8>(alpha));
         SDL_RenderCopy(renderer, t, nullptr, nullptr);
     }
-    std::vector<std::uint32_t> colours() const {
+    // The bytes `shown` of each pixel: the colours alone, as the spare byte shows nothing.
+    std::vector<std::uint32_t> pixels(std::uint32_t shown = 0xffffffu) const {
         SDL_RenderFlush(renderer);
         const auto* p = static_cast<const std::uint32_t*>(surface->pixels);
         std::vector<std::uint32_t> out(p, p + kSide * kSide);
-        for (std::uint32_t& pixel : out) pixel &= 0xffffffu;  // the spare byte shows nothing
+        for (std::uint32_t& pixel : out) pixel &= shown;
         return out;
     }
     SurfacePtr surface;
@@ -55,8 +57,9 @@ std::vector<std::uint32_t> noise(std::uint32_t seed) {
     return pixels;
 }
 
-std::vector<std::uint32_t> colourBytes(std::vector<std::uint32_t> pixels) {
-    for (std::uint32_t& p : pixels) p &= 0xffffffu;
+std::vector<std::uint32_t> bytesOf(std::vector<std::uint32_t> pixels,
+                                   std::uint32_t shown = 0xffffffu) {
+    for (std::uint32_t& p : pixels) p &= shown;
     return pixels;
 }
 
@@ -70,7 +73,7 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
         SDL_Texture* firstTexture = sdl.texture(first);
         SDL_Texture* secondTexture = sdl.texture(second);
         const auto layer = [](const std::vector<std::uint32_t>& pixels, int alpha) {
-            return OpaqueLayer{pixels.data(), kSide * 4, alpha};
+            return Layer{pixels.data(), kSide * 4, alpha};
         };
         for (int alpha = 1; alpha <= 255; ++alpha) {
             SCOPED_TRACE("alpha " + std::to_string(alpha));
@@ -80,7 +83,7 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
                 sdl.draw(firstTexture, alpha);
                 std::vector<std::uint32_t> own = below;
                 engine::sdl::blendOpaque(layer(first, alpha), own.data(), kSide * 4, kSide, kSide);
-                ASSERT_EQ(colourBytes(own), sdl.colours());
+                ASSERT_EQ(bytesOf(own), sdl.pixels());
             }
             // A cross-fade over black, and a fade from black.
             const int other = 256 - alpha > 255 ? 255 : 256 - alpha;
@@ -90,34 +93,60 @@ TEST(OpaqueBlendTest, LaysPicturesAsSdlsSoftwareRendererDoes) {
                 sdl.draw(firstTexture, alpha);
                 if (both) sdl.draw(secondTexture, other);
                 std::vector<std::uint32_t> own(kSide * kSide);
-                const OpaqueLayer top = layer(second, other);
+                const Layer top = layer(second, other);
                 engine::sdl::blendOverBlack(layer(first, alpha), both ? &top : nullptr, own.data(),
                                             kSide * 4, kSide, kSide);
-                ASSERT_EQ(colourBytes(own), sdl.colours()) << (both ? "cross-fade" : "fade");
+                ASSERT_EQ(bytesOf(own), sdl.pixels()) << (both ? "cross-fade" : "fade");
             }
         }
-        // A picture with an alpha channel of its own (as SDL_image gives a PNG's), at full alpha;
-        // its alphas run through every value, 0 and 255 among them: in its top half in runs of
-        // eight pixels, below that a new one each pixel.
-        std::vector<std::uint32_t> translucent = noise(4);
-        for (std::size_t i = 0; i < translucent.size(); ++i) {
-            const std::size_t step = i < translucent.size() / 2 ? i / 8 : i;
-            translucent[i] =
-                (translucent[i] & 0xffffffu) | static_cast<std::uint32_t>(step * 3 % 256) << 24;
+        // Pictures with an alpha channel of their own: as SDL_image gives a PNG's, at full alpha,
+        // and as SDL_ttf gives a text, at full alpha and faded (SDL sets a text's spare byte too,
+        // so all four bytes count). Their alphas run through every value, 0, 1, 127, 128, 254 and
+        // 255 among them: in the top half in runs of eight pixels, below that a new one each pixel.
+        struct OwnAlpha {
+            engine::sdl::LaidAs laidAs;
+            Uint32 format;
+            int alpha;  // shown at
+            std::uint32_t shownBytes;
+        };
+        constexpr auto kText = engine::sdl::LaidAs::text;
+        for (const OwnAlpha& kind :
+             {OwnAlpha{engine::sdl::LaidAs::translucent, SDL_PIXELFORMAT_ABGR8888, 255, 0xffffffu},
+              OwnAlpha{kText, SDL_PIXELFORMAT_ARGB8888, 255, 0xffffffffu},
+              OwnAlpha{kText, SDL_PIXELFORMAT_ARGB8888, 254, 0xffffffffu},
+              OwnAlpha{kText, SDL_PIXELFORMAT_ARGB8888, 128, 0xffffffffu},
+              OwnAlpha{kText, SDL_PIXELFORMAT_ARGB8888, 127, 0xffffffffu},
+              OwnAlpha{kText, SDL_PIXELFORMAT_ARGB8888, 1, 0xffffffffu}}) {
+            SCOPED_TRACE((kind.laidAs == kText ? "text at " : "picture at ") +
+                         std::to_string(kind.alpha));
+            std::vector<std::uint32_t> translucent = noise(4);
+            for (std::size_t i = 0; i < translucent.size(); ++i) {
+                const std::size_t step = i < translucent.size() / 2 ? i / 8 : i;
+                translucent[i] =
+                    (translucent[i] & 0xffffffu) | static_cast<std::uint32_t>(step * 3 % 256) << 24;
+            }
+            SDL_Texture* translucentTexture = sdl.texture(translucent, kind.format);
+            sdl.draw(belowTexture, 255);
+            SDL_SetTextureBlendMode(translucentTexture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(translucentTexture, static_cast<Uint8>(kind.alpha));
+            SDL_RenderCopy(sdl.renderer, translucentTexture, nullptr, nullptr);
+            const auto laid = [&](int strip) {
+                std::vector<std::uint32_t> own = below;
+                for (int x = 0; x < kSide; x += strip) {
+                    const int w = std::min(strip, kSide - x);
+                    engine::sdl::blendOwnAlpha(kind.laidAs,
+                                               Layer{translucent.data() + x, kSide * 4, kind.alpha},
+                                               own.data() + x, kSide * 4, w, kSide);
+                }
+                return bytesOf(own, kind.shownBytes);
+            };
+            const std::vector<std::uint32_t> drawn = sdl.pixels(kind.shownBytes);
+            // A width the vector loop leaves a pixel of and one too narrow for it; then strips
+            // too narrow for it all through, so that the plain loop sees every alpha too.
+            EXPECT_EQ(laid(kSide - 3), drawn);
+            EXPECT_EQ(laid(3), drawn);
+            SDL_DestroyTexture(translucentTexture);
         }
-        SDL_Texture* translucentTexture = sdl.texture(translucent, SDL_PIXELFORMAT_ABGR8888);
-        sdl.draw(belowTexture, 255);
-        SDL_SetTextureBlendMode(translucentTexture, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(sdl.renderer, translucentTexture, nullptr, nullptr);
-        std::vector<std::uint32_t> own = below;
-        // In two parts: a width the vector loop leaves a pixel of, and one too narrow for it.
-        constexpr int kLeft = kSide - 3;
-        engine::sdl::blendTranslucent(translucent.data(), kSide * 4, own.data(), kSide * 4, kLeft,
-                                      kSide);
-        engine::sdl::blendTranslucent(translucent.data() + kLeft, kSide * 4, own.data() + kLeft,
-                                      kSide * 4, kSide - kLeft, kSide);
-        EXPECT_EQ(colourBytes(own), sdl.colours());
-        SDL_DestroyTexture(translucentTexture);
         SDL_DestroyTexture(belowTexture);
         SDL_DestroyTexture(firstTexture);
         SDL_DestroyTexture(secondTexture);

@@ -123,9 +123,9 @@ TEST_F(WindowTest, ScreenshotIsTheUnstretchedStage) {
 }
 
 // The software renderer's window lays a cross-fade's two pictures itself, with the translucent
-// pictures above them in the same pass, copies a picture shown whole without black beneath it
-// and clears what nothing covers; the screenshot is drawn
-// by SDL alone, into a texture: the two agree in every pixel, frame after frame.
+// pictures and texts above them in the same pass, copies a picture shown whole without black
+// beneath it and clears what nothing covers; the screenshot is drawn by SDL alone, into a texture:
+// the two agree in every pixel, frame after frame.
 TEST_F(WindowTest, TheWindowsFramesAreTheFramesSdlDraws) {
     ASSERT_TRUE(sdltest::runFfmpeg("-f lavfi -i testsrc=size=1024x600 -frames:v 1 " +
                                    (dir / "from.jpg").string()));
@@ -137,6 +137,15 @@ TEST_F(WindowTest, TheWindowsFramesAreTheFramesSdlDraws) {
     e->newImage(e->stage().overlay(), "over.png", 300, 200);
     e->newImage(e->stage().overlay(), "over.png", 1000, 590);  // the same, part off the stage
     engine::Image& offStage = e->newImage(e->stage().overlay(), "from.jpg", 40, 30);
+    // Texts as the game shows them, a dark one beneath a light one, one part off the stage;
+    // and one faded, which SDL blends otherwise.
+    engine::TextStyle dark;
+    dark.color = {0, 0, 0};
+    const std::string lines = "A line of text over the pictures,\nand a second, longer line.";
+    e->newText(e->stage().overlay(), lines, 301, 251, dark);
+    e->newText(e->stage().overlay(), lines, 300, 250);
+    e->newText(e->stage().overlay(), lines, 900, 570);
+    e->newText(e->stage().overlay(), lines, 200, 100).alpha = 0.5;
     const auto differingPixels = [&] {
         platform->present(*e);
         const auto file = dir / "shot.png";
@@ -172,6 +181,40 @@ TEST_F(WindowTest, TheWindowsFramesAreTheFramesSdlDraws) {
     from.alpha = 0;
     offStage.removeSelf();
     EXPECT_EQ(differingPixels(), 0) << "black beneath a translucent picture";
+}
+
+// A frame that changes in part is put on the screen in part, stretched to the window: the screen
+// shows the whole frame drawn, what moved and what stayed.
+TEST_F(WindowTest, TheScreenShowsEveryFrameWhereOnlyAPartOfItIsPut) {
+    ASSERT_TRUE(resizeTo(800, 500));
+    ASSERT_TRUE(sdltest::runFfmpeg("-f lavfi -i testsrc=size=1024x600 -frames:v 1 " +
+                                   (dir / "below.jpg").string()));
+    e->newImage(e->stage().scenes(), "below.jpg", 0, 0);
+    engine::Image& moving = e->newImage(e->stage().overlay(), "red.png", 100, 100);
+    const auto screenDiffers = [&] {
+        platform->present(*e);
+        int width = 0;
+        const std::vector<std::uint32_t> screen = sdltest::windowOnScreen(window, width);
+        SDL_Surface* drawn = SDL_GetWindowSurface(window);
+        if (screen.empty() || drawn == nullptr || width != drawn->w ||
+            static_cast<int>(screen.size()) != drawn->w * drawn->h) {
+            return -1;
+        }
+        int differ = 0;
+        for (int y = 0; y < drawn->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(drawn->pixels) + std::ptrdiff_t{y} * drawn->pitch);
+            for (int x = 0; x < drawn->w; ++x) {
+                if ((row[x] & 0xffffffu) != screen[std::size_t(y) * std::size_t(width) + x])
+                    ++differ;
+            }
+        }
+        return differ;
+    };
+    EXPECT_EQ(screenDiffers(), 0) << "the first frame";
+    moving.x = 700;
+    moving.y = 300;
+    EXPECT_EQ(screenDiffers(), 0) << "the picture moved";
 }
 
 TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {

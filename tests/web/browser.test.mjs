@@ -95,6 +95,27 @@ test('a phone held upright is asked to turn; on its side the stage fills the scr
   await context.close();
 });
 
+test('a still slide asks the browser for no frames, and a touch wakes it', async () => {
+  const context = await chromium.browser.newContext();
+  await context.addInitScript(() => {
+    window.framesAsked = 0;
+    const ask = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => {
+      ++window.framesAsked;
+      return ask(callback);
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(`${chromium.base}index.html?scene=morningHome1`);
+  await waitForScene(page, 'morningHome1', 2000);
+  const asked = await page.evaluate(() => window.framesAsked);
+  await page.waitForTimeout(1000);
+  assert.equal(await page.evaluate(() => window.framesAsked), asked);
+  await page.mouse.click(...onPage(page, 512, 300));
+  await page.waitForFunction(() => Module.quarnScene === 'morningHome2', null, { polling: 100 });
+  await context.close();
+});
+
 // A private window, a browser without IndexedDB: the game cannot be kept, and says so once.
 for (const [name, refusal] of [
   ['no IndexedDB at all', () => Object.defineProperty(window, 'indexedDB', { value: undefined })],

@@ -15,6 +15,55 @@ const line = (name, value, unit, peer, peerValue, goal) => {
     `${String(ratio).padStart(7)}   ${goal}`);
 };
 
+// A plain WebGL page the stage's size that draws pictures the stage's width, from its top, of the
+// heights (in stages) of `layers`, each a little more opaque than the last time, in each of its
+// first `frames` frame callbacks, and then asks for none.
+const webglFrames = (frames, layers) => `<body style="margin: 0"><canvas width="1024" height="600">
+</canvas><script>
+const gl = document.querySelector('canvas').getContext('webgl', { alpha: false, antialias: false });
+const shader = (type, source) => {
+  const made = gl.createShader(type);
+  gl.shaderSource(made, source);
+  gl.compileShader(made);
+  return made;
+};
+const program = gl.createProgram();
+gl.attachShader(program, shader(gl.VERTEX_SHADER,
+  'attribute vec2 p; uniform float h; varying vec2 t; ' +
+  'void main() { t = p; gl_Position = vec4(p.x * 2.0 - 1.0, 1.0 - p.y * 2.0 * h, 0, 1); }'));
+gl.attachShader(program, shader(gl.FRAGMENT_SHADER, 'precision mediump float; varying vec2 t; ' +
+  'uniform sampler2D s; uniform float a; void main() { gl_FragColor = texture2D(s, t) * a; }'));
+gl.linkProgram(program);
+gl.useProgram(program);
+gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1]),
+  gl.STATIC_DRAW);
+gl.enableVertexAttribArray(0);
+gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+const pixels = new Uint8Array(1024 * 600 * 4).map((_, i) => (i * 7) & 255);
+gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
+gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1024, 600, 0, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+gl.enable(gl.BLEND);
+gl.blendFunc(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA);
+const alpha = gl.getUniformLocation(program, 'a');
+const height = gl.getUniformLocation(program, 'h');
+let drawn = 0;
+const frame = () => {
+  if (drawn++ >= ${frames}) return;
+  gl.clear(gl.COLOR_BUFFER_BIT);
+  gl.uniform1f(alpha, drawn / ${frames});
+  for (const layer of ${JSON.stringify(layers)}) {
+    gl.uniform1f(height, layer);
+    gl.drawArrays(gl.TRIANGLES, 0, 6);
+  }
+  requestAnimationFrame(frame);
+};
+requestAnimationFrame(frame);
+</script>`;
+
 const build = new URL('../../build-web/', import.meta.url).pathname;
 for (const file of ['index.wasm', 'index.js']) {
   const bytes = readFileSync(build + file);
@@ -79,35 +128,48 @@ try {
     'cross-fade frame, desktop headless (above)', desktopFade, 'no goal: the frame is 16.7 ms');
   await context.close();
 
-  // An idle tab, as the desktop's idle window: the start menu after it came in (its logo still
-  // flickers, and the browser composes each new frame) and a still slide, against a page that
-  // only asks for frames.
-  const idle = async (open) => {
-    const tab = await chromium.browser.newPage();
+  // An idle tab, as the desktop's idle window: the start menu after it came in (its flicker
+  // comes at the same times each run) and a still slide. The peers: a page that only asks for
+  // every frame; and, since each frame the menu draws costs this browser's compositor far more
+  // than the game's own work, a plain WebGL page that draws pictures of the menu's (the black
+  // frame, the two logos over it) in as many frames as the menu drew, one after another, and
+  // then rests.
+  const idle = async (open, drawn = async () => 0) => {
+    const tab = await chromium.browser.newPage({ viewport: { width: 1024, height: 600 } });
     await open(tab);
     const cdp = await tab.context().newCDPSession(tab);
     await cdp.send('Performance.enable');
     const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
       .find((m) => m.name === 'TaskDuration').value;
-    const before = await busy();
+    const [before, drawnBefore] = [await busy(), await drawn(tab)];
     const started = Date.now();
     await tab.waitForFunction((until) => Date.now() >= until, started + 10000,
       { timeout: 20000, polling: 1000 });
     const share = ((await busy()) - before) / ((Date.now() - started) / 1000);
+    const frames = (await drawn(tab)) - drawnBefore;
     await tab.close();
-    return share * 100;
+    return { share: share * 100, frames };
   };
   const floor = await idle(async (tab) => {
     await tab.setContent('<script>const f = () => requestAnimationFrame(f); f();</script>');
   });
-  for (const [name, scene] of [['start menu (its flicker)', 'StartMenu'], ['a slide', 'morningHome1']]) {
-    const game = await idle(async (tab) => {
-      await tab.goto(`${chromium.base}index.html?scene=${scene}`);
-      await waitForScene(tab, scene, 4000);
-    });
-    line(`idle tab 10 s, ${name}, main thread`, game, '%', 'a page asking for every frame',
-      floor, 'at most 2 % of a core over its peer');
-  }
+  const framesDrawn = (tab) => tab.evaluate(() => Module.quarnFramesDrawn || 0);
+  const menu = await idle(async (tab) => {
+    await tab.goto(`${chromium.base}index.html?scene=StartMenu&seed=1`);
+    await waitForScene(tab, 'StartMenu', 4000);
+  }, framesDrawn);
+  const slide = await idle(async (tab) => {
+    await tab.goto(`${chromium.base}index.html?scene=morningHome1`);
+    await waitForScene(tab, 'morningHome1', 4000);
+  }, framesDrawn);
+  const drawing = await idle((tab) => tab.setContent(webglFrames(menu.frames, [1, 2 / 3, 2 / 3])));
+  const peer = 'a page asking for every frame';
+  line('idle tab 10 s, start menu, main thread', menu.share, '%', peer, floor.share,
+    'at most 2 % of a core over its peer');
+  line(`idle tab 10 s, start menu, its ${menu.frames} frames drawn`, menu.share, '%',
+    'a WebGL page drawing them plainly', drawing.share, 'no goal: what drawing them costs');
+  line(`idle tab 10 s, a slide (${slide.frames} frames drawn)`, slide.share, '%',
+    peer, floor.share, 'at most 2 % of a core over its peer');
 
   // What a device keeps for play with no network once Save for offline is done (the browser's
   // own count: the cache with its overheads, and the saved game), against the build's files.

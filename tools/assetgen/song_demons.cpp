@@ -32,10 +32,12 @@ Stereo demons() {
     Loop loop(kBpm, kBars * kBar);
     const auto ostinato = parseNotes(kOstinato);
     const auto choirChords = parseNotes(kChoir);
-    const Player strings = [](double pitch, double seconds) {
-        return bowedLow(pitch, seconds * 0.8, 0.9);
-    };
-    const Player voices = [](double pitch, double seconds) { return choir(pitch, seconds, 0.8); };
+    const Player strings = remembered(
+        [](double pitch, double seconds) { return bowedLow(pitch, seconds * 0.8, 0.9); });
+    const Player voices =
+        remembered([](double pitch, double seconds) { return choir(pitch, seconds, 0.8); });
+
+    const Player bells = remembered([](double pitch, double) { return bell(pitch, 0.7); });
 
     std::uint64_t seed = 500;
     for (int bar = 0; bar < kBars; ++bar) {
@@ -51,7 +53,7 @@ Stereo demons() {
             loop.play(ostinato, at, strings, 0.55, 0);
         }
         if (bar >= 12 && bar < 36 && bar % 8 == 4) loop.play(choirChords, at, voices, 0.3, 0);
-        if (bar >= 20 && bar < 36 && bar % 2 == 0) loop.add(bell(48, 0.7), at, 0.3, 0.4);
+        if (bar >= 20 && bar < 36 && bar % 2 == 0) loop.add(bells(48, 0), at, 0.3, 0.4);
     }
     return loop.mastered(0.4, 0.7);
 }

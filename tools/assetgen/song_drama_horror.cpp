@@ -59,9 +59,8 @@ Stereo dramaHorror() {
     Loop loop(kBpm, kBeats);
     loop.addBed(droneBed(loop.length(), samplesFor(3)), 3, 1, 0);
 
-    const Player strings = [](double pitch, double seconds) {
-        return pad(pitch, seconds, 0.6, 0.1);
-    };
+    const Player strings =
+        remembered([](double pitch, double seconds) { return pad(pitch, seconds, 0.6, 0.1); });
     loop.play(parseNotes(kClusters), 0, strings, 0.5, 0);
 
     Rng rng(99);

@@ -32,6 +32,8 @@ Stereo forestTrail() {
     Loop loop(kBpm, kBars * kBar);
     const auto chords = parseNotes(kChords);
     std::uint64_t seed = 100;
+    const Player strings =
+        remembered([](double pitch, double seconds) { return pad(pitch, seconds, 0.35, 0.15); });
     for (int bar = 0; bar < kBars; ++bar) {
         const Note& chord = chords[static_cast<std::size_t>(bar) % chords.size()];
         // Up the chord in eighths and back down: 1 2 3 4 5 4 3 2.
@@ -41,7 +43,7 @@ Stereo forestTrail() {
             loop.add(pluck(pitch, 1.2, 0.55, 0.35, ++seed), bar * kBar + eighth * 0.5, 0.6,
                      -0.4 + 0.1 * kOrder[eighth]);
         }
-        loop.add(pad(chord.pitches[0], loop.secondsOf(kBar), 0.35, 0.15), bar * kBar, 0.5, 0);
+        loop.add(strings(chord.pitches[0], loop.secondsOf(kBar)), bar * kBar, 0.5, 0);
     }
     const Player blown = [&seed](double pitch, double seconds) {
         return flute(pitch, seconds, 0.7, ++seed);

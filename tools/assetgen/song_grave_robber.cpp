@@ -39,9 +39,8 @@ Stereo graveRobber() {
     const Player plucked = [&seed](double pitch, double seconds) {
         return pluck(pitch, std::min(seconds, 0.3), 0.8, 0.55, ++seed);
     };
-    const Player clarinet = [](double pitch, double seconds) {
-        return reed(pitch, seconds * 0.9, 0.7);
-    };
+    const Player clarinet =
+        remembered([](double pitch, double seconds) { return reed(pitch, seconds * 0.9, 0.7); });
 
     loop.play(tune, 4 * kBar, plucked, 0.8, -0.2);
     loop.play(tune, 12 * kBar, clarinet, 0.7, 0.15);

@@ -36,11 +36,11 @@ Stereo hidingAttic() {
     const auto tune = parseNotes(kTune);
     const auto answer = parseNotes(kAnswer);
     const auto chords = parseNotes(kChords);
-    const Player box = [](double pitch, double) { return musicBox(pitch, 0.8); };
-    const Player boxHigh = [](double pitch, double) { return musicBox(pitch + 12, 0.5); };
-    const Player strings = [](double pitch, double seconds) {
-        return pad(pitch, seconds, 0.5, 0.2);
-    };
+    const Player box = remembered([](double pitch, double) { return musicBox(pitch, 0.8); });
+    const Player boxHigh =
+        remembered([](double pitch, double) { return musicBox(pitch + 12, 0.5); });
+    const Player strings =
+        remembered([](double pitch, double seconds) { return pad(pitch, seconds, 0.5, 0.2); });
 
     loop.play(tune, 0, box, 0.9, -0.15);
     loop.play(tune, 8 * kBar, box, 0.9, -0.15);
@@ -51,15 +51,19 @@ Stereo hidingAttic() {
     // The strings hold the chords all through; the piano's waltz joins after the opening phrase.
     loop.play(chords, 0, strings, 0.45, 0.2);
     loop.play(chords, 16 * kBar, strings, 0.45, 0.2);
+    const Player piano =
+        remembered([](double pitch, double seconds) { return softPiano(pitch, seconds, 0.6); });
+    const Player softly =
+        remembered([](double pitch, double seconds) { return softPiano(pitch, seconds, 0.35); });
     int bar = 0;
     for (const Note& chord : chords) {
         for (int pass : {0, 1}) {
             const double at = (pass * 16 + bar) * kBar;
             if (pass == 0 && bar < 8) continue;  // the opening phrase is the box alone
-            loop.add(softPiano(chord.pitches[0] - 12, 0.7, 0.6), at, 0.8, 0.05);
+            loop.add(piano(chord.pitches[0] - 12, 0.7), at, 0.8, 0.05);
             for (int beat : {1, 2}) {
                 for (std::size_t v = 1; v < chord.pitches.size(); ++v) {
-                    loop.add(softPiano(chord.pitches[v], 0.35, 0.35), at + beat, 0.5, 0.1);
+                    loop.add(softly(chord.pitches[v], 0.35), at + beat, 0.5, 0.1);
                 }
             }
         }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/assetgen/film/frame.hpp"
+#include "tools/assetgen/film/grade.hpp"
 #include "tools/assetgen/paint/noise.hpp"
 
 namespace assetgen::film {
@@ -21,14 +23,17 @@ cairo_surface_t* makeMist(const paint::Mist& mist, std::uint32_t seed) {
     auto* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const double wide = 260.0 * mist.scale / kMistScale;
+    std::vector<double> across(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x) across[x] = x / wide;
+    std::vector<double> wisps(across.size());
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
         const double profile = std::clamp(
             (static_cast<double>(y) / h - mist.top) / (mist.bottom - mist.top), 0.0, 1.0);
+        paint::fbmRow(across.data(), w, y / (wide * 0.3), 4, seed, wisps.data());
         for (int x = 0; x < w; ++x) {
-            const double wisps = paint::fbm(x / wide, y / (wide * 0.3), 4, seed);
             const double d =
-                std::clamp(mist.density * profile * (0.25 + 1.5 * (wisps - 0.3)), 0.0, 0.95);
+                std::clamp(mist.density * profile * (0.25 + 1.5 * (wisps[x] - 0.3)), 0.0, 0.95);
             const auto a = static_cast<std::uint32_t>(std::lround(d * 255));
             const auto channel = [&](double c) {
                 return static_cast<std::uint32_t>(std::lround(c * d * 255));
@@ -39,44 +44,6 @@ cairo_surface_t* makeMist(const paint::Mist& mist, std::uint32_t seed) {
     }
     cairo_surface_mark_dirty(surface);
     return surface;
-}
-
-// Grades one row of the frame: each pixel's colours go part of the way to its luminance, through
-// the tint and contrast curves, darkened by the vignette's `shade` and grained. In three passes
-// so that the arithmetic vectorises around the table look-ups, which do not.
-void gradeRow(std::uint32_t* __restrict row, const std::uint16_t* __restrict shade,
-              const std::int8_t* __restrict grain, const std::uint8_t (*__restrict curve)[256],
-              int desaturate) {
-    std::uint8_t toward[3][kWidth];  // each channel part of the way to the luminance
-    for (int x = 0; x < kWidth; ++x) {
-        const std::int32_t p = static_cast<std::int32_t>(row[x] & 0xffffffu);
-        const std::int32_t b = p & 0xff, g = (p >> 8) & 0xff, r = p >> 16;
-        const std::int32_t lum = (77 * r + 151 * g + 28 * b) >> 8;
-        // How far it goes to grey, by its red and how far its red stands over its green and blue:
-        // the accent, strongly red with little green or blue, keeps its colour. The quotient of
-        // two whole numbers this small is exact in float.
-        const std::int32_t over = std::max(r - std::max(g, b), 0);
-        const auto quotient =
-            static_cast<std::int32_t>(static_cast<float>(over * 256) / static_cast<float>(r + 5));
-        const std::int32_t redness = std::clamp((quotient - 115) * 3, 0, 256);
-        const std::int32_t grey = desaturate * (256 - redness) >> 8;
-        // Between the channel and the luminance, so in 0..255.
-        toward[0][x] = static_cast<std::uint8_t>(b + ((lum - b) * grey >> 8));
-        toward[1][x] = static_cast<std::uint8_t>(g + ((lum - g) * grey >> 8));
-        toward[2][x] = static_cast<std::uint8_t>(r + ((lum - r) * grey >> 8));
-    }
-    std::uint8_t curved[3][kWidth];
-    for (int c = 0; c < 3; ++c) {
-        for (int x = 0; x < kWidth; ++x) curved[c][x] = curve[c][toward[c][x]];
-    }
-    // The grain may push the graded value past either end.
-    const auto grade = [&](int c, int x) {
-        const std::int32_t graded = (curved[c][x] * shade[x] >> 8) + grain[x];
-        return static_cast<std::uint32_t>(std::clamp(graded, 0, 255));
-    };
-    for (int x = 0; x < kWidth; ++x) {
-        row[x] = 0xff000000u | grade(0, x) | grade(1, x) << 8 | grade(2, x) << 16;
-    }
 }
 
 }  // namespace
@@ -135,6 +102,7 @@ void FilmLook::apply(paint::Canvas& canvas, double drift, int frame) const {
     const int gw = kWidth + kGrainMargin;
     const int ox = static_cast<int>(pick.unit() * kGrainMargin);
     const int oy = static_cast<int>(pick.unit() * kGrainMargin);
+    static const GradeRow gradeRow = fastestGradeRow();
     for (int y = 0; y < kHeight; ++y) {
         gradeRow(canvas.row(y), &shade_[static_cast<std::size_t>(y) * kWidth],
                  &grain_[static_cast<std::size_t>(y + oy) * gw + ox], curve_, desaturate_);

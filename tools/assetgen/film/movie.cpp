@@ -1,6 +1,11 @@
 #include "tools/assetgen/film/movie.hpp"
 
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,6 +67,37 @@ std::vector<Output> outputsFor(const FilmFiles& files) {
     return outputs;
 }
 
+// Turns the canvas's pixels into the encoders' colours (planar YUV 4:2:0) with the very scaler,
+// and its settings, that ffmpeg would put in front of them: the same pictures, at less than half
+// the bytes through the socket.
+class ToEncoderColours {
+  public:
+    ToEncoderColours()
+        : scaler_(sws_getContext(kWidth, kHeight, AV_PIX_FMT_BGRA, kWidth, kHeight,
+                                 AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr),
+                  sws_freeContext),
+          picture_(kPlane + 2 * kChroma) {
+        if (!scaler_) throw std::runtime_error("writeFilm: no scaler for the film's colours");
+    }
+
+    const std::vector<unsigned char>& convert(paint::Canvas& canvas) {
+        cairo_surface_flush(canvas.surface());
+        const std::uint8_t* source[1] = {cairo_image_surface_get_data(canvas.surface())};
+        const int sourceStride[1] = {cairo_image_surface_get_stride(canvas.surface())};
+        std::uint8_t* planes[3] = {picture_.data(), picture_.data() + kPlane,
+                                   picture_.data() + kPlane + kChroma};
+        const int strides[3] = {kWidth, kWidth / 2, kWidth / 2};
+        sws_scale(scaler_.get(), source, sourceStride, 0, kHeight, planes, strides);
+        return picture_;
+    }
+
+  private:
+    static constexpr std::size_t kPlane = static_cast<std::size_t>(kWidth) * kHeight;
+    static constexpr std::size_t kChroma = kPlane / 4;
+    std::unique_ptr<SwsContext, void (*)(SwsContext*)> scaler_;
+    std::vector<unsigned char> picture_;
+};
+
 }  // namespace
 
 void writeFilm(const FilmFiles& files, double seconds, const DrawFrame& draw,
@@ -71,15 +107,19 @@ void writeFilm(const FilmFiles& files, double seconds, const DrawFrame& draw,
     const ScratchFile audio{outputs.front().file.string() + ".soundtrack.wav"};
     synth::writeWav(audio.path, synth::toPcm(soundtrack), 2);
 
-    // The frames are turned into the encoders' colours once, and the very same pictures go to
-    // every film of the run.
+    // The frames come in the encoders' colours, and the very same pictures go to every film of
+    // the run.
     std::string graph = "[0:v]format=yuv420p";
     if (outputs.size() > 1) graph += ",split=" + std::to_string(outputs.size());
     for (std::size_t i = 0; i < outputs.size(); ++i) graph += pictures(i);
+    // Raw pictures in the encoders' colours, tagged with the range ffmpeg's own scaler gives
+    // them: the WebM records it.
     std::vector<std::string> first = {"-f",
                                       "rawvideo",
                                       "-pix_fmt",
-                                      "bgra",
+                                      "yuv420p",
+                                      "-color_range",
+                                      "tv",
                                       "-s",
                                       std::to_string(kWidth) + "x" + std::to_string(kHeight),
                                       "-framerate",
@@ -99,13 +139,12 @@ void writeFilm(const FilmFiles& files, double seconds, const DrawFrame& draw,
     }
     synth::FfmpegPipe ffmpeg(arguments);
     paint::Canvas canvas(kWidth, kHeight);
+    ToEncoderColours colours;
     const int frames = static_cast<int>(std::lround(seconds * kFps));
     for (int frame = 0; frame < frames; ++frame) {
         draw(canvas, static_cast<double>(frame) / kFps, frame);
-        cairo_surface_flush(canvas.surface());
-        ffmpeg.write(
-            cairo_image_surface_get_data(canvas.surface()),
-            static_cast<std::size_t>(cairo_image_surface_get_stride(canvas.surface())) * kHeight);
+        const std::vector<unsigned char>& picture = colours.convert(canvas);
+        ffmpeg.write(picture.data(), picture.size());
     }
     ffmpeg.finish();
 }

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
+#include "tools/assetgen/paint/kuwahara.hpp"
 #include "tools/assetgen/paint/noise.hpp"
 
 namespace assetgen::paint {
@@ -52,101 +57,63 @@ struct Channels {
     }
 };
 
-void boxPass(std::vector<float>& v, int w, int h, int radius, bool horizontal) {
-    const int length = horizontal ? w : h;
-    const int lines = horizontal ? h : w;
-    std::vector<float> line(static_cast<std::size_t>(length) * 4);
-    for (int l = 0; l < lines; ++l) {
-        const auto index = [&](int i) {
-            return horizontal ? (static_cast<std::size_t>(l) * w + i) * 4
-                              : (static_cast<std::size_t>(i) * w + l) * 4;
-        };
-        for (int i = 0; i < length; ++i) {
-            for (int c = 0; c < 4; ++c) {
-                line[i * 4 + c] = v[index(i) + c];
-            }
-        }
-        float sum[4] = {0, 0, 0, 0};
-        const auto sample = [&](int i, int c) {
-            return line[std::clamp(i, 0, length - 1) * 4 + c];
-        };
-        for (int i = -radius; i <= radius; ++i) {
-            for (int c = 0; c < 4; ++c) {
-                sum[c] += sample(i, c);
-            }
-        }
-        const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-        for (int i = 0; i < length; ++i) {
-            for (int c = 0; c < 4; ++c) {
-                v[index(i) + c] = sum[c] * scale;
-                sum[c] += sample(i + radius + 1, c) - sample(i - radius, c);
-            }
+// A box blur along `length` steps, `step` floats apart, of the `lanes` neighbouring floats at each
+// step: each lane takes the mean of the 2 * radius + 1 steps about it, the ends repeated. Every
+// lane keeps a running sum, worked from a copy of what it overwrites; many lanes at once, a row
+// of the picture at a time, is how a column is blurred without striding through memory.
+void boxLanes(float* data, int length, std::size_t step, std::size_t lanes, int radius,
+              std::vector<float>& copy, std::vector<float>& sum) {
+    copy.assign(data, data + static_cast<std::size_t>(length) * step);
+    sum.assign(lanes, 0.0f);
+    const auto sample = [&](int i) {
+        return &copy[static_cast<std::size_t>(std::clamp(i, 0, length - 1)) * step];
+    };
+    for (int i = -radius; i <= radius; ++i) {
+        const float* in = sample(i);
+        for (std::size_t k = 0; k < lanes; ++k) sum[k] += in[k];
+    }
+    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+    for (int i = 0; i < length; ++i) {
+        float* out = data + static_cast<std::size_t>(i) * step;
+        const float* ahead = sample(i + radius + 1);
+        const float* behind = sample(i - radius);
+        for (std::size_t k = 0; k < lanes; ++k) {
+            out[k] = sum[k] * scale;
+            sum[k] += ahead[k] - behind[k];
         }
     }
 }
 
-// Kuwahara: each pixel takes the mean of whichever of its four corner squares varies least,
-// which flattens texture into strokes while keeping edges. Summed-area tables make it cheap.
-void kuwahara(Channels& image, int radius) {
-    const int w = image.w;
-    const int h = image.h;
-    const int sw = w + 1;
-    std::vector<double> sums(static_cast<std::size_t>(sw) * (h + 1) * 5, 0.0);
-    const auto cell = [&](int x, int y) {
-        return &sums[(static_cast<std::size_t>(y) * sw + x) * 5];
-    };
-    for (int y = 0; y < h; ++y) {
-        double row[5] = {0, 0, 0, 0, 0};
-        for (int x = 0; x < w; ++x) {
-            const float* p = image.at(x, y);
-            const double lum = 0.11 * p[0] + 0.59 * p[1] + 0.3 * p[2];
-            const double values[5] = {p[0], p[1], p[2], lum, lum * lum};
-            double* out = cell(x + 1, y + 1);
-            const double* above = cell(x + 1, y);
-            for (int c = 0; c < 5; ++c) {
-                row[c] += values[c];
-                out[c] = above[c] + row[c];
+void boxPass(std::vector<float>& v, int w, int h, int radius, bool horizontal) {
+    std::vector<float> copy, sum;
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    if (horizontal) {
+        for (int y = 0; y < h; ++y) boxLanes(&v[y * row], w, 4, 4, radius, copy, sum);
+    } else {
+        boxLanes(v.data(), h, row, row, radius, copy, sum);
+    }
+}
+
+// How far each pixel of a w x h picture lies from its centre, as a share of the corner's
+// distance: the same for every picture of a size, so worked out once for each size a run meets.
+std::shared_ptr<const std::vector<double>> distancesFromCentre(int w, int h) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, std::shared_ptr<const std::vector<double>>> known;
+    const std::lock_guard lock(mutex);
+    auto& distances = known[{w, h}];
+    if (!distances) {
+        auto worked = std::make_shared<std::vector<double>>(static_cast<std::size_t>(w) * h);
+        const double cx = w / 2.0;
+        const double cy = h / 2.0;
+        const double reach = std::hypot(cx, cy);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                (*worked)[static_cast<std::size_t>(y) * w + x] = std::hypot(x - cx, y - cy) / reach;
             }
         }
+        distances = std::move(worked);
     }
-    const auto boxSum = [&](int x0, int y0, int x1, int y1, int c) {
-        // inclusive pixel box, clamped to the picture
-        x0 = std::max(x0, 0);
-        y0 = std::max(y0, 0);
-        x1 = std::min(x1, w - 1);
-        y1 = std::min(y1, h - 1);
-        return cell(x1 + 1, y1 + 1)[c] - cell(x0, y1 + 1)[c] - cell(x1 + 1, y0)[c] +
-               cell(x0, y0)[c];
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            double best = 1e9;
-            double mean[3] = {0, 0, 0};
-            const int boxes[4][4] = {{x - radius, y - radius, x, y},
-                                     {x, y - radius, x + radius, y},
-                                     {x - radius, y, x, y + radius},
-                                     {x, y, x + radius, y + radius}};
-            for (const auto& b : boxes) {
-                const int bx0 = std::max(b[0], 0);
-                const int by0 = std::max(b[1], 0);
-                const int bx1 = std::min(b[2], w - 1);
-                const int by1 = std::min(b[3], h - 1);
-                const double n = static_cast<double>((bx1 - bx0 + 1) * (by1 - by0 + 1));
-                const double m = boxSum(b[0], b[1], b[2], b[3], 3) / n;
-                const double variance = boxSum(b[0], b[1], b[2], b[3], 4) / n - m * m;
-                if (variance < best) {
-                    best = variance;
-                    for (int c = 0; c < 3; ++c) {
-                        mean[c] = boxSum(b[0], b[1], b[2], b[3], c) / n;
-                    }
-                }
-            }
-            float* p = image.at(x, y);
-            for (int c = 0; c < 3; ++c) {
-                p[c] = static_cast<float>(mean[c]);
-            }
-        }
-    }
+    return distances;
 }
 
 double smoothstep(double a, double b, double t) {
@@ -171,12 +138,16 @@ void blur(Canvas& canvas, int radius) {
 void addMist(Canvas& canvas, const Mist& mist, std::uint32_t seed) {
     Channels image(canvas);
     const double wide = 260.0 * mist.scale;
+    std::vector<double> across(static_cast<std::size_t>(image.w));
+    for (int x = 0; x < image.w; ++x) across[x] = x / wide;
+    std::vector<double> row(across.size());
     for (int y = 0; y < image.h; ++y) {
         const double height = static_cast<double>(y) / image.h;
         const double profile = smoothstep(mist.top, mist.bottom, height);
+        // Wisps stretched sideways, as mist lies in a still night.
+        fbmRow(across.data(), image.w, y / (wide * 0.3), 5, seed, row.data());
         for (int x = 0; x < image.w; ++x) {
-            // Wisps stretched sideways, as mist lies in a still night.
-            const double wisps = fbm(x / wide, y / (wide * 0.3), 5, seed);
+            const double wisps = row[x];
             const double d =
                 std::clamp(mist.density * profile * (0.25 + 1.5 * (wisps - 0.3)), 0.0, 0.95);
             float* p = image.at(x, y);
@@ -192,12 +163,15 @@ void addMist(Canvas& canvas, const Mist& mist, std::uint32_t seed) {
 void finish(Canvas& canvas, const Look& look, std::uint32_t seed) {
     Channels image(canvas);
     if (look.brush > 0) {
-        kuwahara(image, look.brush);
+        static const Kuwahara kuwahara = fastestKuwahara();
+        kuwahara(image.v, image.w, image.h, look.brush);
     }
-    const double cx = image.w / 2.0;
-    const double cy = image.h / 2.0;
-    const double reach = std::hypot(cx, cy);
+    const auto distances = distancesFromCentre(image.w, image.h);
+    // The coarser grain is one value for each two pixels of a row.
+    std::vector<double> coarse(static_cast<std::size_t>(image.w + 1) / 2);
     for (int y = 0; y < image.h; ++y) {
+        for (int x = 0; x < image.w; x += 2) coarse[x / 2] = hashUnit(x / 2, y / 2, seed + 7);
+        const double* distance = &(*distances)[static_cast<std::size_t>(y) * image.w];
         for (int x = 0; x < image.w; ++x) {
             float* p = image.at(x, y);
             double b = p[0];
@@ -218,11 +192,10 @@ void finish(Canvas& canvas, const Look& look, std::uint32_t seed) {
             g *= look.shadowTint.g + (look.lightTint.g - look.shadowTint.g) * light;
             b *= look.shadowTint.b + (look.lightTint.b - look.shadowTint.b) * light;
             const auto curve = [&](double v) { return (v - 0.42) * look.contrast + 0.42; };
-            const double d = std::hypot(x - cx, y - cy) / reach;
+            const double d = distance[x];
             const double shade = 1 - look.vignette * d * d;
             // Grain at a slightly coarser scale than a pixel, like film.
-            const double speck =
-                (hashUnit(x, y, seed) + hashUnit(x / 2, y / 2, seed + 7) - 1.0) * look.grain;
+            const double speck = (hashUnit(x, y, seed) + coarse[x / 2] - 1.0) * look.grain;
             p[0] = static_cast<float>(curve(b) * shade + speck);
             p[1] = static_cast<float>(curve(g) * shade + speck);
             p[2] = static_cast<float>(curve(r) * shade + speck);

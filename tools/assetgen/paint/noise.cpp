@@ -1,6 +1,7 @@
 #include "tools/assetgen/paint/noise.hpp"
 
 #include <cmath>
+#include <vector>
 
 namespace assetgen::paint {
 
@@ -49,11 +50,8 @@ struct Cell {
 constexpr int kKeptOctaves = 8;
 thread_local Cell lastCells[kKeptOctaves];
 
-double noiseIn(double x, double y, std::uint32_t seed, Cell& cell) {
-    const double fx = std::floor(x);
-    const double fy = std::floor(y);
-    const int ix = static_cast<int>(fx);
-    const int iy = static_cast<int>(fy);
+// Keeps in `cell` the corners of the lattice cell (ix, iy), hashing them only if it held another.
+void enter(Cell& cell, int ix, int iy, std::uint32_t seed) {
     if (!cell.known || cell.ix != ix || cell.iy != iy || cell.seed != seed) {
         cell = {ix,
                 iy,
@@ -64,10 +62,19 @@ double noiseIn(double x, double y, std::uint32_t seed, Cell& cell) {
                 hashUnit(ix, iy + 1, seed),
                 hashUnit(ix + 1, iy + 1, seed)};
     }
-    const double tx = smooth(x - fx);
-    const double ty = smooth(y - fy);
+}
+
+// The noise at (tx, ty) of the way across the cell, smoothed.
+double within(const Cell& cell, double tx, double ty) {
     const double a = cell.a, b = cell.b, c = cell.c, d = cell.d;
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+double noiseIn(double x, double y, std::uint32_t seed, Cell& cell) {
+    const double fx = std::floor(x);
+    const double fy = std::floor(y);
+    enter(cell, static_cast<int>(fx), static_cast<int>(fy), seed);
+    return within(cell, smooth(x - fx), smooth(y - fy));
 }
 
 }  // namespace
@@ -91,6 +98,31 @@ double fbm(double x, double y, int octaves, std::uint32_t seed) {
         weight *= 0.5;
     }
     return sum / total;
+}
+
+void fbmRow(const double* xs, int count, double y, int octaves, std::uint32_t seed, double* out) {
+    // Octave by octave over the whole row, as fbm goes octave by octave for each point.
+    std::vector<double> x(xs, xs + count), sum(static_cast<std::size_t>(count), 0.0);
+    double weight = 0.5;
+    double total = 0;
+    for (int octave = 0; octave < octaves; ++octave) {
+        const std::uint32_t octaveSeed = seed + 101u * static_cast<std::uint32_t>(octave);
+        const double fy = std::floor(y);
+        const int iy = static_cast<int>(fy);
+        const double ty = smooth(y - fy);
+        Cell cell;
+        for (int i = 0; i < count; ++i) {
+            const double fx = std::floor(x[i]);
+            enter(cell, static_cast<int>(fx), iy, octaveSeed);
+            const double noise = within(cell, smooth(x[i] - fx), ty);
+            sum[i] += weight * noise;
+            x[i] *= 2.03;
+        }
+        total += weight;
+        y *= 2.03;
+        weight *= 0.5;
+    }
+    for (int i = 0; i < count; ++i) out[i] = sum[i] / total;
 }
 
 double Rng::unit() {

@@ -13,6 +13,9 @@ std::uint32_t seedOf(const std::string& text);
 double valueNoise(double x, double y, std::uint32_t seed);
 // Fractal sum of `octaves` layers of value noise, each twice as fine and half as strong; [0, 1].
 double fbm(double x, double y, int octaves, std::uint32_t seed);
+// fbm at each of `count` points (xs[i], y) of one row into out[i], each the very value fbm gives
+// it: what the row's points share is worked out once for them all.
+void fbmRow(const double* xs, int count, double y, int octaves, std::uint32_t seed, double* out);
 // One hashed value in [0, 1) for a lattice point: grain.
 double hashUnit(int x, int y, std::uint32_t seed);
 

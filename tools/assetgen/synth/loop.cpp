@@ -2,9 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace assetgen::synth {
+
+Player remembered(Player pure) {
+    auto notes = std::make_shared<std::map<std::pair<double, double>, Mono>>();
+    return [pure = std::move(pure), notes](double pitch, double seconds) {
+        auto found = notes->find({pitch, seconds});
+        if (found == notes->end()) {
+            found = notes->emplace(std::pair(pitch, seconds), pure(pitch, seconds)).first;
+        }
+        return found->second;
+    };
+}
 
 Loop::Loop(double bpm, int beats)
     : beatSamples_(static_cast<std::size_t>(std::lround(60.0 * kRate / bpm))),

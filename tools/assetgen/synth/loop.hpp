@@ -16,6 +16,11 @@ namespace assetgen::synth {
 // Renders one note: (MIDI pitch, seconds held) -> sound.
 using Player = std::function<Mono(double pitch, double seconds)>;
 
+// `pure`, a player whose note depends on its pitch and length alone (no seed that moves on), as a
+// player that renders each different note once however often the song plays it: the very same
+// samples, without working a repeated phrase out again.
+Player remembered(Player pure);
+
 class Loop {
   public:
     Loop(double bpm, int beats);
