@@ -10,9 +10,8 @@ play: setup
 	build/quarn
 
 # The checks play the web page too: its films' WebM copies are made with the desktop's assets,
-# in one pass.
+# in one pass (scripts/check builds both).
 check:
-	@scripts/setup --web-copies
 	@scripts/check
 
 # The game as a web page in build-web/ (its libraries are built once, into ~/.cache/quarn/web);
